@@ -1,0 +1,39 @@
+// Reading and writing network files (*.dri) and other text files of the
+// program: Windows-1252 without byte-order mark, CR LF after every line.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "document/documento.h"
+
+namespace bv {
+
+struct TestoLetto {
+    std::vector<std::string> righe; // UTF-8
+    bool ultimaSenzaACapo = false;
+};
+
+// Reads a whole text file: a UTF-8 or UTF-16 (LE/BE) byte-order mark selects
+// that encoding, otherwise Windows-1252. CR, LF and CR LF end a line.
+// Throws bv::Errore with a message naming the file when it cannot be read.
+TestoLetto leggiFileTesto(const std::filesystem::path& percorso);
+
+// Reads a file into the document; the document is untouched when reading fails.
+void leggiFileRete(const std::filesystem::path& percorso, Documento& documento);
+
+// Writes lines in Windows-1252 ("?" for characters the code page lacks), each
+// followed by CR LF unless it is the last and ultimaSenzaACapo is set. The
+// bytes go to a temporary file in the same folder, renamed over the target
+// only when all of them were written: a failure leaves the old file intact
+// and throws bv::Errore naming the file.
+void scriviFileTesto(const std::filesystem::path& percorso, const std::vector<std::string>& righe,
+                     bool ultimaSenzaACapo = false);
+void scriviFileRete(const std::filesystem::path& percorso, const Documento& documento);
+
+// Windows-1252 <-> UTF-8.
+std::string daCp1252(std::string_view byte);
+std::string aCp1252(std::string_view utf8);
+
+} // namespace bv

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the tests and the program need,
+# and the Italian locale the tests run under. Does nothing when all is there.
+set -euo pipefail
+
+pacchetti=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  nlohmann-json3-dev
+  poppler-utils
+  fonts-dejavu-core fonts-crosextra-carlito fonts-liberation
+  locales xvfb xauth
+)
+
+come_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+mancanti=()
+for p in "${pacchetti[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    mancanti+=("$p")
+  fi
+done
+
+if [ "${#mancanti[@]}" -gt 0 ]; then
+  echo "Installazione dei pacchetti mancanti: ${mancanti[*]}"
+  come_root apt-get update -qq
+  come_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${mancanti[@]}"
+fi
+
+if ! locale -a 2>/dev/null | grep -qi '^it_IT\.utf-\?8$'; then
+  echo "Generazione del locale it_IT.UTF-8"
+  come_root sed -i 's/^# *\(it_IT.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^it_IT.UTF-8 UTF-8' /etc/locale.gen || echo 'it_IT.UTF-8 UTF-8' | come_root tee -a /etc/locale.gen >/dev/null
+  come_root locale-gen >/dev/null
+fi
