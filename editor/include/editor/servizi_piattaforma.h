@@ -1,0 +1,41 @@
+// Every platform service a window handler needs: file dialogs, message boxes,
+// the print dialog and the printer. Tests replace it with a scripted fake.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+namespace bv {
+
+struct FiltroFile {
+    QString titolo;          // dialog title
+    QString filtro;          // e.g. "Brennvale Rete Stradale (*.dri)"
+    QString nomeProposto;    // initial file name or path, may be empty
+    QString estensione;      // default suffix without dot, e.g. "dri"
+};
+
+class ServiziPiattaforma {
+public:
+    virtual ~ServiziPiattaforma() = default;
+
+    // File dialogs: the chosen path, or nothing when cancelled.
+    virtual std::optional<QString> scegliFileDaAprire(QWidget* genitore, const FiltroFile& filtro) = 0;
+    virtual std::optional<QString> scegliFileDaSalvare(QWidget* genitore, const FiltroFile& filtro) = 0;
+
+    // Modal message boxes with an OK button; the text is always plain text.
+    virtual void avviso(QWidget* genitore, const QString& testo) = 0;
+    virtual void errore(QWidget* genitore, const QString& testo) = 0;
+
+    // Print dialog: a printer configured by the user, or nothing when cancelled.
+    virtual std::unique_ptr<QPrinter> scegliStampante(QWidget* genitore) = 0;
+};
+
+// The real services: QFileDialog, QMessageBox, QPrintDialog.
+std::unique_ptr<ServiziPiattaforma> creaServiziReali();
+
+} // namespace bv

@@ -1,0 +1,60 @@
+// The drawing's canvas: one QImage with the pen, brush and font state that
+// drawing operations leave behind for the next one, as a paint canvas keeps it.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+namespace bv {
+
+class Tela {
+public:
+    static constexpr int Larghezza = 620;
+    static constexpr int Altezza = 540;
+
+    Tela(); // a white 620 x 540 picture
+
+    const QImage& immagine() const { return immagine_; }
+    // Replaces the picture (a background bitmap at its own size).
+    void impostaImmagine(const QImage& immagine);
+
+    // Pen
+    void impostaPenna(const QColor& colore, int spessore);
+    QColor colorePenna() const { return colorePenna_; }
+    int spessorePenna() const { return spessorePenna_; }
+    // Brush: solid with a colour, or clear (transparent)
+    void impostaPennelloPieno(const QColor& colore);
+    void impostaPennelloTrasparente();
+    bool pennelloPieno() const { return pennelloPieno_; }
+    QColor colorePennello() const { return colorePennello_; }
+    // Font: the face is kept unless changed; height is the character cell in pixels
+    void impostaCarattere(const QFont& carattere);
+    void impostaAltezzaCarattere(int pixel);
+    void impostaColoreCarattere(const QColor& colore);
+    const QFont& carattere() const { return carattere_; }
+    QColor coloreCarattere() const { return coloreCarattere_; }
+
+    // Operations
+    void linea(QPoint da, QPoint a);
+    // Ellipse inscribed in the rectangle from (x1, y1) to (x2, y2), filled with the
+    // brush when solid, outlined with the pen.
+    void ellisse(int x1, int y1, int x2, int y2);
+    void riempiRettangolo(int x1, int y1, int x2, int y2); // with the brush colour
+    void testo(QPoint angoloAltoSinistra, const QString& testo);
+    // The whole picture white; the brush stays solid white.
+    void pulisci();
+
+private:
+    QImage immagine_;
+    QColor colorePenna_{Qt::black};
+    int spessorePenna_ = 1;
+    bool pennelloPieno_ = true;
+    QColor colorePennello_{Qt::white};
+    QFont carattere_;
+    QColor coloreCarattere_{Qt::black};
+};
+
+} // namespace bv
