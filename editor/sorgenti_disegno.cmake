@@ -1,0 +1,3 @@
+# Canvas and network drawing.
+set(SORGENTI_DISEGNO
+)

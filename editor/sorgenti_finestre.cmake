@@ -1,0 +1,3 @@
+# Main window and dialogs.
+set(SORGENTI_FINESTRE
+)

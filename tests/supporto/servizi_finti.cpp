@@ -1,0 +1,52 @@
+#include "servizi_finti.h"
+
+#include <QPrinter>
+
+#include <gtest/gtest.h>
+
+namespace bv::test {
+namespace {
+
+template <typename Coda>
+typename Coda::value_type prossima(Coda& coda, const char* dialogo) {
+    if (coda.empty()) {
+        ADD_FAILURE() << "dialogo non previsto dal test: " << dialogo;
+        return std::nullopt;
+    }
+    auto risposta = coda.front();
+    coda.pop_front();
+    return risposta;
+}
+
+} // namespace
+
+std::optional<QString> ServiziFinti::scegliFileDaAprire(QWidget*, const FiltroFile& filtro) {
+    dialoghiAperti.append(filtro);
+    return prossima(fileDaAprire, "apri file");
+}
+
+std::optional<QString> ServiziFinti::scegliFileDaSalvare(QWidget*, const FiltroFile& filtro) {
+    dialoghiSalvati.append(filtro);
+    return prossima(fileDaSalvare, "salva file");
+}
+
+void ServiziFinti::avviso(QWidget*, const QString& testo) {
+    avvisi.append(testo);
+}
+
+void ServiziFinti::errore(QWidget*, const QString& testo) {
+    errori.append(testo);
+}
+
+std::unique_ptr<QPrinter> ServiziFinti::scegliStampante(QWidget*) {
+    const auto pdf = prossima(stampeSuPdf, "stampa");
+    if (!pdf) {
+        return nullptr;
+    }
+    auto stampante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    stampante->setOutputFormat(QPrinter::PdfFormat);
+    stampante->setOutputFileName(*pdf);
+    return stampante;
+}
+
+} // namespace bv::test

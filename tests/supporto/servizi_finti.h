@@ -1,0 +1,36 @@
+// Scripted platform services for window tests: every dialog answer is queued
+// beforehand, every message is recorded, and an unexpected dialog fails the test.
+#pragma once
+
+#include "editor/servizi_piattaforma.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <optional>
+
+namespace bv::test {
+
+class ServiziFinti final : public ServiziPiattaforma {
+public:
+    // Answers for the next file dialogs, in order; nullopt stands for "cancel".
+    std::deque<std::optional<QString>> fileDaAprire;
+    std::deque<std::optional<QString>> fileDaSalvare;
+    // Answers for the next print dialogs: a PDF file to print to, or nullopt to cancel.
+    std::deque<std::optional<QString>> stampeSuPdf;
+
+    // What the program asked and showed.
+    QList<FiltroFile> dialoghiAperti;
+    QList<FiltroFile> dialoghiSalvati;
+    QStringList avvisi;
+    QStringList errori;
+
+    std::optional<QString> scegliFileDaAprire(QWidget*, const FiltroFile& filtro) override;
+    std::optional<QString> scegliFileDaSalvare(QWidget*, const FiltroFile& filtro) override;
+    void avviso(QWidget*, const QString& testo) override;
+    void errore(QWidget*, const QString& testo) override;
+    std::unique_ptr<QPrinter> scegliStampante(QWidget*) override;
+};
+
+} // namespace bv::test
