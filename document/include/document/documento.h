@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,7 +66,8 @@ public:
 
     // Whole text: every line followed by CR LF (but the last, when the document
     // came from a file whose last line had no line break). Setting it splits at
-    // CR, LF or CR LF.
+    // CR, LF or CR LF; a text not ending in a line break keeps that shape, so
+    // impostaTesto(testo()) changes no byte of a later save.
     std::string testo() const;
     void impostaTesto(std::string_view testo);
 
@@ -74,8 +76,16 @@ public:
     bool ultimaSenzaACapo() const { return ultimaSenzaACapo_; }
 
     // Inserts "Carico" and the head after line +11 of the node record whose
-    // marker is at indiceNodo, as the node modification dialog does.
+    // marker is at indiceNodo, as the node modification dialog does. Every later
+    // line, an older pair included, moves down by two. In a record cut short by
+    // the end of the document the pair is appended.
     void inserisciCarico(std::size_t indiceNodo, std::string carico);
+
+    // Writes the bare background file name at line +4 of the first other-data
+    // block whose flag is "si"; false (and no change) without such a block.
+    // The only change that keeps the revision: the name does not enter the
+    // calculation.
+    bool impostaNomeSfondo(std::string nome);
 
     // Increases with every change, so that results can tell whether they still
     // belong to the document they were computed from.
@@ -90,16 +100,18 @@ public:
     std::optional<Punto> posizioneNodo(std::string_view numero) const;
     std::vector<std::size_t> cercaArchi(std::string_view a, std::string_view b) const;
 
-    // Writers.
+    // Writers. scriviIntestazione clears the document first; the others append.
     void scriviIntestazione(std::string_view rete, std::string_view progettista,
                             std::optional<std::string_view> fileSfondo, std::string_view numeroPompe);
     void aggiungiPompa(std::string_view numero, const std::array<std::string, 6>& carichi,
                        const std::array<std::string, 6>& portate);
     void aggiungiNodo(const DatiNuovoNodo& nodo);
+    // Throws std::invalid_argument for a material index other than 0, 1 or 2.
     void aggiungiArco(const DatiNuovoArco& arco);
 
 private:
     void cambiato() { ++revisione_; }
+    void aggiungiRighe(std::initializer_list<std::string_view> righe);
 
     std::vector<std::string> righe_;
     bool ultimaSenzaACapo_ = false;

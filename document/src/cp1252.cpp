@@ -1,0 +1,58 @@
+// Windows-1252, the 8-bit code page of network files, to and from UTF-8.
+#include <array>
+
+#include "document/file_rete.h"
+#include "utf8.h"
+
+namespace bv {
+
+namespace {
+
+// Bytes 0x80-0x9F. The five bytes the code page leaves undefined (0x81, 0x8D,
+// 0x8F, 0x90, 0x9D) map to the C1 controls of the same value, so that every
+// byte survives a read and a write unchanged. All other bytes equal their
+// Latin-1 code point.
+constexpr std::array<char32_t, 32> BloccoC1 = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98-9F
+};
+
+constexpr char32_t codiceDiByte(unsigned char byte) {
+    return (byte >= 0x80 && byte <= 0x9F) ? BloccoC1[byte - 0x80u] : byte;
+}
+
+char byteDiCodice(char32_t codice) {
+    if (codice < 0x80 || (codice >= 0xA0 && codice <= 0xFF)) {
+        return static_cast<char>(codice);
+    }
+    for (std::size_t i = 0; i < BloccoC1.size(); ++i) {
+        if (BloccoC1[i] == codice) {
+            return static_cast<char>(0x80 + i);
+        }
+    }
+    return '?';
+}
+
+} // namespace
+
+std::string daCp1252(std::string_view byte) {
+    std::string uscita;
+    uscita.reserve(byte.size());
+    for (const char b : byte) {
+        utf8::aggiungiCodice(uscita, codiceDiByte(static_cast<unsigned char>(b)));
+    }
+    return uscita;
+}
+
+std::string aCp1252(std::string_view testo) {
+    std::string uscita;
+    uscita.reserve(testo.size());
+    for (std::size_t pos = 0; pos < testo.size();) {
+        uscita += byteDiCodice(utf8::leggiCodice(testo, pos));
+    }
+    return uscita;
+}
+
+} // namespace bv
