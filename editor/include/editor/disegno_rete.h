@@ -23,15 +23,19 @@ struct PuntoEtichetta {
     friend bool operator==(const PuntoEtichetta&, const PuntoEtichetta&) = default;
 };
 
-enum class StileNodo { Ordinario, Serbatoio, Pompa };
+// Nessuno: a record that selects no style (line +9 neither "si" nor "no" and
+// line +11 "no") keeps the pen the previous drawing left, on a white disc.
+enum class StileNodo { Ordinario, Serbatoio, Pompa, Nessuno };
 
-// The style of a node record: reservoir when line +9 is "si", pump when line
-// +11 is not "no" (pump wins over reservoir), ordinary otherwise.
+// The style of a node record from its lines +9 and +11: reservoir when +9 is
+// "si", pump when +11 is not "no" (pump wins over reservoir), ordinary when
+// both are "no".
 StileNodo stileNodo(std::string_view serbatoio, std::string_view pompa);
 
 // The circle of a node centred on (x, y), from x - 10 to x + 10, in its style,
 // and the number written with its top-left corner at (x - 6, y - 7) in the
-// canvas's current font. Leaves the brush clear.
+// canvas's current font. Leaves the brush clear. Throws ErroreAritmetico
+// ("Invalid floating point operation") when the circle's box leaves the int range.
 void disegnaNodo(Tela& tela, Punto centro, StileNodo stile, std::string_view numero);
 
 // A pipe: a 1-pixel pure blue line between the two centres. The brush is untouched.

@@ -48,6 +48,9 @@ public:
     void pulisci();
 
 private:
+    // Whether a box lies within the band around the picture that Qt can paint safely.
+    bool entroMargine(long long x1, long long y1, long long x2, long long y2) const;
+
     QImage immagine_;
     QColor colorePenna_{Qt::black};
     int spessorePenna_ = 1;

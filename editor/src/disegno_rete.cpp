@@ -1,0 +1,160 @@
+// Painting the network from the document: pipes first, then the node circles
+// over their ends, and the point along a pipe where labels and marks go.
+#include "editor/disegno_rete.h"
+
+#include <QColor>
+#include <QPoint>
+#include <QString>
+
+#include <cmath>
+#include <limits>
+
+#include "common/errori.h"
+#include "common/numeri.h"
+
+namespace bv {
+
+namespace {
+
+constexpr int RaggioNodo = 10;
+// The node number's top-left corner, relative to the centre.
+constexpr int ScostamentoNumeroX = -6;
+constexpr int ScostamentoNumeroY = -7;
+// Fewer lines than this hold no network: only part of a header.
+constexpr std::size_t RigheMinimeRete = 6;
+
+const QColor Blu(0, 0, 255);
+const QColor AzzurroSerbatoio(79, 167, 255);
+const QColor VerdePompa(0, 128, 0);
+const QColor VerdeChiaroPompa(193, 255, 132);
+
+// A whole value as an int, or "Invalid floating point operation" when it does
+// not fit (a node far out at the edge of the int range, or a non-finite offset).
+int intero(long double valore) {
+    if (!(valore >= std::numeric_limits<int>::min() && valore <= std::numeric_limits<int>::max())) {
+        throw erroreOperazioneNonValida();
+    }
+    return static_cast<int>(valore);
+}
+
+int segno(long long v) { return (v > 0) - (v < 0); }
+
+} // namespace
+
+StileNodo stileNodo(std::string_view serbatoio, std::string_view pompa) {
+    if (pompa != "no") {
+        return StileNodo::Pompa;
+    }
+    if (serbatoio == "si") {
+        return StileNodo::Serbatoio;
+    }
+    if (serbatoio == "no") {
+        return StileNodo::Ordinario;
+    }
+    return StileNodo::Nessuno;
+}
+
+void disegnaNodo(Tela& tela, Punto centro, StileNodo stile, std::string_view numero) {
+    tela.impostaPennelloPieno(Qt::white);
+    switch (stile) {
+    case StileNodo::Ordinario:
+        tela.impostaPenna(Qt::black, 1);
+        break;
+    case StileNodo::Serbatoio:
+        tela.impostaPenna(Blu, 2);
+        tela.impostaPennelloPieno(AzzurroSerbatoio);
+        break;
+    case StileNodo::Pompa:
+        tela.impostaPenna(VerdePompa, 2);
+        tela.impostaPennelloPieno(VerdeChiaroPompa);
+        break;
+    case StileNodo::Nessuno:
+        break;
+    }
+    const long long x = centro.x;
+    const long long y = centro.y;
+    tela.ellisse(intero(x - RaggioNodo), intero(y - RaggioNodo), intero(x + RaggioNodo),
+                 intero(y + RaggioNodo));
+    tela.impostaPennelloTrasparente();
+    tela.testo(QPoint(centro.x + ScostamentoNumeroX, centro.y + ScostamentoNumeroY),
+               QString::fromUtf8(numero.data(), static_cast<qsizetype>(numero.size())));
+}
+
+void disegnaTubazione(Tela& tela, Punto da, Punto a) {
+    tela.impostaPenna(Blu, 1);
+    tela.linea(QPoint(da.x, da.y), QPoint(a.x, a.y));
+}
+
+void pulisciDisegno(Tela& tela) { tela.pulisci(); }
+
+void disegnaRete(Tela& tela, const Documento& documento, PuntoEtichetta& etichetta) {
+    if (documento.conta() < RigheMinimeRete) {
+        return;
+    }
+    disegnaElementiRete(tela, documento, etichetta);
+}
+
+void disegnaElementiRete(Tela& tela, const Documento& documento, PuntoEtichetta& etichetta) {
+    etichetta = {};
+    const auto& righe = documento.righe();
+
+    // A pipe whose node is missing keeps the end point of the pipe before it.
+    Punto inizio;
+    Punto fine;
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        if (righe[i] != marcatore::Arco) {
+            continue;
+        }
+        if (const auto punto = documento.posizioneNodo(documento.riga(i + 3))) {
+            inizio = *punto;
+        }
+        if (const auto punto = documento.posizioneNodo(documento.riga(i + 5))) {
+            fine = *punto;
+        }
+        disegnaTubazione(tela, inizio, fine);
+    }
+
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        if (righe[i] != marcatore::Nodo) {
+            continue;
+        }
+        const Punto centro{InteroDaTesto(documento.riga(i + 3)),
+                           InteroDaTesto(documento.riga(i + 5))};
+        disegnaNodo(tela, centro, stileNodo(documento.riga(i + 9), documento.riga(i + 11)),
+                    documento.riga(i + 1));
+    }
+}
+
+void ridisegnaRete(Tela& tela, const Documento& documento, PuntoEtichetta& etichetta,
+                   const SfondoRete& sfondo) {
+    pulisciDisegno(tela);
+    caricaSfondoRete(tela, documento, sfondo);
+    disegnaRete(tela, documento, etichetta);
+}
+
+// The angle is kept as a double, as it was computed; its sine and cosine and
+// their products with d are taken in 80-bit extended precision before the
+// truncation. Where a product lies next to a whole number this decides the
+// pixel: from (30, 40) towards (0, 0) at d = 20 the point is (19, 24), where
+// double products would give (18, 24).
+void puntoSuSegmento(PuntoEtichetta& etichetta, int x0, int y0, int x1, int y1, int d) {
+    const long long dx = static_cast<long long>(x1) - x0;
+    const long long dy = static_cast<long long>(y1) - y0;
+    if (dx == 0 && dy == 0) {
+        return;
+    }
+    long double passoX = static_cast<long double>(d) * segno(dx);
+    long double passoY = static_cast<long double>(d) * segno(dy);
+    if (dx != 0 && dy != 0) {
+        const double angolo =
+            std::atan(static_cast<double>(std::llabs(dx)) / static_cast<double>(std::llabs(dy)));
+        const long double a = angolo;
+        passoX = std::trunc(d * sinl(a)) * segno(dx);
+        passoY = std::trunc(d * cosl(a)) * segno(dy);
+    }
+    const int x = intero(x0 + passoX);
+    const int y = intero(y0 + passoY);
+    etichetta = {x, y};
+}
+
+} // namespace bv

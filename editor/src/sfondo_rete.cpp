@@ -1,0 +1,102 @@
+// The background picture: which file a stored name stands for, and reading it
+// strictly as a Windows bitmap.
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include "common/errori.h"
+#include "editor/disegno_rete.h"
+
+namespace bv {
+
+namespace {
+
+QString daUtf8(std::string_view testo) {
+    return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
+}
+
+Errore erroreSfondo(const QString& file) {
+    return Errore(QStringLiteral("Impossibile leggere l'immagine di sfondo \"%1\"")
+                      .arg(QDir::toNativeSeparators(file))
+                      .toStdString());
+}
+
+// Only the last component of the stored name counts, so a name written by hand
+// ("..\\..\\x.bmp", "/etc/passwd") never leaves the network's folder.
+QString nomeNudo(const QString& nome) {
+    const qsizetype taglio = std::max(nome.lastIndexOf(u'/'), nome.lastIndexOf(u'\\'));
+    return nome.mid(taglio + 1);
+}
+
+// The file in the folder, or one whose name differs only in letter case:
+// pictures made on Windows often do.
+QString fileNellaCartella(const QDir& cartella, const QString& nome) {
+    if (cartella.exists(nome)) {
+        return cartella.filePath(nome);
+    }
+    const auto voci = cartella.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& voce : voci) {
+        if (voce.compare(nome, Qt::CaseInsensitive) == 0) {
+            return cartella.filePath(voce);
+        }
+    }
+    return cartella.filePath(nome);
+}
+
+} // namespace
+
+void SfondoRete::reteAperta(const QString& percorsoFileRete) {
+    cartellaRete_ = QFileInfo(percorsoFileRete).absolutePath();
+    percorsoScelto_.reset();
+}
+
+void SfondoRete::sfondoScelto(const QString& percorsoImmagine) {
+    percorsoScelto_ = QFileInfo(percorsoImmagine).absoluteFilePath();
+}
+
+QString SfondoRete::percorsoPer(std::string_view nomeNelDocumento) const {
+    const QString nome = daUtf8(nomeNelDocumento);
+    if (percorsoScelto_ && QFileInfo(*percorsoScelto_).fileName() == nome) {
+        return *percorsoScelto_;
+    }
+    const QString nudo = nomeNudo(nome);
+    if (nudo.isEmpty() || nudo == u"." || nudo == u"..") {
+        throw erroreSfondo(nome);
+    }
+    return fileNellaCartella(QDir(cartellaRete_.value_or(QDir::currentPath())), nudo);
+}
+
+QImage SfondoRete::carica(std::string_view nomeNelDocumento) const {
+    return caricaBitmap(percorsoPer(nomeNelDocumento));
+}
+
+// The reader's allocation limit stays at Qt's default, so a header claiming
+// an enormous picture is refused instead of exhausting memory.
+QImage caricaBitmap(const QString& percorso) {
+    QImageReader lettore(percorso, "bmp");
+    lettore.setAutoDetectImageFormat(false);
+    QImage immagine = lettore.read();
+    if (immagine.isNull()) {
+        throw erroreSfondo(percorso);
+    }
+    return immagine.convertToFormat(QImage::Format_RGB32);
+}
+
+void caricaSfondoRete(Tela& tela, const Documento& documento, const SfondoRete& sfondo) {
+    const auto& righe = documento.righe();
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        if (righe[i] != marcatore::DatiAltri) {
+            continue;
+        }
+        const std::string& flag = documento.riga(i + 2);
+        if (flag == "si") {
+            tela.impostaImmagine(sfondo.carica(documento.riga(i + 4)));
+            return;
+        }
+        if (flag == "no") {
+            return;
+        }
+    }
+}
+
+} // namespace bv
