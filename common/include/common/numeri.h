@@ -30,6 +30,9 @@ std::string TestoConSchema(std::string_view schema, double valore);
 // x raised to e: 1 for e = 0; repeated multiplication for a whole e; otherwise 0
 // for x = 0, exp(e ln x) for x > 0 and ErroreAritmetico for x < 0.
 double Potenza(double x, double e);
+// The same carried in 80-bit extended precision, for formulas that keep
+// their intermediate results extended.
+long double PotenzaEstesa(long double x, long double e);
 
 // Strict decimal integer (optional sign, digits only, 32-bit range).
 // Throws ErroreConversione ("''%s'' is not a valid integer value").

@@ -1,0 +1,300 @@
+// Number texts with a decimal comma and a four-decimal fixed point, parsed and
+// written digit by digit so that neither the C locale nor binary rounding of
+// the decimal text can change a value.
+#include "common/numeri.h"
+
+#include "common/errori.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace bv {
+namespace {
+
+constexpr std::int64_t DecimiMillesimiPerUnita = 10000;
+// Counts may reach 2^63 - 1, or 2^63 for a negative value.
+constexpr unsigned __int128 MassimoPositivo = std::numeric_limits<std::int64_t>::max();
+constexpr unsigned __int128 MassimoNegativo = MassimoPositivo + 1;
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+bool isCifra(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string_view senzaSpaziEsterni(std::string_view testo) {
+    while (!testo.empty() && isBlank(testo.front())) {
+        testo.remove_prefix(1);
+    }
+    while (!testo.empty() && isBlank(testo.back())) {
+        testo.remove_suffix(1);
+    }
+    return testo;
+}
+
+// A decimal number as written: sign, all significant digits, and the power of
+// ten that the last digit stands for.
+struct NumeroDecimale {
+    bool negativo = false;
+    std::string cifre; // without leading zeros; empty for zero
+    long long esponente = 0;
+};
+
+bool leggiNumeroDecimale(std::string_view t, NumeroDecimale& numero) {
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+        numero.negativo = t[i] == '-';
+        ++i;
+    }
+    bool almenoUnaCifra = false;
+    for (; i < t.size() && isCifra(t[i]); ++i) {
+        numero.cifre += t[i];
+        almenoUnaCifra = true;
+    }
+    if (i < t.size() && t[i] == ',') {
+        for (++i; i < t.size() && isCifra(t[i]); ++i) {
+            numero.cifre += t[i];
+            --numero.esponente;
+            almenoUnaCifra = true;
+        }
+    }
+    if (!almenoUnaCifra) {
+        return false;
+    }
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        bool esponenteNegativo = false;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+            esponenteNegativo = t[i] == '-';
+            ++i;
+        }
+        if (i == t.size()) {
+            return false;
+        }
+        long long esponente = 0;
+        for (; i < t.size() && isCifra(t[i]); ++i) {
+            // Saturate: any exponent this large is out of range or rounds to zero.
+            esponente = std::min(esponente * 10 + (t[i] - '0'), 1'000'000'000LL);
+        }
+        numero.esponente += esponenteNegativo ? -esponente : esponente;
+    }
+    if (i != t.size()) {
+        return false;
+    }
+    const auto primaSignificativa = numero.cifre.find_first_not_of('0');
+    numero.cifre.erase(0, primaSignificativa == std::string::npos ? numero.cifre.size()
+                                                                  : primaSignificativa);
+    return true;
+}
+
+// Rounds the number to a whole count of 10^-decimali, ties to even.
+// Returns false when the count does not fit the 64-bit range.
+bool arrotondaAIntero(const NumeroDecimale& numero, int decimali, std::int64_t& risultato) {
+    const auto& d = numero.cifre;
+    const long long spostamento = numero.esponente + decimali;
+    const long long cifreIntere = static_cast<long long>(d.size()) + spostamento;
+    if (d.empty() || cifreIntere < 0) {
+        risultato = 0; // below a tenth of the unit: rounds to zero
+        return true;
+    }
+    if (cifreIntere > 19) {
+        return false;
+    }
+    unsigned __int128 conteggio = 0;
+    for (long long k = 0; k < cifreIntere; ++k) {
+        const char c = k < static_cast<long long>(d.size()) ? d[k] : '0';
+        conteggio = conteggio * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (cifreIntere < static_cast<long long>(d.size())) {
+        const std::string_view resto = std::string_view(d).substr(cifreIntere);
+        const bool oltreMeta = resto[0] > '5' ||
+                               (resto[0] == '5' && resto.find_first_not_of('0', 1) != std::string_view::npos);
+        const bool esattaMeta = resto[0] == '5' && !oltreMeta;
+        if (oltreMeta || (esattaMeta && (conteggio & 1U) != 0)) {
+            ++conteggio;
+        }
+    }
+    if (conteggio > (numero.negativo ? MassimoNegativo : MassimoPositivo)) {
+        return false;
+    }
+    risultato = numero.negativo ? static_cast<std::int64_t>(-static_cast<__int128>(conteggio))
+                                : static_cast<std::int64_t>(conteggio);
+    return true;
+}
+
+// A double to a count of ten-thousandths: the product is formed in extended
+// precision and rounded to the nearest count, ties to even.
+std::int64_t decimiMillesimiDaValore(double valore) {
+    const long double scalato = static_cast<long double>(valore) * DecimiMillesimiPerUnita;
+    if (!std::isfinite(scalato) || scalato >= 9223372036854775808.0L || scalato < -9223372036854775808.0L) {
+        throw erroreOperazioneNonValida();
+    }
+    const long double arrotondato = std::nearbyint(scalato); // default mode: to nearest, ties to even
+    if (arrotondato >= 9223372036854775808.0L) {
+        throw erroreOperazioneNonValida();
+    }
+    return static_cast<std::int64_t>(arrotondato);
+}
+
+unsigned long long valoreAssoluto(std::int64_t v) {
+    return v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+}
+
+// The fraction digits of a count of 10^-decimali units, trailing zeros dropped.
+std::string cifreFrazione(unsigned long long frazione, int decimali) {
+    std::string cifre(static_cast<std::size_t>(decimali), '0');
+    for (int k = decimali - 1; k >= 0; --k) {
+        cifre[static_cast<std::size_t>(k)] = static_cast<char>('0' + frazione % 10);
+        frazione /= 10;
+    }
+    return cifre.erase(cifre.find_last_not_of('0') + 1);
+}
+
+int decimaliDelloSchema(std::string_view schema) {
+    for (int d = 1; d <= 4; ++d) {
+        if (schema == std::string_view("#.####").substr(0, 2 + static_cast<std::size_t>(d))) {
+            return d;
+        }
+    }
+    throw std::invalid_argument("schema numerico non previsto: " + std::string(schema));
+}
+
+} // namespace
+
+std::int64_t DecimiMillesimiDaTesto(std::string_view testo) {
+    NumeroDecimale numero;
+    std::int64_t conteggio = 0;
+    if (!leggiNumeroDecimale(senzaSpaziEsterni(testo), numero) || !arrotondaAIntero(numero, 4, conteggio)) {
+        throw erroreNumeroDecimale(testo);
+    }
+    return conteggio;
+}
+
+double ValoreDaTesto(std::string_view testo) {
+    return static_cast<double>(static_cast<long double>(DecimiMillesimiDaTesto(testo)) /
+                               DecimiMillesimiPerUnita);
+}
+
+std::string TestoDaValore(double valore) {
+    const std::int64_t conteggio = decimiMillesimiDaValore(valore);
+    const unsigned long long assoluto = valoreAssoluto(conteggio);
+    std::string testo = conteggio < 0 ? "-" : "";
+    testo += std::to_string(assoluto / DecimiMillesimiPerUnita);
+    const std::string frazione = cifreFrazione(assoluto % DecimiMillesimiPerUnita, 4);
+    if (!frazione.empty()) {
+        testo += ',' + frazione;
+    }
+    return testo;
+}
+
+std::string TestoConSchema(std::string_view schema, double valore) {
+    const int decimali = decimaliDelloSchema(schema);
+    const std::int64_t conteggio = decimiMillesimiDaValore(valore);
+    // Second rounding, from ten-thousandths to the pattern's decimals, ties to even.
+    unsigned long long divisore = 1;
+    for (int k = decimali; k < 4; ++k) {
+        divisore *= 10;
+    }
+    const unsigned long long assoluto = valoreAssoluto(conteggio);
+    unsigned long long unita = assoluto / divisore;
+    const unsigned long long resto = assoluto % divisore;
+    if (2 * resto > divisore || (2 * resto == divisore && (unita & 1U) != 0)) {
+        ++unita;
+    }
+    if (unita == 0) {
+        return {};
+    }
+    unsigned long long scala = 1;
+    for (int k = 0; k < decimali; ++k) {
+        scala *= 10;
+    }
+    std::string testo = conteggio < 0 ? "-" : "";
+    if (unita / scala != 0) {
+        testo += std::to_string(unita / scala);
+    }
+    const std::string frazione = cifreFrazione(unita % scala, decimali);
+    if (!frazione.empty()) {
+        testo += ',' + frazione;
+    }
+    return testo;
+}
+
+long double PotenzaEstesa(long double x, long double e) {
+    if (e == 0.0L) {
+        return 1.0L;
+    }
+    long double risultato = 0.0L;
+    if (std::trunc(e) == e && std::fabs(e) <= 2147483647.0L) {
+        // Whole exponent: multiplication by squaring, the reciprocal for a negative one.
+        auto n = static_cast<unsigned long>(std::fabs(e));
+        long double base = x;
+        risultato = 1.0L;
+        while (n != 0) {
+            if ((n & 1U) != 0) {
+                risultato *= base;
+            }
+            base *= base;
+            n >>= 1U;
+        }
+        if (e < 0.0L) {
+            if (risultato == 0.0L) {
+                throw erroreDivisionePerZero();
+            }
+            risultato = 1.0L / risultato;
+        }
+    } else if (x == 0.0L) {
+        return 0.0L;
+    } else if (x > 0.0L) {
+        risultato = std::exp(e * std::log(x));
+    } else {
+        throw erroreOperazioneNonValida();
+    }
+    if (!std::isfinite(risultato)) {
+        throw erroreOperazioneNonValida();
+    }
+    return risultato;
+}
+
+double Potenza(double x, double e) {
+    const long double risultato = PotenzaEstesa(x, e);
+    if (std::fabs(risultato) > std::numeric_limits<double>::max()) {
+        throw erroreOperazioneNonValida();
+    }
+    return static_cast<double>(risultato);
+}
+
+int InteroDaTesto(std::string_view testo) {
+    std::size_t i = 0;
+    bool negativo = false;
+    if (i < testo.size() && (testo[i] == '+' || testo[i] == '-')) {
+        negativo = testo[i] == '-';
+        ++i;
+    }
+    if (i == testo.size()) {
+        throw erroreNumeroIntero(testo);
+    }
+    long long valore = 0;
+    for (; i < testo.size(); ++i) {
+        if (!isCifra(testo[i])) {
+            throw erroreNumeroIntero(testo);
+        }
+        valore = valore * 10 + (testo[i] - '0');
+        if (valore > 2147483648LL) {
+            throw erroreNumeroIntero(testo);
+        }
+    }
+    valore = negativo ? -valore : valore;
+    if (valore > std::numeric_limits<int>::max()) {
+        throw erroreNumeroIntero(testo);
+    }
+    return static_cast<int>(valore);
+}
+
+std::string TestoDaIntero(long long valore) {
+    return std::to_string(valore); // integer formatting does not depend on the locale
+}
+
+} // namespace bv

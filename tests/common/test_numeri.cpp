@@ -1,0 +1,214 @@
+// Number texts: exact decimal parsing, two-step rounding, fixed-point range,
+// and the error texts shown to the user.
+#include "common/errori.h"
+#include "common/numeri.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace bv {
+namespace {
+
+// ---------------------------------------------------------------- ValoreDaTesto
+
+struct CasoLettura {
+    const char* testo;
+    std::optional<std::int64_t> decimiMillesimi; // nullopt: conversion error
+};
+
+class LetturaDecimale : public ::testing::TestWithParam<CasoLettura> {};
+
+TEST_P(LetturaDecimale, ArrotondaAlDecimillesimoOppureRifiuta) {
+    const auto& caso = GetParam();
+    if (caso.decimiMillesimi) {
+        EXPECT_EQ(DecimiMillesimiDaTesto(caso.testo), *caso.decimiMillesimi) << caso.testo;
+    } else {
+        try {
+            DecimiMillesimiDaTesto(caso.testo);
+            FAIL() << "accettato: " << caso.testo;
+        } catch (const ErroreConversione& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "'" + std::string(caso.testo) + "' is not a valid floating point value");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, LetturaDecimale,
+    ::testing::Values(
+        CasoLettura{"2", 20000},             CasoLettura{"0,5", 5000},
+        CasoLettura{"1234,56789", 12345679}, CasoLettura{"0,00004", 0},
+        CasoLettura{"0,00005", 0},           CasoLettura{"0,00015", 2},      // ties to even
+        CasoLettura{"0,000150001", 2},       CasoLettura{"0,00025", 2},
+        CasoLettura{"0,000250001", 3},       CasoLettura{"-0,00015", -2},
+        CasoLettura{"  3,0 ", 30000},        CasoLettura{"\t+7", 70000},
+        CasoLettura{",5", 5000},             CasoLettura{"5,", 50000},
+        CasoLettura{"1E3", 10000000},        CasoLettura{"2,5e-2", 250},
+        CasoLettura{"1e-9999999999", 0},     CasoLettura{"0e99999", 0},
+        CasoLettura{"000,10", 1000},         CasoLettura{"-0", 0},
+        CasoLettura{"922337203685477,5807", std::numeric_limits<std::int64_t>::max()},
+        CasoLettura{"-922337203685477,5808", std::numeric_limits<std::int64_t>::min()},
+        CasoLettura{"922337203685477,5808", std::nullopt},
+        CasoLettura{"1e15", std::nullopt},   CasoLettura{"1e99999999999", std::nullopt},
+        CasoLettura{"", std::nullopt},       CasoLettura{"   ", std::nullopt},
+        CasoLettura{"1.5", std::nullopt},    CasoLettura{"1 000", std::nullopt},
+        CasoLettura{",", std::nullopt},      CasoLettura{"-", std::nullopt},
+        CasoLettura{"1e", std::nullopt},     CasoLettura{"1e+", std::nullopt},
+        CasoLettura{"abc", std::nullopt},    CasoLettura{"1,2,3", std::nullopt},
+        CasoLettura{"0x10", std::nullopt},   CasoLettura{"inf", std::nullopt},
+        CasoLettura{"---NODO---", std::nullopt}));
+
+TEST(ValoreDaTesto, DaIlDoubleDelConteggio) {
+    EXPECT_EQ(ValoreDaTesto("0,001"), 0.001);
+    EXPECT_EQ(ValoreDaTesto("100,00004"), 100.0);
+    EXPECT_EQ(ValoreDaTesto("-3,456"), -3.456);
+}
+
+// ---------------------------------------------------------------- TestoDaValore
+
+struct CasoScrittura {
+    double valore;
+    const char* testo;
+};
+
+class ScritturaValore : public ::testing::TestWithParam<CasoScrittura> {};
+
+TEST_P(ScritturaValore, QuattroDecimaliAlPiu) {
+    EXPECT_EQ(TestoDaValore(GetParam().valore), GetParam().testo) << GetParam().valore;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, ScritturaValore,
+    ::testing::Values(CasoScrittura{2, "2"},             CasoScrittura{0.5, "0,5"},
+                      CasoScrittura{1234.56789, "1234,5679"}, CasoScrittura{0.00004, "0"},
+                      CasoScrittura{-0.00004, "0"},     CasoScrittura{-0.0, "0"},
+                      CasoScrittura{-1, "-1"},           CasoScrittura{0.1, "0,1"},
+                      CasoScrittura{-2.5, "-2,5"},       CasoScrittura{27378.85, "27378,85"},
+                      CasoScrittura{0.03125, "0,0312"},  CasoScrittura{0.09375, "0,0938"}, // exact ties
+                      CasoScrittura{0.00025, "0,0003"},  CasoScrittura{0.00035, "0,0003"}, // binary just above / below
+                      CasoScrittura{1e14, "100000000000000"}));
+
+TEST(TestoDaValore, FuoriDalCampoEOperazioneNonValida) {
+    for (double v : {1e15, -1e15, std::numeric_limits<double>::infinity(), std::nan("")}) {
+        try {
+            TestoDaValore(v);
+            FAIL() << v;
+        } catch (const ErroreAritmetico& e) {
+            EXPECT_STREQ(e.what(), "Invalid floating point operation");
+        }
+    }
+}
+
+// ---------------------------------------------------------------- TestoConSchema
+
+struct CasoSchema {
+    const char* schema;
+    double valore;
+    const char* testo;
+};
+
+class ScritturaConSchema : public ::testing::TestWithParam<CasoSchema> {};
+
+TEST_P(ScritturaConSchema, DueArrotondamentiSenzaZeroIniziale) {
+    const auto& c = GetParam();
+    EXPECT_EQ(TestoConSchema(c.schema, c.valore), c.testo) << c.schema << " " << c.valore;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, ScritturaConSchema,
+    ::testing::Values(CasoSchema{"#.#", 0.5, ",5"},        CasoSchema{"#.##", 3, "3"},
+                      CasoSchema{"#.#", 0.25, ",2"},       CasoSchema{"#.#", 0.35, ",4"},
+                      CasoSchema{"#.##", 1.254, "1,25"},   CasoSchema{"#.##", -3.456, "-3,46"},
+                      CasoSchema{"#.##", 0.0123, ",01"},   CasoSchema{"#.##", 0, ""},
+                      CasoSchema{"#.##", 0.004, ""},       CasoSchema{"#.##", -0.004, ""},
+                      CasoSchema{"#.#", 27378.85, "27378,8"}, CasoSchema{"#.####", 0.0060436, ",006"},
+                      CasoSchema{"#.###", 0.0150004, ",015"}, CasoSchema{"#.####", 0.00004, ""},
+                      CasoSchema{"#.###", 2.00049, "2"},   CasoSchema{"#.#", 10.96, "11"}));
+
+TEST(TestoConSchema, SchemaSconosciutoRifiutato) {
+    EXPECT_THROW(TestoConSchema("0.00", 1.0), std::invalid_argument);
+}
+
+// ---------------------------------------------------------------- Potenza
+
+struct CasoPotenza {
+    double base;
+    double esponente;
+    double atteso;
+};
+
+class PotenzaValori : public ::testing::TestWithParam<CasoPotenza> {};
+
+TEST_P(PotenzaValori, Risultato) {
+    const auto& c = GetParam();
+    EXPECT_DOUBLE_EQ(Potenza(c.base, c.esponente), c.atteso) << c.base << "^" << c.esponente;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, PotenzaValori,
+    ::testing::Values(CasoPotenza{5, 0, 1},      CasoPotenza{0, 0, 1},    CasoPotenza{-2, 0, 1},
+                      CasoPotenza{2, 10, 1024},  CasoPotenza{-2, 3, -8},  CasoPotenza{2, -2, 0.25},
+                      CasoPotenza{-2, -1, -0.5}, CasoPotenza{0, 0.5, 0},  CasoPotenza{0, -0.5, 0},
+                      CasoPotenza{4, 0.5, 2},    CasoPotenza{0.025, 2.0 / 3.0, 0.085498797333834853}));
+
+TEST(Potenza, ErroriDellaBaseNegativaEDelloZeroAllaMenoUno) {
+    try {
+        Potenza(-2, 0.5);
+        FAIL();
+    } catch (const ErroreAritmetico& e) {
+        EXPECT_STREQ(e.what(), "Invalid floating point operation");
+    }
+    try {
+        Potenza(0, -1);
+        FAIL();
+    } catch (const ErroreAritmetico& e) {
+        EXPECT_STREQ(e.what(), "Floating point division by zero");
+    }
+}
+
+// ---------------------------------------------------------------- integers
+
+struct CasoIntero {
+    const char* testo;
+    std::optional<int> valore;
+};
+
+class LetturaIntera : public ::testing::TestWithParam<CasoIntero> {};
+
+TEST_P(LetturaIntera, SoloCifreDecimali) {
+    const auto& c = GetParam();
+    if (c.valore) {
+        EXPECT_EQ(InteroDaTesto(c.testo), *c.valore);
+    } else {
+        try {
+            InteroDaTesto(c.testo);
+            FAIL() << "accettato: " << c.testo;
+        } catch (const ErroreConversione& e) {
+            EXPECT_EQ(std::string(e.what()), "''" + std::string(c.testo) + "'' is not a valid integer value");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, LetturaIntera,
+    ::testing::Values(CasoIntero{"0", 0},          CasoIntero{"12", 12},   CasoIntero{"-7", -7},
+                      CasoIntero{"+3", 3},         CasoIntero{"03", 3},
+                      CasoIntero{"2147483647", 2147483647},
+                      CasoIntero{"-2147483648", std::numeric_limits<int>::min()},
+                      CasoIntero{"2147483648", std::nullopt}, CasoIntero{"99999999999999", std::nullopt},
+                      CasoIntero{"", std::nullopt},  CasoIntero{" 1", std::nullopt},
+                      CasoIntero{"1,0", std::nullopt}, CasoIntero{"1e2", std::nullopt},
+                      CasoIntero{"-", std::nullopt}, CasoIntero{"si", std::nullopt}));
+
+TEST(TestoDaIntero, DecimaleSempliceConSegno) {
+    EXPECT_EQ(TestoDaIntero(0), "0");
+    EXPECT_EQ(TestoDaIntero(-42), "-42");
+    EXPECT_EQ(TestoDaIntero(1234567), "1234567");
+}
+
+} // namespace
+} // namespace bv
