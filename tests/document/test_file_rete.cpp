@@ -1,0 +1,215 @@
+// Network files: encodings and line ends on reading, the bytes written, and
+// failures that must leave both the document and the old file untouched.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cartella_prova.h"
+#include "common/errori.h"
+#include "document/file_rete.h"
+
+namespace bv {
+namespace {
+
+using prova::CartellaProva;
+using prova::leggiByte;
+using prova::scriviByte;
+using Righe = std::vector<std::string>;
+
+// The message of the bv::Errore the action throws; empty when it throws none.
+std::string messaggioDi(const std::function<void()>& azione) {
+    try {
+        azione();
+    } catch (const Errore& e) {
+        return e.what();
+    }
+    return {};
+}
+
+// The message starts with the expected text and goes on with a reason.
+void attendiMessaggio(const std::string& messaggio, const std::string& inizio) {
+    EXPECT_TRUE(messaggio.starts_with(inizio)) << messaggio;
+    EXPECT_GT(messaggio.size(), inizio.size()) << messaggio;
+}
+
+struct CasoLettura {
+    const char* nome;
+    std::string byte;
+    Righe righe;
+    bool ultimaSenzaACapo;
+};
+
+class Lettura : public ::testing::TestWithParam<CasoLettura> {};
+
+TEST_P(Lettura, RigheEForma) {
+    const CasoLettura& c = GetParam();
+    CartellaProva cartella;
+    scriviByte(cartella.file("rete.dri"), c.byte);
+
+    const TestoLetto letto = leggiFileTesto(cartella.file("rete.dri"));
+    EXPECT_EQ(letto.righe, c.righe);
+    EXPECT_EQ(letto.ultimaSenzaACapo, c.ultimaSenzaACapo);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(FileRete, Lettura, ::testing::Values(
+    CasoLettura{"Cp1252CrLf",      "citt\xE0\r\n\x80 5\r\n",             {"città", "€ 5"},           false},
+    CasoLettura{"SoloLf",          "---NODO---\n1\n",                    {"---NODO---", "1"},        false},
+    CasoLettura{"SoloCr",          "a\rb\r",                             {"a", "b"},                 false},
+    CasoLettura{"SenzaACapo",      "a\r\nb",                             {"a", "b"},                 true},
+    CasoLettura{"Vuoto",           "",                                   {},                         false},
+    CasoLettura{"Utf8Bom",         "\xEF\xBB\xBF" "citt\xC3\xA0\nb\n",   {"città", "b"},             false},
+    CasoLettura{"Utf8BomSoltanto", "\xEF\xBB\xBF",                       {},                         false},
+    CasoLettura{"Utf8NonValido",   "\xEF\xBB\xBF" "a\xFF\xC3(\xE2\x82\r\n", {"a\uFFFD\uFFFD(\uFFFD\uFFFD"}, false},
+    CasoLettura{"Utf8Surrogato",   "\xEF\xBB\xBF" "\xED\xA0\x80",        {"\uFFFD\uFFFD\uFFFD"},     true},
+    CasoLettura{"Utf16Le",         std::string("\xFF\xFE" "a\0\xE0\0\r\0\n\0b\0", 12),
+                                                                         {"aà", "b"},                true},
+    CasoLettura{"Utf16Be",         std::string("\xFE\xFF\0a\x20\xAC\0\n", 8), {"a€"},             false},
+    CasoLettura{"Utf16Coppia",     std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6), {"\U0001F600"},     true},
+    CasoLettura{"Utf16Spaiato",    std::string("\xFF\xFE\x00\xD8" "a\0b", 7),  {"\uFFFDa\uFFFD"},  true}),
+    [](const auto& caso) { return caso.param.nome; });
+// clang-format on
+
+TEST(FileRete, SalvaERiapreLeStesseRighe) {
+    CartellaProva cartella;
+    Documento d;
+    d.scriviIntestazione("Città alta", "Ing. Müller – €", "sfondo.bmp", "0");
+    d.aggiungi("***DATI RETE***");
+    d.aggiungiNodo({"1", "10", "20", "0,01", false, std::nullopt, ""});
+    d.aggiungiNodo({"2", "30", "40", "0,00", true, std::nullopt, "50"});
+    d.aggiungiArco({"1", "2", "1", "100", "90", "100", 1});
+    scriviFileRete(cartella.file("rete.dri"), d);
+
+    Documento riaperto;
+    leggiFileRete(cartella.file("rete.dri"), riaperto);
+    EXPECT_EQ(riaperto.righe(), d.righe());
+    EXPECT_FALSE(riaperto.ultimaSenzaACapo());
+    EXPECT_EQ(riaperto.contaMarcatori(marcatore::Nodo), 2u);
+    EXPECT_EQ(riaperto.contaMarcatori(marcatore::Arco), 1u);
+}
+
+TEST(FileRete, ByteScritti) {
+    CartellaProva cartella;
+    scriviFileTesto(cartella.file("t.txt"), {"città", "", "€ ’ ✓ \U0001F600", "Ÿ\u0081\u0080"});
+    EXPECT_EQ(leggiByte(cartella.file("t.txt")),
+              "citt\xE0\r\n\r\n\x80 \x92 ? ?\r\n\x9F\x81?\r\n");
+}
+
+TEST(FileRete, UltimaRigaSenzaACapoRestaTaleDopoUnAggiunta) {
+    CartellaProva cartella;
+    scriviByte(cartella.file("rete.dri"), "a\nb");
+    Documento d;
+    leggiFileRete(cartella.file("rete.dri"), d);
+    d.aggiungi("c");
+    scriviFileRete(cartella.file("rete.dri"), d);
+    EXPECT_EQ(leggiByte(cartella.file("rete.dri")), "a\r\nb\r\nc");
+}
+
+TEST(FileRete, TestoQualsiasiTornaComeEra) {
+    CartellaProva cartella;
+    const std::string byte = "appunti\r\n\xE8 \x81\x8D\x8F\x90\x9D\r\n\tfine\r\n";
+    scriviByte(cartella.file("altro.dri"), byte);
+    Documento d;
+    leggiFileRete(cartella.file("altro.dri"), d);
+    EXPECT_EQ(d.contaMarcatori(marcatore::Nodo), 0u);
+    scriviFileRete(cartella.file("altro.dri"), d);
+    EXPECT_EQ(leggiByte(cartella.file("altro.dri")), byte);
+}
+
+TEST(FileRete, LetturaFallitaLasciaIlDocumento) {
+    CartellaProva cartella;
+    Documento d;
+    d.impostaTesto("vecchia\r\nrete\r\n");
+    const auto revisione = d.revisione();
+
+    for (const auto& percorso : {cartella.file("manca.dri"), cartella.percorso()}) {
+        attendiMessaggio(messaggioDi([&] { leggiFileRete(percorso, d); }),
+                         "Impossibile leggere il file " + percorso.string() + ": ");
+    }
+    EXPECT_EQ(d.righe(), (Righe{"vecchia", "rete"}));
+    EXPECT_EQ(d.revisione(), revisione);
+}
+
+TEST(FileRete, ScritturaImpossibileNominaIlFile) {
+    CartellaProva cartella;
+    const auto percorso = cartella.file("manca") / "rete.dri";
+    attendiMessaggio(messaggioDi([&] { scriviFileTesto(percorso, {"a"}); }),
+                     "Impossibile scrivere il file " + percorso.string() + ": ");
+}
+
+TEST(FileRete, SovrascritturaSuUnaCartellaNonLasciaTemporanei) {
+    CartellaProva cartella;
+    std::filesystem::create_directory(cartella.file("rete.dri"));
+    attendiMessaggio(messaggioDi([&] { scriviFileTesto(cartella.file("rete.dri"), {"a"}); }),
+                     "Impossibile scrivere il file " + cartella.file("rete.dri").string() + ": ");
+    EXPECT_EQ(cartella.contenuto(), (Righe{"rete.dri"}));
+}
+
+TEST(FileRete, LaSostituzioneTieneIPermessiDelFile) {
+    CartellaProva cartella;
+    const auto percorso = cartella.file("rete.dri");
+    scriviByte(percorso, "vecchio\r\n");
+    ASSERT_EQ(::chmod(percorso.c_str(), 0640), 0);
+
+    scriviFileTesto(percorso, {"nuovo"});
+
+    struct stat info {};
+    ASSERT_EQ(::stat(percorso.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(leggiByte(percorso), "nuovo\r\n");
+    EXPECT_EQ(cartella.contenuto(), (Righe{"rete.dri"}));
+}
+
+// Saves in a child process whose file-size limit is below the new content:
+// the write fails part-way, as on a full disk. Exit codes: 0 = the expected
+// error, 1 = no error, 2 = another error or message.
+int salvaConLimite(const std::filesystem::path& percorso, const Documento& d, rlim_t limite) {
+    const pid_t figlio = ::fork();
+    if (figlio == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limiti{limite, limite};
+        ::setrlimit(RLIMIT_FSIZE, &limiti);
+        int esito = 1;
+        try {
+            scriviFileRete(percorso, d);
+        } catch (const Errore& e) {
+            const std::string atteso = "Impossibile scrivere il file " + percorso.string() + ": ";
+            esito = std::string(e.what()).starts_with(atteso) ? 0 : 2;
+        } catch (...) {
+            esito = 2;
+        }
+        ::_exit(esito);
+    }
+    int stato = 0;
+    ::waitpid(figlio, &stato, 0);
+    return WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+}
+
+TEST(FileRete, ScritturaInterrottaLasciaIntattoIlVecchioFile) {
+    CartellaProva cartella;
+    const auto percorso = cartella.file("rete.dri");
+    const std::string vecchio(20000, 'v');
+    scriviByte(percorso, vecchio);
+
+    Documento nuovo;
+    for (int i = 0; i < 100; ++i) {
+        nuovo.aggiungiNodo({"1", "2", "3", "0,01", false, std::nullopt, ""});
+    }
+    ASSERT_GT(nuovo.testo().size(), 4096u);
+    ASSERT_LT(nuovo.testo().size(), vecchio.size());
+
+    EXPECT_EQ(salvaConLimite(percorso, nuovo, 4096), 0);
+    EXPECT_TRUE(leggiByte(percorso) == vecchio) << "il vecchio file è cambiato";
+    EXPECT_EQ(cartella.contenuto(), (Righe{"rete.dri"}));
+}
+
+} // namespace
+} // namespace bv
