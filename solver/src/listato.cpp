@@ -1,0 +1,229 @@
+// The results listing: tab-separated lines in the exact layout users read,
+// save and print. Numbers go through the fixed-point text helpers only.
+#include "solver/listato.h"
+
+#include "common/numeri.h"
+#include "solver/verifiche.h"
+
+namespace bv {
+namespace {
+
+const std::string Regola = "+" + std::string(56, '-') + "+";
+
+std::string intero(std::size_t n) {
+    return TestoDaIntero(static_cast<long long>(n));
+}
+
+// Row label of the input and result tables: the number, two blanks and a colon.
+std::string etichetta(std::size_t numero) {
+    return intero(numero) + "  :";
+}
+
+void vuote(Listato& listato, int quante) {
+    listato.insert(listato.end(), static_cast<std::size_t>(quante), std::string());
+}
+
+void aggiungiValore(std::string& riga, double valore) {
+    riga += '\t';
+    riga += TestoDaValore(valore);
+}
+
+std::string rigaValori(std::string riga, const double* valori, std::size_t n) {
+    for (std::size_t c = 0; c < n; ++c) {
+        aggiungiValore(riga, valori[c]);
+    }
+    return riga;
+}
+
+void intestazioneTabella(Listato& listato, const std::string& titolo, const std::string& colonne) {
+    vuote(listato, 2);
+    listato.push_back(titolo);
+    vuote(listato, 2);
+    listato.push_back(colonne);
+    listato.emplace_back();
+}
+
+void scriviMatrice(Listato& listato, const std::string& titolo, const Matrice& matrice) {
+    listato.emplace_back();
+    listato.push_back(titolo);
+    listato.emplace_back();
+    for (std::size_t i = 0; i < matrice.righe(); ++i) {
+        listato.push_back(rigaValori({}, matrice.riga(i), matrice.colonne()));
+    }
+}
+
+void scriviVettore(Listato& listato, const std::string& nome, const std::vector<double>& vettore) {
+    listato.emplace_back();
+    listato.push_back("Vettore " + nome + " ");
+    listato.emplace_back();
+    listato.push_back(rigaValori(nome + " :", vettore.data(), vettore.size()));
+}
+
+void scriviTitolo(Listato& listato, const Modello& modello) {
+    listato.emplace_back();
+    listato.push_back(Regola);
+    listato.push_back("|" + std::string(56, ' ') + "|");
+    listato.push_back(Regola);
+    listato.push_back("|  CALCOLO rete idrica col metodo dell\"Analisi lineare   |");
+    listato.push_back("|  della " + modello.nomeRete + " con progettista " + modello.progettista);
+    listato.push_back(Regola);
+}
+
+std::string rigaNodo(const StatoCalcolo& stato, std::size_t k) {
+    const bool serbatoio = stato.serbatoio(k);
+    const double pompa = stato.DatiNodi(k, nodo::Pompa);
+    return etichetta(k + 1) + "\t" + (serbatoio ? "si" : "no") + "\t" +
+           (serbatoio ? TestoDaValore(stato.DatiNodi(k, nodo::Carico)) : "no") + "\t" +
+           TestoDaValore(stato.DatiNodi(k, nodo::Qui)) + "\t" + (pompa == 0.0 ? "no" : TestoDaValore(pompa));
+}
+
+std::string rigaTubazione(const StatoCalcolo& stato, std::size_t t) {
+    const double* tubo = stato.DatiTubazioni.riga(t);
+    std::string riga = rigaValori(etichetta(t + 1), tubo, tubo::Alfa);
+    riga += "\t" + TestoConSchema("#.#", tubo[tubo::Alfa]);
+    riga += "\t" + TestoConSchema("#.#", tubo[tubo::R]);
+    riga += "\t" + TestoConSchema("#.####", tubo[tubo::y]);
+    return riga;
+}
+
+std::string rigaRisultato(const StatoCalcolo& stato, std::size_t t) {
+    const double* tubo = stato.DatiTubazioni.riga(t);
+    const double* ris = stato.RisultatiTubazioni.riga(t);
+    std::string riga = etichetta(t + 1);
+    for (const double valore : {tubo[tubo::NodoIn], tubo[tubo::NodoFn], tubo[tubo::L], tubo[tubo::D] * 1000.0}) {
+        aggiungiValore(riga, valore);
+    }
+    return rigaValori(std::move(riga), ris, risultato::colonne);
+}
+
+// One limit check: heading, a notice and " -- n" for each failing element
+// (numbered from 1), then the result line.
+template <typename Fallisce, typename Avvisa>
+void verifica(Listato& listato, std::string intestazione, std::size_t elementi, Fallisce fallisce,
+              Avvisa testoAvviso, const char* nessuno, const Avviso& MostraAvviso, std::vector<int>& falliti) {
+    listato.push_back(std::move(intestazione));
+    std::string esito;
+    falliti.clear();
+    for (std::size_t e = 0; e < elementi; ++e) {
+        if (fallisce(e)) {
+            if (MostraAvviso) {
+                MostraAvviso(testoAvviso(e));
+            }
+            esito += " -- " + intero(e + 1);
+            falliti.push_back(static_cast<int>(e + 1));
+        }
+    }
+    listato.push_back(esito.empty() ? nessuno : esito);
+}
+
+} // namespace
+
+void ScriviDatiIngresso(Listato& listato, const StatoCalcolo& stato, const Modello& modello,
+                        const ImpostazioniCalcolo& impostazioni) {
+    scriviTitolo(listato, modello);
+    vuote(listato, 2);
+    listato.push_back("----------DATI GENERALI----------");
+    vuote(listato, 2);
+    listato.push_back("nodi : " + intero(stato.nNodi()) + "\ttubazioni : " + intero(stato.nTubazioni()));
+    listato.push_back("precisione " + impostazioni.PrecisioneTXT + "\titerazioni massime : " +
+                      impostazioni.IterazioniMax);
+    vuote(listato, 1);
+    intestazioneTabella(listato, "----------DATI POMPE-----", "Pompa\tPrev\tQp");
+    for (std::size_t p = 0; p < stato.nPompe(); ++p) {
+        for (const PuntoPompa& punto : stato.DatiPompe[p]) {
+            listato.push_back(etichetta(p + 1) + "\t" + TestoConSchema("#.#", punto.Prev) + "\t" +
+                              TestoConSchema("#.###", punto.Qp));
+        }
+    }
+    intestazioneTabella(listato, "----------DATI NODI-----", "Nodo\tSerb.\tCarico\tQui\tPompa");
+    for (std::size_t k = 0; k < stato.nNodi(); ++k) {
+        listato.push_back(rigaNodo(stato, k));
+    }
+    intestazioneTabella(listato, "----------DATI TUBAZIONE-----", "Arco\tNodoIn\tNodoFn\tK\tD\tL\tm\tAlfa\tR\tY");
+    for (std::size_t t = 0; t < stato.nTubazioni(); ++t) {
+        listato.push_back(rigaTubazione(stato, t));
+    }
+}
+
+void ScriviIterazione(Listato& listato, const Iterazione& it) {
+    listato.emplace_back();
+    if (it.ultima) {
+        vuote(listato, 2);
+        listato.push_back("***************************ULTIMA ITERAZIONE*****");
+        listato.emplace_back();
+    }
+    listato.push_back("---RISULTATI--- iterazione " + TestoDaIntero(it.conteggio));
+    vuote(listato, 2);
+    listato.push_back("Arco\tNodoIn\tNodoFi\ty\tEpsil\th\tY");
+    listato.emplace_back();
+    for (std::size_t t = 0; t < it.DatiIterazione.righe(); ++t) {
+        listato.push_back(rigaValori(etichetta(t + 1), it.DatiIterazione.riga(t), iter::colonne));
+    }
+    scriviMatrice(listato, "Matrice C ", it.C);
+    scriviMatrice(listato, "Matrice C inversa", it.Cinversa);
+    scriviMatrice(listato, "Matrice PP ", it.PP);
+    scriviVettore(listato, "Qu", it.Qu);
+    scriviVettore(listato, "Hs", it.Hs);
+    scriviVettore(listato, "PPxHs", it.PPxHs);
+    scriviVettore(listato, "B", it.B);
+    scriviVettore(listato, "Hp", it.Hp);
+    listato.emplace_back();
+    listato.push_back("nodo\tscartoH\tCarichi H");
+    listato.emplace_back();
+    for (std::size_t k = 0; k < it.CarichiH.size(); ++k) {
+        std::string riga = intero(k + 1) + " :";
+        aggiungiValore(riga, it.ScartoH[k]);
+        aggiungiValore(riga, it.CarichiH[k]);
+        listato.push_back(std::move(riga));
+    }
+}
+
+void ScriviRisultati(Listato& listato, const StatoCalcolo& stato, const ImpostazioniCalcolo& imp,
+                     const Avviso& MostraAvviso, std::array<std::vector<int>, 4>& fuoriLimite) {
+    intestazioneTabella(listato, "---RISULTATI--- TUBAZIONI ",
+                        "Arco\tNodoIn\tNodoFn\tLungh.\tdiamet.\tcad. j\tv[m/s]\tQ[mq/s]");
+    for (std::size_t t = 0; t < stato.nTubazioni(); ++t) {
+        listato.push_back(rigaRisultato(stato, t));
+    }
+    vuote(listato, 2);
+
+    const auto avvisoTubazione = [&](const char* giudizio) {
+        return [&stato, giudizio](std::size_t t) {
+            return "Tubazione " + intero(t + 1) + " con velocità " + TestoDaValore(stato.velocita(t)) + " troppo " +
+                   giudizio;
+        };
+    };
+    const auto avvisoNodo = [&](const char* giudizio) {
+        return [&stato, giudizio](std::size_t k) {
+            return "Nodo " + intero(k + 1) + " con carco " + TestoDaValore(stato.CarichiH[k]) + " troppo " +
+                   giudizio;
+        };
+    };
+    const std::size_t nTub = stato.nTubazioni();
+    const std::size_t nNodi = stato.nNodi();
+
+    verifica(
+        listato, "Tubazioni con velocità troppo elevate > " + imp.VmaxTXT + " m/sec :", nTub,
+        [&](std::size_t t) { return SopraLimite(stato.velocita(t), imp.VmaxTXT); }, avvisoTubazione("elevata"),
+        "-- nessuna", MostraAvviso, fuoriLimite[VelocitaElevate]);
+    listato.emplace_back();
+    verifica(
+        listato, "Tubazioni con velocità troppo basse  < " + imp.VminTXT + " m/sec :", nTub,
+        [&](std::size_t t) { return SottoLimite(stato.velocita(t), imp.VminTXT); }, avvisoTubazione("bassa"),
+        "-- nessuna", MostraAvviso, fuoriLimite[VelocitaBasse]);
+    listato.emplace_back();
+    // The limit is read for every node, reservoirs included, before the reservoir test.
+    verifica(
+        listato, "Nodi con Carchi troppo alti > " + imp.HmaxTXT + " m :", nNodi,
+        [&](std::size_t k) { return SopraLimite(stato.CarichiH[k], imp.HmaxTXT) && !stato.serbatoio(k); },
+        avvisoNodo("alto"), "-- nessuno", MostraAvviso, fuoriLimite[CarichiAlti]);
+    listato.emplace_back();
+    verifica(
+        listato, "Nodi con Carchi troppo bassi < " + imp.HminTXT + " m :", nNodi,
+        [&](std::size_t k) { return SottoLimite(stato.CarichiH[k], imp.HminTXT) && !stato.serbatoio(k); },
+        avvisoNodo("basso"), "-- nessuno", MostraAvviso, fuoriLimite[CarichiBassi]);
+    listato.emplace_back();
+    listato.push_back("----------FINE----------");
+}
+
+} // namespace bv

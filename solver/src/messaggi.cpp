@@ -1,0 +1,27 @@
+// Texts of the network-shape errors found while reading the model.
+#include "messaggi.h"
+
+#include "common/numeri.h"
+
+namespace bv {
+
+namespace {
+std::string numero(std::size_t n) {
+    return TestoDaIntero(static_cast<long long>(n));
+}
+} // namespace
+
+std::string messaggioSerbatoioNonValido(std::size_t nodo) {
+    return "Nodo " + numero(nodo) + ": valore serbatoio non valido (deve essere \"si\" o \"no\")";
+}
+
+std::string messaggioNumerazioneNodi(std::size_t posizione, std::string_view numeroScritto) {
+    return "Numerazione dei nodi non valida: il nodo in posizione " + numero(posizione) + " ha numero " +
+           (numeroScritto.empty() ? std::string("vuoto") : std::string(numeroScritto));
+}
+
+std::string messaggioNodoInesistente(std::size_t tubazione, std::string_view nodo) {
+    return "Tubazione " + numero(tubazione) + ": nodo " + std::string(nodo) + " inesistente";
+}
+
+} // namespace bv

@@ -1,0 +1,14 @@
+// Messages of the solver that are not conversion or arithmetic errors.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace bv {
+
+std::string messaggioSerbatoioNonValido(std::size_t nodo);
+std::string messaggioNumerazioneNodi(std::size_t posizione, std::string_view numero);
+std::string messaggioNodoInesistente(std::size_t tubazione, std::string_view nodo);
+
+} // namespace bv

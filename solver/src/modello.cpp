@@ -1,0 +1,196 @@
+// LeggiModello: counts the records of the document and reads nodes, pipes and
+// pump curves into the solver tables, with each pipe's resistance and conductance.
+#include "solver/modello.h"
+
+#include "aritmetica.h"
+#include "common/errori.h"
+#include "common/numeri.h"
+#include "messaggi.h"
+
+#include <numbers>
+
+namespace bv {
+namespace {
+
+const std::string MarcaNodo = "---NODO---";
+const std::string MarcaArco = "---ARCO---";
+const std::string MarcaPompa = "---POMPA---";
+const std::string MarcaDatiPompe = "***DATIPOMPE***";
+const std::string MarcaRete = "------RETE-----";
+const std::string MarcaProgettista = "--PROGETTISTA--";
+
+// Line i of the document; beyond the end, the empty text.
+const std::string& riga(const std::vector<std::string>& righe, std::size_t i) {
+    static const std::string vuota;
+    return i < righe.size() ? righe[i] : vuota;
+}
+
+double valore(const std::vector<std::string>& righe, std::size_t i) {
+    return ValoreDaTesto(riga(righe, i));
+}
+
+struct Conteggi {
+    std::size_t nNodiIncogniti = 0;
+    std::size_t nSerbatoi = 0;
+    std::size_t nTubazioni = 0;
+    std::size_t nPompe = 0;
+};
+
+Conteggi contaRecord(const std::vector<std::string>& righe) {
+    Conteggi conta;
+    std::size_t nodo = 0;
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        if (righe[i] == MarcaNodo) {
+            ++nodo;
+            const std::string& serbatoio = riga(righe, i + 9);
+            if (serbatoio == "no") {
+                ++conta.nNodiIncogniti;
+            } else if (serbatoio == "si") {
+                ++conta.nSerbatoi;
+            } else {
+                throw Errore(messaggioSerbatoioNonValido(nodo));
+            }
+        } else if (righe[i] == MarcaArco) {
+            ++conta.nTubazioni;
+        }
+    }
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        if (righe[i] == MarcaDatiPompe) {
+            const std::string& testo = riga(righe, i + 2);
+            const int nPompe = InteroDaTesto(testo);
+            // A count beyond the document's size cannot be genuine: refuse it
+            // rather than size tables by it.
+            if (nPompe > 0 && static_cast<std::size_t>(nPompe) > righe.size()) {
+                throw erroreNumeroIntero(testo);
+            }
+            conta.nPompe = nPompe > 0 ? static_cast<std::size_t>(nPompe) : 0;
+            break;
+        }
+    }
+    return conta;
+}
+
+// The line after the first occurrence of the marker, or the empty text.
+std::string testoDopo(const std::vector<std::string>& righe, const std::string& marca) {
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        if (righe[i] == marca) {
+            return riga(righe, i + 1);
+        }
+    }
+    return {};
+}
+
+void leggiPompe(const std::vector<std::string>& righe, StatoCalcolo& stato) {
+    std::size_t p = 0;
+    for (std::size_t i = 0; i < righe.size() && p < stato.DatiPompe.size(); ++i) {
+        if (righe[i] != MarcaPompa) {
+            continue;
+        }
+        for (std::size_t punto = 0; punto < 6; ++punto) {
+            stato.DatiPompe[p][punto].Prev = valore(righe, i + 3 + punto);
+            stato.DatiPompe[p][punto].Qp = valore(righe, i + 10 + punto);
+        }
+        ++p;
+    }
+}
+
+void leggiNodi(const std::vector<std::string>& righe, StatoCalcolo& stato) {
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        if (righe[i] != MarcaNodo) {
+            continue;
+        }
+        // Pipes name nodes by their place in the document: a stored number that
+        // differs would attach pipes, drawings and results to different nodes.
+        if (riga(righe, i + 1) != TestoDaIntero(static_cast<long long>(k + 1))) {
+            throw Errore(messaggioNumerazioneNodi(k + 1, riga(righe, i + 1)));
+        }
+        if (riga(righe, i + 9) == "si") {
+            stato.DatiNodi(k, nodo::Serb) = 1.0;
+            stato.DatiNodi(k, nodo::Carico) = valore(righe, i + 13);
+        }
+        stato.DatiNodi(k, nodo::Qui) = valore(righe, i + 7);
+        if (riga(righe, i + 11) != "no") {
+            stato.DatiNodi(k, nodo::Pompa) = valore(righe, i + 11);
+        }
+        ++k;
+    }
+}
+
+// An end node must be one of the network's node numbers.
+double nodoEstremo(const std::vector<std::string>& righe, std::size_t i, std::size_t t, std::size_t nNodi) {
+    const double numero = valore(righe, i);
+    const bool intero = numero == static_cast<double>(static_cast<long long>(numero));
+    if (!intero || numero < 1.0 || numero > static_cast<double>(nNodi)) {
+        throw Errore(messaggioNodoInesistente(t + 1, TestoDaValore(numero)));
+    }
+    return numero;
+}
+
+// R = L 4^(10/3) / (pi^2 K^2 D^(16/3)), the Strickler law for a full circular
+// pipe written as head loss = R Q^2; y = (1/R)^Alfa so that Q = y |dH|^Alfa.
+void leggiTubazioni(const std::vector<std::string>& righe, StatoCalcolo& stato) {
+    const long double quattroAllaDieciTerzi = PotenzaEstesa(4.0L, 10.0L / 3.0L);
+    const long double piQuadro = std::numbers::pi_v<long double> * std::numbers::pi_v<long double>;
+    std::size_t t = 0;
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        if (righe[i] != MarcaArco) {
+            continue;
+        }
+        double* tubo = stato.DatiTubazioni.riga(t);
+        tubo[tubo::NodoIn] = nodoEstremo(righe, i + 3, t, stato.nNodi());
+        tubo[tubo::NodoFn] = nodoEstremo(righe, i + 5, t, stato.nNodi());
+        tubo[tubo::K] = valore(righe, i + 9);
+        tubo[tubo::D] = valore(righe, i + 11) / 1000.0;
+        tubo[tubo::L] = valore(righe, i + 7);
+        tubo[tubo::m] = valore(righe, i + 13);
+        tubo[tubo::Alfa] = static_cast<double>(dividi(1.0L, tubo[tubo::m]));
+        const long double K = tubo[tubo::K];
+        tubo[tubo::R] = static_cast<double>(
+            dividi(tubo[tubo::L] * quattroAllaDieciTerzi,
+                   piQuadro * K * K * PotenzaEstesa(tubo[tubo::D], 16.0L / 3.0L)));
+        tubo[tubo::y] = static_cast<double>(PotenzaEstesa(dividi(1.0L, tubo[tubo::R]), tubo[tubo::Alfa]));
+        ++t;
+    }
+}
+
+} // namespace
+
+Modello LeggiModello(const std::vector<std::string>& righe, StatoCalcolo& stato,
+                     const std::function<void()>& dopoConteggio) {
+    const Conteggi conta = contaRecord(righe);
+    Modello modello;
+    modello.nNodiIncogniti = conta.nNodiIncogniti;
+    modello.nSerbatoi = conta.nSerbatoi;
+    modello.nomeRete = testoDopo(righe, MarcaRete);
+    modello.progettista = testoDopo(righe, MarcaProgettista);
+    if (dopoConteggio) {
+        dopoConteggio();
+    }
+
+    const std::size_t nNodi = conta.nNodiIncogniti + conta.nSerbatoi;
+    stato.DatiNodi = Matrice(nNodi, nodo::colonne);
+    stato.DatiTubazioni = Matrice(conta.nTubazioni, tubo::colonne);
+    stato.DatiPompe.assign(conta.nPompe, CurvaPompa{});
+    stato.CarichiH.resize(nNodi);
+    stato.ScartoH.resize(nNodi);
+    stato.RisultatiTubazioni = Matrice(conta.nTubazioni, risultato::colonne);
+
+    leggiPompe(righe, stato);
+    leggiNodi(righe, stato);
+    leggiTubazioni(righe, stato);
+
+    modello.posto.resize(nNodi);
+    for (std::size_t k = 0; k < nNodi; ++k) {
+        if (stato.serbatoio(k)) {
+            modello.posto[k] = modello.Hs.size();
+            modello.Hs.push_back(stato.DatiNodi(k, nodo::Carico));
+        } else {
+            modello.posto[k] = modello.Qu.size();
+            modello.Qu.push_back(stato.DatiNodi(k, nodo::Qui));
+        }
+    }
+    return modello;
+}
+
+} // namespace bv

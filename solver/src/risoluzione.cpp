@@ -1,0 +1,205 @@
+// RisolviRete: the node-head iteration. Each pass linearises the pipe law
+// around the last heads, assembles C and B, inverts C and takes H = C^-1 B.
+#include "solver/risoluzione.h"
+
+#include "common/errori.h"
+#include "common/numeri.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace bv {
+namespace {
+
+// The end of a pipe as the assembly sees it: its node index and its slot
+// among the unknown-head nodes or among the reservoirs.
+struct Estremo {
+    std::size_t nodo = 0;
+    std::size_t posto = 0;
+    bool incognito = false;
+};
+
+struct Tubo {
+    Estremo in;
+    Estremo fn;
+};
+
+std::vector<Tubo> estremiTubazioni(const Modello& modello, const StatoCalcolo& stato) {
+    std::vector<Tubo> tubi(stato.nTubazioni());
+    for (std::size_t t = 0; t < tubi.size(); ++t) {
+        const auto estremo = [&](int numero) {
+            const auto k = static_cast<std::size_t>(numero - 1);
+            return Estremo{k, modello.posto[k], !stato.serbatoio(k)};
+        };
+        tubi[t] = {estremo(stato.nodoIn(t)), estremo(stato.nodoFn(t))};
+    }
+    return tubi;
+}
+
+// The working data of the iteration, sized once per calculation.
+struct Lavoro {
+    Lavoro(std::size_t nTubazioni, std::size_t n, std::size_t s, std::size_t nNodi)
+        : DatiIterazione(nTubazioni, iter::colonne), C(n, n), PP(n, s), PPxHs(n), B(n), Hp(n),
+          Hprec(nNodi) {}
+    Matrice DatiIterazione;
+    Matrice C;
+    Matrice Cinversa;
+    Matrice PP;
+    std::vector<double> PPxHs;
+    std::vector<double> B;
+    std::vector<double> Hp;
+    std::vector<double> Hprec;
+};
+
+// Y = y h^(Alfa-1): the conductance of the pipe law linearised around the
+// head difference h (h = 1 in the first iteration).
+void linearizza(const StatoCalcolo& stato, const std::vector<Tubo>& tubi, int conteggio, Matrice& dati) {
+    for (std::size_t t = 0; t < tubi.size(); ++t) {
+        double* d = dati.riga(t);
+        if (conteggio == 1) {
+            d[iter::h] = 1.0;
+            d[iter::Epsil] = 1.0;
+        } else {
+            const double hIn = stato.CarichiH[tubi[t].in.nodo];
+            const double hFn = stato.CarichiH[tubi[t].fn.nodo];
+            d[iter::h] = std::fabs(hFn - hIn);
+            d[iter::Epsil] = hIn > hFn ? -1.0 : 1.0;
+        }
+        d[iter::Y] = d[iter::y] * Potenza(d[iter::h], stato.DatiTubazioni(t, tubo::Alfa) - 1.0);
+    }
+}
+
+// Continuity at every unknown node: C holds the sum of Y on the diagonal and
+// -Y between joined unknown nodes; PP couples unknown nodes to reservoirs.
+// Parallel pipes add up; a pipe between two reservoirs has no part here.
+void assembla(const std::vector<Tubo>& tubi, const Matrice& dati, Matrice& C, Matrice& PP) {
+    C.azzera();
+    PP.azzera();
+    for (std::size_t t = 0; t < tubi.size(); ++t) {
+        const Estremo& a = tubi[t].in;
+        const Estremo& b = tubi[t].fn;
+        const double Y = dati(t, iter::Y);
+        if (a.incognito) {
+            C(a.posto, a.posto) += Y;
+        }
+        if (b.incognito && b.nodo != a.nodo) {
+            C(b.posto, b.posto) += Y;
+        }
+        if (a.incognito && b.incognito && a.nodo != b.nodo) {
+            C(a.posto, b.posto) -= Y;
+            C(b.posto, a.posto) = C(a.posto, b.posto);
+        } else if (a.incognito && !b.incognito) {
+            PP(a.posto, b.posto) -= Y;
+        } else if (!a.incognito && b.incognito) {
+            PP(b.posto, a.posto) -= Y;
+        }
+    }
+}
+
+double prodottoScalare(const double* riga, const std::vector<double>& x) {
+    double somma = 0.0;
+    for (std::size_t c = 0; c < x.size(); ++c) {
+        somma += riga[c] * x[c];
+    }
+    return somma;
+}
+
+// B = -Qu - PP x Hs: outflows of the unknown nodes minus what the reservoirs push in.
+void terminiNoti(const Modello& modello, Lavoro& w) {
+    for (std::size_t i = 0; i < w.B.size(); ++i) {
+        w.PPxHs[i] = prodottoScalare(w.PP.riga(i), modello.Hs);
+        w.B[i] = -modello.Qu[i] - w.PPxHs[i];
+    }
+}
+
+// H = C^-1 x B for the unknown nodes.
+void nuoviCarichi(Lavoro& w) {
+    for (std::size_t i = 0; i < w.Hp.size(); ++i) {
+        w.Hp[i] = prodottoScalare(w.Cinversa.riga(i), w.B);
+        if (!std::isfinite(w.Hp[i])) {
+            throw erroreOperazioneNonValida();
+        }
+    }
+}
+
+void caricaNodi(const Modello& modello, const StatoCalcolo& stato, const std::vector<double>& Hp,
+                std::vector<double>& CarichiH) {
+    for (std::size_t k = 0; k < CarichiH.size(); ++k) {
+        CarichiH[k] = stato.serbatoio(k) ? modello.Hs[modello.posto[k]] : Hp[modello.posto[k]];
+    }
+}
+
+// Records each node's change of head and returns the largest.
+double scartoMassimo(StatoCalcolo& stato, std::vector<double>& Hprec) {
+    double massimo = 0.0;
+    for (std::size_t k = 0; k < stato.CarichiH.size(); ++k) {
+        stato.ScartoH[k] = std::fabs(stato.CarichiH[k] - Hprec[k]);
+        Hprec[k] = stato.CarichiH[k];
+        massimo = std::max(massimo, stato.ScartoH[k]);
+    }
+    return massimo;
+}
+
+} // namespace
+
+EsitoIterazione RisolviRete(const Modello& modello, StatoCalcolo& stato, std::string_view precisioneTXT,
+                            std::string_view limiteTXT, bool mostra, const ScrittoreIterazione& scrivi) {
+    const std::vector<Tubo> tubi = estremiTubazioni(modello, stato);
+    Lavoro w(tubi.size(), modello.nNodiIncogniti, modello.nSerbatoi, stato.nNodi());
+    for (std::size_t t = 0; t < tubi.size(); ++t) {
+        w.DatiIterazione(t, iter::NodoIn) = stato.DatiTubazioni(t, tubo::NodoIn);
+        w.DatiIterazione(t, iter::NodoFn) = stato.DatiTubazioni(t, tubo::NodoFn);
+        w.DatiIterazione(t, iter::y) = stato.DatiTubazioni(t, tubo::y);
+    }
+    caricaNodi(modello, stato, w.Hp, stato.CarichiH);
+    w.Hprec = stato.CarichiH;
+
+    EsitoIterazione esito;
+    bool continua = true;
+    while (continua) {
+        ++esito.iterazioni;
+        linearizza(stato, tubi, esito.iterazioni, w.DatiIterazione);
+        assembla(tubi, w.DatiIterazione, w.C, w.PP);
+        terminiNoti(modello, w);
+        w.Cinversa = w.C;
+        InvertiGaussJordan(w.Cinversa);
+        nuoviCarichi(w);
+        caricaNodi(modello, stato, w.Hp, stato.CarichiH);
+        const double scarto = scartoMassimo(stato, w.Hprec);
+
+        // Strictly below the precision; the limit stops a count that reached or
+        // passed it, so a limit of 0 or "2,5" still ends the loop.
+        if (scarto < ValoreDaTesto(precisioneTXT)) {
+            continua = false;
+            esito.convergenza = true;
+        } else if (esito.iterazioni >= ValoreDaTesto(limiteTXT)) {
+            continua = false;
+        }
+        if (mostra || !continua) {
+            scrivi(Iterazione{esito.iterazioni, !continua, w.DatiIterazione, w.C, w.Cinversa, w.PP, modello.Qu,
+                              modello.Hs, w.PPxHs, w.B, w.Hp, stato.ScartoH, stato.CarichiH});
+        }
+    }
+    return esito;
+}
+
+// j = |dH| / L, v = K (D/4)^(2/3) sqrt(j), Q = D^2 v pi / 4.
+void CalcolaRisultatiTubazioni(StatoCalcolo& stato) {
+    stato.RisultatiTubazioni.azzera();
+    for (std::size_t t = 0; t < stato.nTubazioni(); ++t) {
+        const double* tubo = stato.DatiTubazioni.riga(t);
+        double* ris = stato.RisultatiTubazioni.riga(t);
+        const long double D = tubo[tubo::D];
+        ris[risultato::j] = static_cast<double>(
+            std::fabs(stato.caricoNodo(stato.nodoFn(t)) - stato.caricoNodo(stato.nodoIn(t))) /
+            static_cast<long double>(tubo[tubo::L]));
+        ris[risultato::v] = static_cast<double>(tubo[tubo::K] * PotenzaEstesa(D / 4.0L, 2.0L / 3.0L) *
+                                                std::sqrt(static_cast<long double>(ris[risultato::j])));
+        ris[risultato::Q] =
+            static_cast<double>(D * D * ris[risultato::v] * std::numbers::pi_v<long double> / 4.0L);
+    }
+    stato.valido = true;
+}
+
+} // namespace bv

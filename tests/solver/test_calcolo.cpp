@@ -1,0 +1,258 @@
+// A whole run: the exact listing of the worked example, notices, labels,
+// caption, the validity of the solver state and where failures stop.
+#include "rete_prova.h"
+#include "solver/calcolo.h"
+#include "solver/verifiche.h"
+
+#include <gtest/gtest.h>
+
+#include "common/errori.h"
+#include "common/numeri.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace bv {
+namespace {
+
+std::vector<std::string> leggiRighe(const std::string& percorso) {
+    std::ifstream file(percorso, std::ios::binary);
+    std::vector<std::string> righe;
+    for (std::string riga; std::getline(file, riga);) {
+        righe.push_back(riga);
+    }
+    return righe;
+}
+
+struct Corsa {
+    EsitoCalcolo esito;
+    std::vector<std::string> avvisi;
+    StatoCalcolo stato;
+};
+
+Corsa esegui(const std::vector<std::string>& righe, const ImpostazioniCalcolo& imp = {}, std::uint64_t rev = 7) {
+    Corsa c;
+    c.esito = EseguiCalcolo(righe, imp, c.stato, rev, [&c](const std::string& a) { c.avvisi.push_back(a); });
+    return c;
+}
+
+TEST(EseguiCalcolo, ListatoDellEsempio) {
+    const Corsa c = esegui(prova::reteEsempio().righe());
+    ASSERT_TRUE(c.esito.completato) << c.esito.errore;
+    const auto atteso = leggiRighe(BRENNVALE_DATI_TEST "/prova_listato.txt");
+    ASSERT_EQ(atteso.size(), 118U);
+    EXPECT_EQ(c.esito.listato, atteso);
+    EXPECT_EQ(c.esito.listato[2], "|" + std::string(56, ' ') + "|");
+    EXPECT_EQ(c.esito.iterazioniTXT, "iterazioni 14");
+    EXPECT_EQ(c.esito.Pagine, "Pagine 2 ");
+    EXPECT_EQ(c.esito.didascalia, "Risoluzione Rete Idrica con iterazioni 14 e Pagine 2  di stampa");
+    EXPECT_EQ(c.avvisi, (std::vector<std::string>{"Nodo 1 con carco 43,8404 troppo alto",
+                                                  "Nodo 2 con carco 42,4715 troppo alto"}));
+    EXPECT_EQ(c.esito.fuoriLimite[CarichiAlti], (std::vector<int>{1, 2}));
+    EXPECT_TRUE(c.esito.convergenza);
+}
+
+TEST(EseguiCalcolo, MostraTutteLeIterazioni) {
+    ImpostazioniCalcolo imp;
+    imp.MostraIterazioni = true;
+    const Corsa c = esegui(prova::reteEsempio().righe(), imp);
+    ASSERT_TRUE(c.esito.completato);
+    std::vector<std::string> intestazioni;
+    std::string primoHp;
+    for (const auto& riga : c.esito.listato) {
+        if (riga.rfind("---RISULTATI--- iterazione ", 0) == 0) {
+            intestazioni.push_back(riga);
+        }
+        if (primoHp.empty() && riga.rfind("Hp :", 0) == 0) {
+            primoHp = riga;
+        }
+    }
+    EXPECT_EQ(intestazioni.size(), 14U);
+    EXPECT_EQ(primoHp, "Hp :\t47,518\t46,348");
+    // The marked block closes the iterations, whatever was listed before it.
+    const auto ultime = std::count(c.esito.listato.begin(), c.esito.listato.end(),
+                                   "***************************ULTIMA ITERAZIONE*****");
+    EXPECT_EQ(ultime, 1);
+}
+
+TEST(EseguiCalcolo, SerbatoiUltimiORiordinatiStessiRisultati) {
+    auto riordinata = prova::Rete().intestazione("Prova", "Rossi").serbatoio("50").nodo("0,01").nodo("0,005");
+    riordinata.arco("1", "2", "100").arco("2", "3", "200");
+    const Corsa c = esegui(riordinata.righe());
+    ASSERT_TRUE(c.esito.completato);
+    EXPECT_EQ(c.avvisi, (std::vector<std::string>{"Nodo 2 con carco 43,8404 troppo alto",
+                                                  "Nodo 3 con carco 42,4715 troppo alto"}));
+    EXPECT_EQ(c.esito.listato[c.esito.listato.size() - 17], "1  :\t1\t2\t100\t100\t0,0616\t1,9098\t0,015");
+}
+
+TEST(EseguiCalcolo, DocumentoVuotoCompletaConSoleIntestazioni) {
+    const Corsa c = esegui({});
+    ASSERT_TRUE(c.esito.completato) << c.esito.errore;
+    EXPECT_EQ(c.esito.iterazioni, 1);
+    EXPECT_EQ(c.esito.listato.size(), 100U);
+    EXPECT_EQ(c.esito.listato[5], "|  della  con progettista ");
+}
+
+TEST(EseguiCalcolo, PagineContaSettantaseiRighePerPagina) {
+    // 110 lines for one node, one reservoir and one pipe, plus 6 per pump.
+    const std::vector<std::string> h(6, "10");
+    const std::vector<std::string> q(6, "0,1");
+    for (const auto& [pompe, pagine] : {std::pair{6, "Pagine 2 "}, std::pair{7, "Pagine 3 "}}) {
+        auto rete = prova::Rete().intestazione("", "", std::to_string(pompe));
+        for (int p = 0; p < pompe; ++p) {
+            rete.pompa(h, q);
+        }
+        rete.nodo("0,001").serbatoio("30").arco("2", "1");
+        const Corsa c = esegui(rete.righe());
+        ASSERT_TRUE(c.esito.completato) << c.esito.errore;
+        EXPECT_EQ(c.esito.listato.size(), 110U + 6U * static_cast<unsigned>(pompe));
+        EXPECT_EQ(c.esito.Pagine, pagine);
+    }
+}
+
+TEST(EseguiCalcolo, RighePompaENodoPompa) {
+    auto rete = prova::Rete().intestazione("", "", "1");
+    rete.pompa({"0", "0,25", "0,35", "12", "8", "4"}, {"0,0015", "0,0125", "1", "0", "0", "0"});
+    rete.nodo("0,001").serbatoio("30").arco("2", "1");
+    rete.righe()[15 + 16 + 11] = "1"; // node 1 works with pump 1
+    const Corsa c = esegui(rete.righe());
+    ASSERT_TRUE(c.esito.completato);
+    const auto& l = c.esito.listato;
+    const auto inizio = std::find(l.begin(), l.end(), "Pompa\tPrev\tQp") - l.begin() + 2;
+    EXPECT_EQ(l[inizio], "1  :\t\t,002"); // zero head writes nothing, and ties go to even
+    EXPECT_EQ(l[inizio + 1], "1  :\t,2\t,012");
+    EXPECT_EQ(l[inizio + 2], "1  :\t,4\t1");
+    EXPECT_NE(std::find(l.begin(), l.end(), "1  :\tno\tno\t0,001\t1"), l.end());
+}
+
+TEST(EseguiCalcolo, VerificheVelocitaConLimitiUguali) {
+    ImpostazioniCalcolo imp;
+    imp.VmaxTXT = "1,9";
+    imp.VminTXT = "0,7";
+    imp.HmaxTXT = "45";
+    const Corsa c = esegui(prova::reteEsempio().righe(), imp);
+    ASSERT_TRUE(c.esito.completato);
+    EXPECT_EQ(c.avvisi, (std::vector<std::string>{"Tubazione 1 con velocità 1,9098 troppo elevata",
+                                                  "Tubazione 2 con velocità 0,6366 troppo bassa"}));
+    const auto& l = c.esito.listato;
+    EXPECT_EQ(l[l.size() - 13], "Tubazioni con velocità troppo elevate > 1,9 m/sec :");
+    EXPECT_EQ(l[l.size() - 12], " -- 1");
+    EXPECT_EQ(l[l.size() - 10], "Tubazioni con velocità troppo basse  < 0,7 m/sec :");
+    EXPECT_EQ(l[l.size() - 7], "Nodi con Carchi troppo alti > 45 m :"); // the reservoir at 50 is never reported
+    EXPECT_EQ(l[l.size() - 6], "-- nessuno");
+}
+
+struct CasoVerifica {
+    double valore;
+    const char* limite;
+    bool sopra;
+    bool sotto;
+};
+
+class ConfrontoConLimite : public ::testing::TestWithParam<CasoVerifica> {};
+
+// Strict comparisons of the unrounded value against the four-decimal limit.
+TEST_P(ConfrontoConLimite, StrettoSulValoreNonArrotondato) {
+    EXPECT_EQ(SopraLimite(GetParam().valore, GetParam().limite), GetParam().sopra);
+    EXPECT_EQ(SottoLimite(GetParam().valore, GetParam().limite), GetParam().sotto);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, ConfrontoConLimite,
+                         ::testing::Values(CasoVerifica{3.0, "3", false, false}, CasoVerifica{3.0, "3,0", false, false},
+                                           CasoVerifica{3.00001, "3", true, false},
+                                           CasoVerifica{2.99999, "3,00004", false, true},
+                                           CasoVerifica{0.6, "0,60004", false, false}));
+
+TEST(Verifiche, OrdineDiLetturaDeiLimiti) {
+    // Vmax is read only when the velocity is not below Vmin.
+    EXPECT_TRUE(VelocitaFuoriLimiti(0.1, "0,6", "non numero"));
+    EXPECT_THROW(VelocitaFuoriLimiti(1.0, "0,6", "non numero"), ErroreConversione);
+
+    const Corsa c = esegui(prova::reteEsempio().righe());
+    // A reservoir never fails and reads no limit; Hmax is read before Hmin.
+    EXPECT_FALSE(CaricoFuoriLimiti(c.stato, 2, "x", "x"));
+    EXPECT_TRUE(CaricoFuoriLimiti(c.stato, 0, "x", "40"));
+    EXPECT_THROW(CaricoFuoriLimiti(c.stato, 0, "x", "45"), ErroreConversione);
+}
+
+TEST(Verifiche, MonteEValle) {
+    Corsa c = esegui(prova::reteEsempio().righe());
+    const NodiMonteValle primo = MonteValle(c.stato, 0); // 3 -> 1, reservoir higher
+    EXPECT_EQ(primo.monte, 3);
+    EXPECT_EQ(primo.valle, 1);
+    c.stato.CarichiH[1] = c.stato.CarichiH[0]; // equal heads: NodoIn upstream
+    const NodiMonteValle pari = MonteValle(c.stato, 1);
+    EXPECT_EQ(pari.monte, 1);
+    EXPECT_EQ(pari.valle, 2);
+    c.stato.CarichiH[1] += 1.0;
+    EXPECT_EQ(MonteValle(c.stato, 1).monte, 2);
+}
+
+TEST(EseguiCalcolo, StatoValidoSoloPerLaRevisioneCalcolata) {
+    const Corsa c = esegui(prova::reteEsempio().righe(), {}, 7);
+    EXPECT_TRUE(c.stato.calcoloValidoPer(7, 2, 3));
+    EXPECT_FALSE(c.stato.calcoloValidoPer(8, 2, 3));
+    EXPECT_FALSE(c.stato.calcoloValidoPer(7, 3, 3));
+    EXPECT_FALSE(c.stato.calcoloValidoPer(7, 2, 4));
+
+    StatoCalcolo stato = c.stato;
+    const EsitoCalcolo fallito = EseguiCalcolo(prova::Rete().nodo("0").nodo("0", "3").righe(), {}, stato, 8, {});
+    EXPECT_FALSE(fallito.completato);
+    EXPECT_FALSE(stato.calcoloValidoPer(7, 2, 3));
+    EXPECT_FALSE(stato.calcoloValidoPer(8, 0, 0));
+}
+
+struct CasoInterrotto {
+    const char* nome;
+    prova::Rete rete;
+    ImpostazioniCalcolo imp;
+    const char* errore;
+    std::size_t righe;     // lines kept
+    bool pagine00;         // "Pagine 00" was reached
+    bool iterazioni;       // iterazioniTXT was set
+};
+
+void PrintTo(const CasoInterrotto& caso, std::ostream* os) {
+    *os << caso.nome;
+}
+
+class CalcoloInterrotto : public ::testing::TestWithParam<CasoInterrotto> {};
+
+TEST_P(CalcoloInterrotto, TieneLeRigheGiaScritte) {
+    const CasoInterrotto& caso = GetParam();
+    auto righe = caso.rete.righe();
+    const Corsa c = esegui(righe, caso.imp);
+    EXPECT_FALSE(c.esito.completato);
+    EXPECT_EQ(c.esito.errore, caso.errore);
+    EXPECT_EQ(c.esito.listato.size(), caso.righe);
+    EXPECT_EQ(c.esito.Pagine.has_value(), caso.pagine00);
+    if (caso.pagine00) {
+        EXPECT_EQ(c.esito.Pagine, "Pagine 00");
+    }
+    EXPECT_EQ(c.esito.iterazioniTXT.has_value(), caso.iterazioni);
+    EXPECT_FALSE(c.esito.didascalia.has_value());
+}
+
+ImpostazioniCalcolo con(std::string ImpostazioniCalcolo::*campo, const char* testo) {
+    ImpostazioniCalcolo imp;
+    imp.*campo = testo;
+    return imp;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, CalcoloInterrotto,
+    ::testing::Values(
+        CasoInterrotto{"NumeroPompe", prova::Rete().intestazione("", "", "x"), {}, "''x'' is not a valid integer value",
+                       0, false, false},
+        CasoInterrotto{"NodiNumeratiMale", prova::Rete().nodo("0", "2"), {},
+                       "Numerazione dei nodi non valida: il nodo in posizione 1 ha numero 2", 0, true, false},
+        CasoInterrotto{"SenzaSerbatoio", prova::Rete().nodo("0,01").nodo("0").arco("1", "2"), {},
+                       "Floating point division by zero", 39, true, false},
+        CasoInterrotto{"LimiteIterazioni", prova::reteEsempio(), con(&ImpostazioniCalcolo::IterazioniMax, "cento"),
+                       "'cento' is not a valid floating point value", 41, true, false},
+        CasoInterrotto{"LimiteCarico", prova::reteEsempio(), con(&ImpostazioniCalcolo::HminTXT, ""),
+                       "'' is not a valid floating point value", 115, true, true}),
+    [](const auto& caso) { return std::string(caso.param.nome); });
+
+} // namespace
+} // namespace bv
