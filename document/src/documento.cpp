@@ -29,7 +29,9 @@ const std::string& testoVuoto() {
     return vuoto;
 }
 
-std::string_view siNo(bool valore) { return valore ? "si" : "no"; }
+std::string_view siNo(bool valore) {
+    return valore ? "si" : "no";
+}
 
 void accoda(std::vector<std::string>& righe, std::initializer_list<std::string_view> nuove) {
     for (const std::string_view r : nuove) {
@@ -198,9 +200,9 @@ void Documento::aggiungiArco(const DatiNuovoArco& arco) {
     if (arco.materiale < 0 || arco.materiale > 2) {
         throw std::invalid_argument("indice di materiale non valido");
     }
-    aggiungiRighe({marcatore::Arco, arco.numero, "nodo iniziale", arco.nodoIniziale,
-                   "nodo finale", arco.nodoFinale, "Lunghezz mtr", arco.lunghezza, "scabrezza",
-                   arco.scabrezza, "diametro mm", arco.diametro, "materiale m",
+    aggiungiRighe({marcatore::Arco, arco.numero, "nodo iniziale", arco.nodoIniziale, "nodo finale",
+                   arco.nodoFinale, "Lunghezz mtr", arco.lunghezza, "scabrezza", arco.scabrezza,
+                   "diametro mm", arco.diametro, "materiale m",
                    EsponentiMateriale[arco.materiale]});
 }
 

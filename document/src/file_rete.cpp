@@ -17,7 +17,9 @@ namespace bv {
 
 namespace {
 
-std::string motivo(int codice) { return std::generic_category().message(codice); }
+std::string motivo(int codice) {
+    return std::generic_category().message(codice);
+}
 
 Errore erroreLettura(const std::filesystem::path& percorso, int codice) {
     return Errore("Impossibile leggere il file " + percorso.string() + ": " + motivo(codice));
@@ -29,7 +31,7 @@ Errore erroreScrittura(const std::filesystem::path& percorso, int codice) {
 
 // Closes the descriptor when it goes out of scope, unless already closed.
 class Descrittore {
-public:
+  public:
     explicit Descrittore(int fd) : fd_(fd) {}
     Descrittore(const Descrittore&) = delete;
     Descrittore& operator=(const Descrittore&) = delete;
@@ -46,7 +48,7 @@ public:
         return esito == 0 ? 0 : errno;
     }
 
-private:
+  private:
     int fd_;
 };
 

@@ -5,7 +5,9 @@ namespace bv::utf8 {
 
 namespace {
 
-constexpr bool isSurrogato(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+constexpr bool isSurrogato(char32_t c) {
+    return c >= 0xD800 && c <= 0xDFFF;
+}
 
 constexpr unsigned char byteA(std::string_view testo, std::size_t i) {
     return static_cast<unsigned char>(testo[i]);

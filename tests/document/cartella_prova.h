@@ -9,7 +9,7 @@
 namespace bv::prova {
 
 class CartellaProva {
-public:
+  public:
     CartellaProva();
     ~CartellaProva();
     CartellaProva(const CartellaProva&) = delete;
@@ -20,7 +20,7 @@ public:
     // Names of the files now in the folder, sorted.
     std::vector<std::string> contenuto() const;
 
-private:
+  private:
     std::filesystem::path percorso_;
 };
 

@@ -88,8 +88,14 @@ TEST(Documento, OgniModificaAumentaLaRevisione) {
         {"inserisciCarico", [](Documento& d) { d.inserisciCarico(0, "1"); }},
         {"scriviIntestazione",
          [](Documento& d) { d.scriviIntestazione("r", "p", std::nullopt, "0"); }},
-        {"aggiungiNodo", [](Documento& d) { d.aggiungiNodo({"1", "1", "1", "0", false, {}, ""}); }},
-        {"aggiungiArco", [](Documento& d) { d.aggiungiArco({"1", "1", "2", "1", "1", "1", 0}); }},
+        {"aggiungiNodo",
+         [](Documento& d) {
+             d.aggiungiNodo({"1", "1", "1", "0", false, {}, ""});
+         }},
+        {"aggiungiArco",
+         [](Documento& d) {
+             d.aggiungiArco({"1", "1", "2", "1", "1", "1", 0});
+         }},
         {"aggiungiPompa", [](Documento& d) { d.aggiungiPompa("1", {}, {}); }},
     };
     for (const auto& [nome, modifica] : modifiche) {
@@ -123,8 +129,8 @@ TEST(Intestazione, BloccoDelloSfondo) {
     EXPECT_EQ(d.riga(5), "");
     EXPECT_EQ(d.riga(7), "");
     EXPECT_EQ(Righe(d.righe().begin() + 9, d.righe().end()),
-              (Righe{"***DATIALTRI***", "sfondo", "si", "immagine", "sfondo.bmp",
-                     "***DATIPOMPE***", "numero", "2"}));
+              (Righe{"***DATIALTRI***", "sfondo", "si", "immagine", "sfondo.bmp", "***DATIPOMPE***",
+                     "numero", "2"}));
 }
 
 TEST(Intestazione, ArgomentiPresiDalDocumentoStesso) {
@@ -137,8 +143,8 @@ TEST(Intestazione, ArgomentiPresiDalDocumentoStesso) {
 }
 
 TEST(Sfondo, CambiaIlNomeNelPrimoBloccoConSfondoSenzaNuovaRevisione) {
-    Documento d = documentoDi({"***DATIALTRI***", "sfondo", "no", "***DATIALTRI***", "sfondo",
-                               "si", "immagine", "vecchio.bmp"});
+    Documento d = documentoDi({"***DATIALTRI***", "sfondo", "no", "***DATIALTRI***", "sfondo", "si",
+                               "immagine", "vecchio.bmp"});
     const auto revisione = d.revisione();
 
     EXPECT_TRUE(d.impostaNomeSfondo("nuovo.bmp"));

@@ -34,10 +34,12 @@ std::vector<std::size_t> marcatori(const Documento& d, std::string_view marcator
     return indici;
 }
 
-double valore(const Documento& d, std::size_t i) { return ValoreDaTesto(d.riga(i)); }
+double valore(const Documento& d, std::size_t i) {
+    return ValoreDaTesto(d.riga(i));
+}
 
 class Paese : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         leggiFileRete(Esempi / "paese.dri", rete);
         nodi = marcatori(rete, marcatore::Nodo);

@@ -99,8 +99,7 @@ TEST(FileRete, SalvaERiapreLeStesseRighe) {
 TEST(FileRete, ByteScritti) {
     CartellaProva cartella;
     scriviFileTesto(cartella.file("t.txt"), {"città", "", "€ ’ ✓ \U0001F600", "Ÿ\u0081\u0080"});
-    EXPECT_EQ(leggiByte(cartella.file("t.txt")),
-              "citt\xE0\r\n\r\n\x80 \x92 ? ?\r\n\x9F\x81?\r\n");
+    EXPECT_EQ(leggiByte(cartella.file("t.txt")), "citt\xE0\r\n\r\n\x80 \x92 ? ?\r\n\x9F\x81?\r\n");
 }
 
 TEST(FileRete, UltimaRigaSenzaACapoRestaTaleDopoUnAggiunta) {

@@ -15,8 +15,8 @@ using Righe = std::vector<std::string>;
 
 DatiNuovoNodo nodo(std::string numero, std::string x, std::string y, bool serbatoio = false,
                    std::string carico = "") {
-    return {std::move(numero), std::move(x), std::move(y), "0,00", serbatoio, std::nullopt,
-            std::move(carico)};
+    return {std::move(numero), std::move(x), std::move(y),     "0,00",
+            serbatoio,         std::nullopt, std::move(carico)};
 }
 
 DatiNuovoArco arco(std::string numero, std::string iniziale, std::string finale,
@@ -35,12 +35,13 @@ TEST(RecordNodo, OrdinarioPompaESerbatoio) {
     d.aggiungiNodo({"2", "200", "90", "0,00", false, std::string("1"), ""});
     d.aggiungiNodo({"3", "300", "95", "0,00", true, std::nullopt, "55,5"});
 
-    EXPECT_EQ(righeDa(d, 0), (Righe{"---NODO---", "1", "X", "120", "Y", "80", "Port. Usc",
-                                    "0,005", "Serbatoio", "no", "Pompa", "no",
-                                    "---NODO---", "2", "X", "200", "Y", "90", "Port. Usc",
-                                    "0,00", "Serbatoio", "no", "Pompa", "1",
-                                    "---NODO---", "3", "X", "300", "Y", "95", "Port. Usc",
-                                    "0,00", "Serbatoio", "si", "Pompa", "no", "Carico", "55,5"}));
+    // clang-format off
+    EXPECT_EQ(d.righe(), (Righe{
+        "---NODO---", "1", "X", "120", "Y", "80", "Port. Usc", "0,005", "Serbatoio", "no", "Pompa", "no",
+        "---NODO---", "2", "X", "200", "Y", "90", "Port. Usc", "0,00",  "Serbatoio", "no", "Pompa", "1",
+        "---NODO---", "3", "X", "300", "Y", "95", "Port. Usc", "0,00",  "Serbatoio", "si", "Pompa", "no",
+        "Carico", "55,5"}));
+    // clang-format on
 }
 
 TEST(RecordNodo, UnaPompaSceltaVuotaRestaVuota) {
@@ -56,8 +57,8 @@ TEST(RecordArco, EsponenteDelMateriale) {
         Documento d;
         d.aggiungiArco({"7", "3", "4", "250", "85", "150", indice});
         EXPECT_EQ(d.righe(), (Righe{"---ARCO---", "7", "nodo iniziale", "3", "nodo finale", "4",
-                                    "Lunghezz mtr", "250", "scabrezza", "85", "diametro mm",
-                                    "150", "materiale m", esponente}));
+                                    "Lunghezz mtr", "250", "scabrezza", "85", "diametro mm", "150",
+                                    "materiale m", esponente}));
     }
     Documento d;
     EXPECT_THROW(d.aggiungiArco(arco("1", "1", "2", 3)), std::invalid_argument);

@@ -54,7 +54,7 @@ struct DatiNuovoArco {
 };
 
 class Documento {
-public:
+  public:
     // Elementary operations. Reading past the end gives the empty text;
     // replacing past the end does nothing.
     std::size_t conta() const { return righe_.size(); }
@@ -102,14 +102,15 @@ public:
 
     // Writers. scriviIntestazione clears the document first; the others append.
     void scriviIntestazione(std::string_view rete, std::string_view progettista,
-                            std::optional<std::string_view> fileSfondo, std::string_view numeroPompe);
+                            std::optional<std::string_view> fileSfondo,
+                            std::string_view numeroPompe);
     void aggiungiPompa(std::string_view numero, const std::array<std::string, 6>& carichi,
                        const std::array<std::string, 6>& portate);
     void aggiungiNodo(const DatiNuovoNodo& nodo);
     // Throws std::invalid_argument for a material index other than 0, 1 or 2.
     void aggiungiArco(const DatiNuovoArco& arco);
 
-private:
+  private:
     void cambiato() { ++revisione_; }
     void aggiungiRighe(std::initializer_list<std::string_view> righe);
 
