@@ -164,9 +164,14 @@ void leggiFileRete(const std::filesystem::path& percorso, Documento& documento) 
 
 void scriviFileTesto(const std::filesystem::path& percorso, const std::vector<std::string>& righe,
                      bool ultimaSenzaACapo) {
+    // Saving through a symbolic link replaces the file it points to, not the link.
+    std::error_code ignorato;
+    const std::filesystem::path destinazione = std::filesystem::is_symlink(percorso, ignorato)
+                                                   ? std::filesystem::weakly_canonical(percorso)
+                                                   : percorso;
     std::string temporaneo;
-    int errore = scriviTemporaneo(percorso, codifica(righe, ultimaSenzaACapo), temporaneo);
-    if (errore == 0 && ::rename(temporaneo.c_str(), percorso.c_str()) != 0) {
+    int errore = scriviTemporaneo(destinazione, codifica(righe, ultimaSenzaACapo), temporaneo);
+    if (errore == 0 && ::rename(temporaneo.c_str(), destinazione.c_str()) != 0) {
         errore = errno;
     }
     if (errore != 0) {

@@ -167,6 +167,18 @@ TEST(FileRete, LaSostituzioneTieneIPermessiDelFile) {
     EXPECT_EQ(cartella.contenuto(), (Righe{"rete.dri"}));
 }
 
+TEST(FileRete, SalvareAttraversoUnCollegamentoAggiornaIlFileCollegato) {
+    CartellaProva cartella;
+    scriviByte(cartella.file("vera.dri"), "vecchio\r\n");
+    std::filesystem::create_symlink("vera.dri", cartella.file("collegamento.dri"));
+
+    scriviFileTesto(cartella.file("collegamento.dri"), {"nuovo"});
+
+    EXPECT_TRUE(std::filesystem::is_symlink(cartella.file("collegamento.dri")));
+    EXPECT_EQ(leggiByte(cartella.file("vera.dri")), "nuovo\r\n");
+    EXPECT_EQ(cartella.contenuto(), (Righe{"collegamento.dri", "vera.dri"}));
+}
+
 // Saves in a child process whose file-size limit is below the new content:
 // the write fails part-way, as on a full disk. Exit codes: 0 = the expected
 // error, 1 = no error, 2 = another error or message.

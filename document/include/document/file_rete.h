@@ -26,8 +26,9 @@ void leggiFileRete(const std::filesystem::path& percorso, Documento& documento);
 // Writes lines in Windows-1252 ("?" for characters the code page lacks), each
 // followed by CR LF unless it is the last and ultimaSenzaACapo is set. The
 // bytes go to a temporary file in the same folder, renamed over the target
-// only when all of them were written: a failure leaves the old file intact
-// and throws bv::Errore naming the file.
+// only when all of them were written (through a symbolic link, over the file
+// it points to): a failure leaves the old file intact and throws bv::Errore
+// naming the file.
 void scriviFileTesto(const std::filesystem::path& percorso, const std::vector<std::string>& righe,
                      bool ultimaSenzaACapo = false);
 void scriviFileRete(const std::filesystem::path& percorso, const Documento& documento);
