@@ -73,6 +73,9 @@ QImage SfondoRete::carica(std::string_view nomeNelDocumento) const {
 // The reader's allocation limit stays at Qt's default, so a header claiming
 // an enormous picture is refused instead of exhausting memory.
 QImage caricaBitmap(const QString& percorso) {
+    if (!QFileInfo(percorso).isFile()) {
+        throw erroreSfondo(percorso);
+    }
     QImageReader lettore(percorso, "bmp");
     lettore.setAutoDetectImageFormat(false);
     QImage immagine = lettore.read();

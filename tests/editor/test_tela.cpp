@@ -1,0 +1,146 @@
+// The canvas: exact pixels of its operations and the state it keeps between them.
+#include "editor/tela.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+
+#include <climits>
+
+#include "test_disegno_rete_aiuti.h"
+
+namespace bv {
+namespace {
+
+using test::colore;
+using test::riquadroDelColore;
+
+TEST(Tela, StartsAsAWhitePictureWithABlackEightPointSansFont) {
+    Tela tela;
+    EXPECT_EQ(tela.immagine().size(), QSize(620, 540));
+    EXPECT_EQ(tela.immagine().format(), QImage::Format_RGB32);
+    EXPECT_TRUE(test::tuttoBianco(tela.immagine()));
+    EXPECT_EQ(QFontInfo(tela.carattere()).family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(tela.carattere().pointSize(), 8);
+    EXPECT_EQ(tela.coloreCarattere(), QColor(Qt::black));
+}
+
+TEST(Tela, EllipseOutlineSpansTheWholeBoxSymmetrically) {
+    Tela tela;
+    tela.impostaPenna(Qt::black, 1);
+    tela.impostaPennelloPieno(Qt::red);
+    tela.ellisse(90, 190, 110, 210);
+    const QImage& img = tela.immagine();
+    EXPECT_EQ(riquadroDelColore(img, Qt::black, QRect(0, 0, 620, 540)), QRect(90, 190, 21, 21));
+    EXPECT_EQ(colore(img, 100, 200), QColor(Qt::red));
+    EXPECT_EQ(colore(img, 91, 191), QColor(Qt::white)) << "corner outside the circle";
+}
+
+TEST(Tela, ClearBrushLeavesTheInsideOfAnEllipseAlone) {
+    Tela tela;
+    tela.impostaPennelloPieno(Qt::green);
+    tela.riempiRettangolo(0, 0, 620, 540);
+    tela.impostaPennelloTrasparente();
+    tela.impostaPenna(Qt::red, 1);
+    tela.ellisse(96, 96, 104, 104);
+    EXPECT_EQ(colore(tela.immagine(), 100, 100), QColor(Qt::green));
+    EXPECT_EQ(colore(tela.immagine(), 96, 100), QColor(Qt::red));
+}
+
+TEST(Tela, LineIsOnePixelWideAndReachesBothEnds) {
+    Tela tela;
+    tela.impostaPenna(Qt::blue, 1);
+    tela.linea(QPoint(10, 20), QPoint(60, 20));
+    EXPECT_EQ(riquadroDelColore(tela.immagine(), Qt::blue, QRect(0, 0, 620, 540)),
+              QRect(10, 20, 51, 1));
+}
+
+TEST(Tela, FilledRectangleLeavesItsRightAndBottomEdges) {
+    Tela tela;
+    tela.impostaPennelloPieno(Qt::red);
+    tela.riempiRettangolo(10, 10, 20, 15);
+    EXPECT_EQ(riquadroDelColore(tela.immagine(), Qt::red, QRect(0, 0, 620, 540)),
+              QRect(10, 10, 10, 5));
+}
+
+TEST(Tela, TextHangsBelowAndRightOfItsTopLeftCorner) {
+    Tela tela;
+    tela.impostaAltezzaCarattere(11);
+    tela.impostaColoreCarattere(Qt::red);
+    tela.impostaPennelloTrasparente();
+    tela.testo(QPoint(100, 100), QStringLiteral("H:88"));
+    const QRect inchiostro = riquadroDelColore(tela.immagine(), Qt::red, QRect(80, 80, 80, 40));
+    ASSERT_FALSE(inchiostro.isEmpty());
+    EXPECT_GE(inchiostro.left(), 100);
+    EXPECT_LE(inchiostro.left(), 102);
+    EXPECT_GE(inchiostro.top(), 100);
+    EXPECT_LE(inchiostro.bottom(), 110) << "an 11-pixel cell ends at row 110";
+    EXPECT_EQ(riquadroDelColore(tela.immagine(), Qt::white, inchiostro.adjusted(-2, -2, 2, 2))
+                  .isEmpty(),
+              false)
+        << "the background shows through";
+}
+
+TEST(Tela, TextOnASolidBrushFillsItsCell) {
+    Tela tela;
+    tela.impostaPennelloPieno(Qt::yellow);
+    tela.testo(QPoint(200, 200), QStringLiteral("7"));
+    const QRect cella = riquadroDelColore(tela.immagine(), Qt::yellow, QRect(180, 180, 60, 60));
+    EXPECT_EQ(cella.topLeft(), QPoint(200, 200));
+}
+
+TEST(Tela, FontHeightAndColourStayForLaterTexts) {
+    Tela tela;
+    tela.impostaAltezzaCarattere(20);
+    tela.impostaColoreCarattere(Qt::red);
+    tela.impostaPennelloPieno(Qt::white);
+    tela.impostaCarattere(tela.carattere()); // the height survives a font reassignment
+    tela.impostaPennelloTrasparente();
+    tela.testo(QPoint(10, 10), QStringLiteral("8"));
+    const QRect inchiostro = riquadroDelColore(tela.immagine(), Qt::red, QRect(0, 0, 60, 60));
+    EXPECT_GE(inchiostro.height(), 12) << "a 20-pixel digit, not the 8-point default";
+}
+
+TEST(Tela, ClearingWhitensEverythingAndLeavesASolidWhiteBrush) {
+    Tela tela;
+    tela.impostaPenna(Qt::red, 3);
+    tela.linea(QPoint(0, 0), QPoint(619, 539));
+    tela.impostaPennelloTrasparente();
+    tela.pulisci();
+    EXPECT_TRUE(test::tuttoBianco(tela.immagine()));
+    EXPECT_TRUE(tela.pennelloPieno());
+    EXPECT_EQ(tela.colorePennello(), QColor(Qt::white));
+}
+
+TEST(Tela, ReplacedPictureKeepsItsOwnSize) {
+    Tela tela;
+    QImage piccola(40, 30, QImage::Format_ARGB32);
+    piccola.fill(Qt::red);
+    tela.impostaImmagine(piccola);
+    EXPECT_EQ(tela.immagine().size(), QSize(40, 30));
+    EXPECT_EQ(tela.immagine().format(), QImage::Format_RGB32);
+    tela.impostaPenna(Qt::blue, 1);
+    tela.linea(QPoint(0, 5), QPoint(500, 5)); // what falls outside is lost
+    EXPECT_EQ(colore(tela.immagine(), 39, 5), QColor(Qt::blue));
+}
+
+// Coordinates from a file can reach the int range; the visible part of a line
+// through the picture is still drawn, and shapes far away are simply not seen.
+TEST(Tela, ExtremeCoordinatesDrawOnlyWhatIsVisible) {
+    Tela tela;
+    tela.impostaPenna(Qt::blue, 1);
+    tela.linea(QPoint(-2000000000, 100), QPoint(2000000000, 100));
+    EXPECT_EQ(riquadroDelColore(tela.immagine(), Qt::blue, QRect(0, 0, 620, 540)),
+              QRect(0, 100, 620, 1));
+    tela.impostaPenna(Qt::red, 1);
+    tela.linea(QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, INT_MAX));
+    EXPECT_EQ(colore(tela.immagine(), 300, 300), QColor(Qt::red));
+    tela.impostaPenna(Qt::green, 1);
+    tela.ellisse(INT_MAX - 20, INT_MAX - 20, INT_MAX, INT_MAX);
+    tela.testo(QPoint(INT_MIN, INT_MAX), QStringLiteral("1"));
+    tela.riempiRettangolo(INT_MIN, INT_MIN, INT_MAX, 0);
+    EXPECT_TRUE(riquadroDelColore(tela.immagine(), Qt::green, QRect(0, 0, 620, 540)).isEmpty());
+}
+
+} // namespace
+} // namespace bv
