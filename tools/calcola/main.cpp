@@ -1,0 +1,66 @@
+// brennvale-calcola: calculates a network file from the command line and
+// writes the listing, or the results as JSON.
+#include "esito_json.h"
+#include "opzioni.h"
+
+#include "common/errori.h"
+#include "document/file_rete.h"
+#include "solver/calcolo.h"
+
+#include <iostream>
+
+namespace {
+
+constexpr int UscitaErrore = 1;
+constexpr int UscitaUso = 2;
+
+void scriviListato(const bv::OpzioniCalcola& opzioni, const std::vector<std::string>& listato) {
+    if (opzioni.uscita) {
+        bv::scriviFileTesto(*opzioni.uscita, listato);
+        return;
+    }
+    for (const std::string& riga : listato) {
+        std::cout << riga << '\n';
+    }
+}
+
+int calcola(const bv::OpzioniCalcola& opzioni) {
+    const bv::TestoLetto rete = bv::leggiFileTesto(opzioni.rete);
+    bv::StatoCalcolo stato;
+    const bv::EsitoCalcolo esito = bv::EseguiCalcolo(rete.righe, opzioni.impostazioni, stato, 0,
+                                                     [](const std::string& avviso) { std::cerr << avviso << '\n'; });
+    if (opzioni.json) {
+        if (esito.completato) {
+            std::cout << bv::esitoJson(esito, stato).dump(2) << '\n';
+        }
+    } else {
+        scriviListato(opzioni, esito.listato);
+    }
+    if (!esito.completato) {
+        std::cerr << esito.errore << '\n';
+        return UscitaErrore;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    bv::OpzioniCalcola opzioni;
+    try {
+        opzioni = bv::leggiOpzioni(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const bv::ErroreUso& e) {
+        std::cerr << "brennvale-calcola: " << e.what() << "\nPer l'aiuto: brennvale-calcola --help\n";
+        return UscitaUso;
+    }
+    if (opzioni.aiuto) {
+        std::cout << bv::TestoAiuto;
+        return 0;
+    }
+    try {
+        return calcola(opzioni);
+    } catch (const bv::Errore& e) {
+        std::cerr << e.what() << '\n';
+        return UscitaErrore;
+    }
+}

@@ -1,0 +1,31 @@
+// Command-line options of brennvale-calcola.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "solver/calcolo.h"
+
+namespace bv {
+
+struct OpzioniCalcola {
+    ImpostazioniCalcolo impostazioni;
+    std::optional<std::string> uscita; // -o FILE
+    bool json = false;
+    bool aiuto = false;
+    std::string rete;
+};
+
+// Wrong usage: the message is shown with the usage line, exit code 2.
+class ErroreUso : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+OpzioniCalcola leggiOpzioni(const std::vector<std::string>& argomenti);
+
+extern const char* const TestoAiuto;
+
+} // namespace bv
