@@ -1,3 +1,27 @@
 # Main window and dialogs.
 set(SORGENTI_FINESTRE
+  include/editor/caratteri.h
+  include/editor/controlli.h
+  include/editor/gestione_errori.h
+  include/editor/tcurvepompe.h
+  include/editor/tinfo_nodi.h
+  include/editor/tmenu_gen.h
+  include/editor/tnuova.h
+  src/area_disegno.cpp
+  src/area_disegno.h
+  src/caratteri.cpp
+  src/controlli.cpp
+  src/cursore_mouse.cpp
+  src/cursore_mouse.h
+  src/gestione_errori.cpp
+  src/icone_palette.cpp
+  src/icone_palette.h
+  src/immagine_nodo.cpp
+  src/immagine_nodo.h
+  src/tcurvepompe.cpp
+  src/tinfo_nodi.cpp
+  src/tmenu_gen.cpp
+  src/tmenu_gen_archi.cpp
+  src/tmenu_gen_rete.cpp
+  src/tnuova.cpp
 )

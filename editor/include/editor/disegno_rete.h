@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 
 #include <optional>
@@ -37,6 +38,14 @@ StileNodo stileNodo(std::string_view serbatoio, std::string_view pompa);
 // canvas's current font. Leaves the brush clear. Throws ErroreAritmetico
 // ("Invalid floating point operation") when the circle's box leaves the int range.
 void disegnaNodo(Tela& tela, Punto centro, StileNodo stile, std::string_view numero);
+
+// The ellipse inscribed in the box from (x - r, y - r) to (x + r, y + r), with
+// the canvas's pen and brush.
+void disegnaCerchio(Tela& tela, Punto centro, int raggio);
+
+// The point moved by (dx, dy). Both throw ErroreAritmetico ("Invalid floating
+// point operation") when a coordinate leaves the int range.
+QPoint puntoSpostato(Punto punto, int dx, int dy);
 
 // A pipe: a 1-pixel pure blue line between the two centres. The brush is untouched.
 void disegnaTubazione(Tela& tela, Punto da, Punto a);

@@ -1,0 +1,132 @@
+// The main window: the palette of tools, the pipe panel, the drawing area and
+// the network document with its node and pipe counters.
+#pragma once
+
+#include <QCursor>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+
+#include "document/documento.h"
+#include "editor/disegno_rete.h"
+#include "editor/tela.h"
+
+class QAbstractButton;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace bv {
+
+class AreaDisegno;
+class ImmagineNodo;
+class ServiziPiattaforma;
+class TinfoNODI;
+class Tnuova;
+
+// Palette tools whose windows live outside the editor.
+enum class StrumentoEsterno { Calcola, StampaRete, Informazioni };
+
+class TmenuGEN : public QWidget {
+    Q_OBJECT
+public:
+    explicit TmenuGEN(ServiziPiattaforma& servizi, QWidget* genitore = nullptr);
+    ~TmenuGEN() override;
+
+    // The dialogs the editor opens; created after the main window.
+    void collegaDialoghi(TinfoNODI& infoNODI, Tnuova& nuova);
+    // What a palette tool of another window does; without one it says it is
+    // not available yet.
+    void collegaStrumento(StrumentoEsterno strumento, std::function<void()> azione);
+
+    Documento& datirete() { return datirete_; }
+    const Documento& datirete() const { return datirete_; }
+    int numeroNodi() const { return numeroNodi_; }
+    int numeroArchi() const { return numeroArchi_; }
+    ServiziPiattaforma& servizi() { return servizi_; }
+
+    // The drawing: paint on the canvas, then refresh the area to show it.
+    Tela& tela() { return tela_; }
+    void aggiornaDisegno();
+    PuntoEtichetta& puntoEtichetta() { return puntoEtichetta_; }
+    // Clears, reloads the background of the current network, paints the network.
+    void ridisegnaRete();
+
+    // True while a click on the drawing places a node.
+    bool inserimentoNodi() const { return clickDisegno_ == &TmenuGEN::disegnoClick; }
+
+public slots:
+    // Palette
+    void NuovaReteIMGClick();
+    void ApriReteIMGClick();
+    void SalvaReteIMGClick();
+    void CambiaSfondoIMGClick();
+    void SalvaDisegnoIMGClick();
+    void StampaReteIMGClick();
+    void ModificaNodiIMGClick();
+    void ModificaArchiIMGClick();
+    void CalcolaReteIMGClick();
+    void MostraProprietaIMGClick();
+    void NascondiProprietaIMGClick();
+    void InfoIMGClick();
+
+    // Drawing area, in its two modes: placing nodes, or nothing while pipes are entered.
+    void disegnoClick(QPoint posizione);
+    void ProceduraVuotaClick(QPoint posizione);
+
+    // Pipe panel
+    void InizializzaNodiClick();
+    void immagineNodoClick(const QString& numero);
+    void MemorizzaArcoClick();
+    void AggiungiNodiArchiClick();
+    void liberaImmaginiNodi();
+
+protected:
+    bool event(QEvent* evento) override;
+    void FormActivate();
+
+private:
+    void creaPalette();
+    void creaPannelloArchi();
+    void creaContenitori();
+    void clickSuDisegno(QPoint posizione);
+    void funzioneNonDisponibile();
+    void eseguiStrumento(StrumentoEsterno strumento);
+    void apriRete(const QString& percorso);
+    void collegaNuova();
+    void richiediDialoghi() const;
+
+    ServiziPiattaforma& servizi_;
+    Documento datirete_;
+    int numeroNodi_ = 0;
+    int numeroArchi_ = 0;
+    Tela tela_;
+    PuntoEtichetta puntoEtichetta_;
+    SfondoRete sfondo_;
+    QString ultimoFileAperto_;
+    QString ultimoFileSalvato_;
+    QCursor cursore1_;
+
+    TinfoNODI* infoNODI_ = nullptr;
+    Tnuova* nuova_ = nullptr;
+    std::map<StrumentoEsterno, std::function<void()>> strumenti_;
+
+    AreaDisegno* disegno_ = nullptr;
+    void (TmenuGEN::*clickDisegno_)(QPoint) = &TmenuGEN::disegnoClick;
+    QList<ImmagineNodo*> immaginiNodi_;
+    QList<QToolButton*> palette_;
+    QToolButton* CambiaSfondoIMG_ = nullptr;
+    QPushButton* MemorizzaArco_ = nullptr;
+    QLineEdit* NodoIniziale_ = nullptr;
+    QLineEdit* NodoFinale_ = nullptr;
+    QLineEdit* Lunghezza_ = nullptr;
+    QLineEdit* scabrezza_ = nullptr;
+    QLineEdit* diametro_ = nullptr;
+    QComboBox* materiale_ = nullptr;
+};
+
+} // namespace bv

@@ -1,0 +1,50 @@
+// Builders shared by the editor's windows.
+#include "editor/controlli.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QWidget>
+
+namespace bv {
+
+void preparaFinestra(QWidget* finestra, const QString& titolo, int larghezza, int altezza,
+                     const QColor& sfondo) {
+    finestra->setWindowTitle(titolo);
+    finestra->setFixedSize(larghezza, altezza);
+    QPalette tavolozza = finestra->palette();
+    tavolozza.setColor(QPalette::Window, sfondo);
+    finestra->setPalette(tavolozza);
+    finestra->setAutoFillBackground(true);
+}
+
+QLabel* etichetta(QWidget* genitore, const QString& testo, int x, int y) {
+    auto* risultato = new QLabel(testo, genitore);
+    risultato->setTextFormat(Qt::PlainText);
+    risultato->move(x, y);
+    risultato->adjustSize();
+    return risultato;
+}
+
+QLineEdit* campo(QWidget* genitore, const QString& nome, int x, int y, int larghezza, int altezza,
+                 const QString& testo) {
+    auto* risultato = new QLineEdit(testo, genitore);
+    risultato->setObjectName(nome);
+    risultato->setGeometry(x, y, larghezza, altezza);
+    return risultato;
+}
+
+QPushButton* pulsante(QWidget* genitore, const QString& nome, const QString& testo, int x, int y,
+                      int larghezza, int altezza) {
+    auto* risultato = new QPushButton(testo, genitore);
+    risultato->setObjectName(nome);
+    risultato->setGeometry(x, y, larghezza, altezza);
+    return risultato;
+}
+
+QString suggerimentoSemplice(const QString& testo) {
+    return QStringLiteral("<qt>") + testo.toHtmlEscaped();
+}
+
+} // namespace bv

@@ -1,0 +1,176 @@
+// Palette artwork drawn with QPainter on a 42 x 42 tile: a light rounded tile
+// with a dark outline drawing, so every tool reads at a glance.
+#include "icone_palette.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <functional>
+
+namespace bv {
+namespace {
+
+using Pittura = std::function<void(QPainter&)>;
+
+const QColor Tratto(20, 60, 90);
+const QColor Acqua(79, 167, 255);
+const QColor Foglio(250, 250, 245);
+
+void foglio(QPainter& p) {
+    QPainterPath contorno;
+    contorno.moveTo(11, 7);
+    contorno.lineTo(25, 7);
+    contorno.lineTo(31, 13);
+    contorno.lineTo(31, 35);
+    contorno.lineTo(11, 35);
+    contorno.closeSubpath();
+    p.setBrush(Foglio);
+    p.drawPath(contorno);
+    p.drawLine(25, 7, 25, 13);
+    p.drawLine(25, 13, 31, 13);
+}
+
+void nodo(QPainter& p, QPointF centro, const QColor& riempimento) {
+    p.setBrush(riempimento);
+    p.drawEllipse(centro, 5, 5);
+}
+
+void quadro(QPainter& p) {
+    p.setBrush(Foglio);
+    p.drawRect(7, 9, 28, 22);
+    p.setBrush(QColor(120, 200, 90));
+    p.drawPolygon(QPolygonF({QPointF(9, 29), QPointF(18, 18), QPointF(24, 24), QPointF(28, 20), QPointF(33, 29)}));
+    p.setBrush(QColor(255, 210, 60));
+    p.drawEllipse(QPointF(28, 14), 2.5, 2.5);
+}
+
+void freccia(QPainter& p, QPointF da, QPointF a) {
+    p.drawLine(da, a);
+    const QPointF verso = (a - da) / std::hypot(a.x() - da.x(), a.y() - da.y());
+    const QPointF normale(-verso.y(), verso.x());
+    p.setBrush(Tratto);
+    p.drawPolygon(QPolygonF({a, a - verso * 5 + normale * 3.5, a - verso * 5 - normale * 3.5}));
+}
+
+void matita(QPainter& p) {
+    p.setBrush(QColor(255, 200, 80));
+    p.drawPolygon(QPolygonF({QPointF(24, 34), QPointF(36, 22), QPointF(39, 25), QPointF(27, 37), QPointF(23, 38)}));
+}
+
+void reteMinima(QPainter& p) {
+    p.setPen(QPen(QColor(0, 0, 255), 1.5));
+    p.drawLine(10, 12, 30, 14);
+    p.drawLine(10, 12, 14, 30);
+    p.setPen(QPen(Tratto, 1.5));
+    nodo(p, QPointF(10, 12), Qt::white);
+    nodo(p, QPointF(30, 14), Acqua);
+    nodo(p, QPointF(14, 30), QColor(193, 255, 132));
+}
+
+const QHash<QString, Pittura>& pitture() {
+    static const QHash<QString, Pittura> tabella{
+        {QStringLiteral("NuovaReteIMG"), [](QPainter& p) {
+             foglio(p);
+             p.setPen(QPen(QColor(0, 128, 0), 2.5));
+             p.drawLine(21, 17, 21, 29);
+             p.drawLine(15, 23, 27, 23);
+         }},
+        {QStringLiteral("ApriReteIMG"), [](QPainter& p) {
+             p.setBrush(QColor(255, 214, 120));
+             p.drawPolygon(QPolygonF({QPointF(6, 12), QPointF(16, 12), QPointF(19, 15), QPointF(34, 15),
+                                      QPointF(34, 32), QPointF(6, 32)}));
+             p.setBrush(QColor(255, 232, 160));
+             p.drawPolygon(QPolygonF({QPointF(6, 32), QPointF(11, 20), QPointF(38, 20), QPointF(34, 32)}));
+         }},
+        {QStringLiteral("SalvaReteIMG"), [](QPainter& p) {
+             p.setBrush(QColor(70, 110, 170));
+             p.drawRoundedRect(8, 8, 26, 26, 2, 2);
+             p.setBrush(Foglio);
+             p.drawRect(13, 8, 16, 9);
+             p.drawRect(12, 22, 18, 12);
+         }},
+        {QStringLiteral("CambiaSfondoIMG"), [](QPainter& p) {
+             quadro(p);
+             freccia(p, QPointF(30, 36), QPointF(38, 28));
+         }},
+        {QStringLiteral("SalvaDisegnoIMG"), [](QPainter& p) {
+             quadro(p);
+             freccia(p, QPointF(36, 24), QPointF(36, 38));
+         }},
+        {QStringLiteral("StampaReteIMG"), [](QPainter& p) {
+             p.setBrush(Foglio);
+             p.drawRect(13, 6, 16, 12);
+             p.setBrush(QColor(150, 160, 170));
+             p.drawRoundedRect(6, 16, 30, 14, 2, 2);
+             p.setBrush(Foglio);
+             p.drawRect(13, 26, 16, 11);
+         }},
+        {QStringLiteral("ModificaNodiIMG"), [](QPainter& p) {
+             nodo(p, QPointF(16, 16), Acqua);
+             p.drawEllipse(QPointF(16, 16), 9, 9);
+             matita(p);
+         }},
+        {QStringLiteral("ModificaArchiIMG"), [](QPainter& p) {
+             p.setPen(QPen(QColor(0, 0, 255), 2));
+             p.drawLine(9, 28, 29, 9);
+             p.setPen(QPen(Tratto, 1.5));
+             nodo(p, QPointF(9, 28), Qt::white);
+             nodo(p, QPointF(29, 9), Qt::white);
+             matita(p);
+         }},
+        {QStringLiteral("CalcolaReteIMG"), [](QPainter& p) {
+             p.setBrush(QColor(225, 230, 235));
+             p.drawRoundedRect(10, 5, 22, 32, 3, 3);
+             p.setBrush(QColor(200, 240, 200));
+             p.drawRect(13, 8, 16, 8);
+             p.setBrush(Tratto);
+             for (int riga = 0; riga < 3; ++riga) {
+                 for (int colonna = 0; colonna < 3; ++colonna) {
+                     p.drawRect(13 + colonna * 6, 20 + riga * 5, 3, 2);
+                 }
+             }
+         }},
+        {QStringLiteral("MostraProprietaIMG"), [](QPainter& p) {
+             reteMinima(p);
+             p.setBrush(QColor(255, 255, 255, 200));
+             p.drawEllipse(QPointF(25, 25), 7, 7);
+             p.setPen(QPen(Tratto, 3));
+             p.drawLine(30, 30, 37, 37);
+         }},
+        {QStringLiteral("NascondiProprietaIMG"), [](QPainter& p) {
+             reteMinima(p);
+             p.setPen(QPen(QColor(200, 30, 30), 3));
+             p.drawLine(8, 36, 36, 8);
+         }},
+        {QStringLiteral("InfoIMG"), [](QPainter& p) {
+             p.setBrush(Acqua);
+             p.drawEllipse(QPointF(21, 21), 14, 14);
+             p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
+             p.drawPoint(21, 13);
+             p.drawLine(21, 19, 21, 29);
+         }},
+    };
+    return tabella;
+}
+
+} // namespace
+
+QPixmap iconaPalette(const QString& nomePulsante) {
+    QPixmap tessera(42, 42);
+    tessera.fill(Qt::transparent);
+    QPainter pittore(&tessera);
+    pittore.setRenderHint(QPainter::Antialiasing);
+    pittore.setPen(QPen(QColor(110, 170, 60), 1));
+    pittore.setBrush(QColor(235, 255, 215));
+    pittore.drawRoundedRect(QRectF(0.5, 0.5, 41, 41), 6, 6);
+    const auto pittura = pitture().constFind(nomePulsante);
+    if (pittura != pitture().constEnd()) {
+        pittore.setPen(QPen(Tratto, 1.5));
+        (*pittura)(pittore);
+    }
+    return tessera;
+}
+
+} // namespace bv

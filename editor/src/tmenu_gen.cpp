@@ -1,0 +1,226 @@
+// The main window's construction: palette, pipe panel and drawing area at
+// their fixed pixel positions, and the palette's tools.
+#include "editor/tmenu_gen.h"
+
+#include "area_disegno.h"
+#include "cursore_mouse.h"
+#include "editor/controlli.h"
+#include "editor/gestione_errori.h"
+#include "editor/servizi_piattaforma.h"
+#include "icone_palette.h"
+#include "immagine_nodo.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace bv {
+namespace {
+
+struct VocePalette {
+    const char* nome;
+    const char* didascalia;
+    int x;
+    int y;
+    void (TmenuGEN::*gestore)();
+};
+
+// Four rows of three picture buttons, each with its caption below it.
+const VocePalette Palette[] = {
+    {"NuovaReteIMG", "Nuova", 8, 13, &TmenuGEN::NuovaReteIMGClick},
+    {"ApriReteIMG", "Apri", 56, 13, &TmenuGEN::ApriReteIMGClick},
+    {"SalvaReteIMG", "Salva", 104, 13, &TmenuGEN::SalvaReteIMGClick},
+    {"CambiaSfondoIMG", "Cam.Img", 8, 88, &TmenuGEN::CambiaSfondoIMGClick},
+    {"SalvaDisegnoIMG", "Sal.Img", 56, 88, &TmenuGEN::SalvaDisegnoIMGClick},
+    {"StampaReteIMG", "Sta-Img", 104, 88, &TmenuGEN::StampaReteIMGClick},
+    {"ModificaNodiIMG", "ModNod", 8, 164, &TmenuGEN::ModificaNodiIMGClick},
+    {"ModificaArchiIMG", "ModArc", 56, 164, &TmenuGEN::ModificaArchiIMGClick},
+    {"CalcolaReteIMG", "Calcola", 104, 164, &TmenuGEN::CalcolaReteIMGClick},
+    {"MostraProprietaIMG", "Dettagli", 8, 241, &TmenuGEN::MostraProprietaIMGClick},
+    {"NascondiProprietaIMG", "Nascondi", 56, 241, &TmenuGEN::NascondiProprietaIMGClick},
+    {"InfoIMG", "Inform.", 104, 241, &TmenuGEN::InfoIMGClick},
+};
+
+constexpr int DisegnoX = 161;
+constexpr int DisegnoY = 4;
+
+} // namespace
+
+TmenuGEN::TmenuGEN(ServiziPiattaforma& servizi, QWidget* genitore)
+    : QWidget(genitore), servizi_(servizi), cursore1_(Qt::ArrowCursor) {
+    setObjectName(QStringLiteral("TmenuGEN"));
+    preparaFinestra(this, QStringLiteral("Brennvale Modellizzatore di Reti Idriche    versione  14-1-2010"), 784,
+                    548, QColor(160, 255, 66));
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    creaContenitori();
+    creaPalette();
+    creaPannelloArchi();
+    disegno_ = new AreaDisegno(tela_, this);
+    disegno_->setGeometry(DisegnoX, DisegnoY, Tela::Larghezza, Tela::Altezza);
+    connect(disegno_, &AreaDisegno::cliccato, this, protetto(this, servizi_, &TmenuGEN::clickSuDisegno));
+}
+
+TmenuGEN::~TmenuGEN() = default;
+
+void TmenuGEN::collegaDialoghi(TinfoNODI& infoNODI, Tnuova& nuova) {
+    infoNODI_ = &infoNODI;
+    nuova_ = &nuova;
+    collegaNuova();
+}
+
+void TmenuGEN::collegaStrumento(StrumentoEsterno strumento, std::function<void()> azione) {
+    strumenti_[strumento] = std::move(azione);
+}
+
+// Panels under the palette rows and the pipe panel: decoration only.
+void TmenuGEN::creaContenitori() {
+    const QRect riquadri[] = {{3, 6, 156, 72},  {3, 81, 156, 73},   {3, 157, 156, 74},
+                              {3, 234, 156, 70}, {3, 307, 156, 196}, {3, 506, 156, 38}};
+    int numero = 1;
+    for (const QRect& riquadro : riquadri) {
+        auto* contenitore = new QFrame(this);
+        contenitore->setObjectName(QStringLiteral("contenitore%1").arg(numero++));
+        contenitore->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        contenitore->setGeometry(riquadro);
+        QPalette tavolozza = contenitore->palette();
+        tavolozza.setColor(QPalette::Window, QColor(134, 226, 52));
+        contenitore->setPalette(tavolozza);
+        contenitore->setAutoFillBackground(true);
+    }
+}
+
+void TmenuGEN::creaPalette() {
+    for (const VocePalette& voce : Palette) {
+        const QString nome = QString::fromLatin1(voce.nome);
+        auto* strumento = new QToolButton(this);
+        strumento->setObjectName(nome);
+        strumento->setGeometry(voce.x, voce.y, 42, 42);
+        strumento->setIcon(QIcon(iconaPalette(nome)));
+        strumento->setIconSize(QSize(42, 42));
+        strumento->setAutoRaise(true);
+        strumento->setFocusPolicy(Qt::NoFocus);
+        connect(strumento, &QToolButton::clicked, this, protetto(this, servizi_, voce.gestore));
+        palette_.append(strumento);
+
+        QLabel* didascalia = etichetta(this, QString::fromLatin1(voce.didascalia), voce.x - 4, voce.y + 44);
+        didascalia->setFixedWidth(50);
+        didascalia->setAlignment(Qt::AlignHCenter);
+    }
+    CambiaSfondoIMG_ = findChild<QToolButton*>(QStringLiteral("CambiaSfondoIMG"));
+}
+
+void TmenuGEN::creaPannelloArchi() {
+    auto* inizializza = pulsante(this, QStringLiteral("InizializzaNodi"), QStringLiteral("1. Inizializza Nodi"),
+                                 10, 315, 136, 25);
+    inizializza->setToolTip(QStringLiteral("termina l'inserimento dei nodi"));
+
+    etichetta(this, QStringLiteral("N.iniz"), 8, 344);
+    NodoIniziale_ = campo(this, QStringLiteral("NodoIniziale"), 39, 341, 36, 21);
+    NodoIniziale_->setToolTip(QStringLiteral("Nodo iniziale dell'arco"));
+    NodoIniziale_->setAlignment(Qt::AlignCenter);
+    etichetta(this, QStringLiteral("N.fin"), 82, 344);
+    NodoFinale_ = campo(this, QStringLiteral("NodoFinale"), 110, 341, 36, 21);
+    NodoFinale_->setToolTip(QStringLiteral("Nodo finale dell'arco"));
+    NodoFinale_->setAlignment(Qt::AlignCenter);
+
+    etichetta(this, QStringLiteral("Lunghezza"), 8, 371);
+    Lunghezza_ = campo(this, QStringLiteral("Lunghezza"), 68, 368, 50, 21);
+    Lunghezza_->setToolTip(QStringLiteral("lunghezza condotta [metri]"));
+    etichetta(this, QStringLiteral("metri"), 121, 371);
+    etichetta(this, QStringLiteral("Scabrezza K"), 8, 398);
+    scabrezza_ = campo(this, QStringLiteral("scabrezza"), 68, 395, 50, 21);
+    scabrezza_->setToolTip(QStringLiteral("scabrezza condotta [m1/3/s]"));
+    etichetta(this, QStringLiteral("m1/3/s"), 121, 398);
+    etichetta(this, QStringLiteral("Diametro D"), 8, 425);
+    diametro_ = campo(this, QStringLiteral("diametro"), 68, 422, 50, 21);
+    diametro_->setToolTip(QStringLiteral("diametro condotta [mm]"));
+    etichetta(this, QStringLiteral("mm"), 121, 425);
+
+    etichetta(this, QStringLiteral("materiale"), 8, 449);
+    materiale_ = new QComboBox(this); // not editable: every pipe gets its exponent line
+    materiale_->setObjectName(QStringLiteral("materiale"));
+    materiale_->addItems({QStringLiteral("ghisa"), QStringLiteral("acciaio"), QStringLiteral("cemento")});
+    materiale_->setGeometry(68, 446, 75, 21);
+
+    MemorizzaArco_ = pulsante(this, QStringLiteral("MemorizzaArco"), QStringLiteral("2. Memorizza Arco"), 8, 470,
+                              136, 25);
+    MemorizzaArco_->setToolTip(QStringLiteral("Memorizza l'arco appena inserito"));
+    auto* aggiungi = pulsante(this, QStringLiteral("AggiungiNodiArchi"), QStringLiteral("Aggiungi Nodi/Archi"), 10,
+                              512, 136, 25);
+    QFont corsivo = aggiungi->font();
+    corsivo.setItalic(true);
+    aggiungi->setFont(corsivo);
+    aggiungi->setToolTip(QStringLiteral("Permette di aggiungere nodi o archia una RETE FINITA"));
+
+    setTabOrder(Lunghezza_, scabrezza_);
+    setTabOrder(scabrezza_, diametro_);
+    setTabOrder(diametro_, MemorizzaArco_);
+    setTabOrder(MemorizzaArco_, NodoIniziale_);
+    setTabOrder(NodoIniziale_, NodoFinale_);
+    setTabOrder(NodoFinale_, inizializza);
+    setTabOrder(inizializza, aggiungi);
+    setTabOrder(aggiungi, materiale_);
+
+    connect(inizializza, &QPushButton::clicked, this, protetto(this, servizi_, &TmenuGEN::InizializzaNodiClick));
+    connect(MemorizzaArco_, &QPushButton::clicked, this, protetto(this, servizi_, &TmenuGEN::MemorizzaArcoClick));
+    connect(aggiungi, &QPushButton::clicked, this, protetto(this, servizi_, &TmenuGEN::AggiungiNodiArchiClick));
+}
+
+bool TmenuGEN::event(QEvent* evento) {
+    if (evento->type() == QEvent::WindowActivate) {
+        eseguiProtetto(this, servizi_, [this] { FormActivate(); });
+    }
+    return QWidget::event(evento);
+}
+
+// Reloaded at every activation, so a cursor file put in place while the
+// program runs is picked up when a dialog closes.
+void TmenuGEN::FormActivate() {
+    cursore1_ = caricaCursore(QDir::current().filePath(QStringLiteral("Mouse1.cur")));
+    for (QToolButton* strumento : palette_) {
+        strumento->setCursor(cursore1_);
+    }
+}
+
+void TmenuGEN::aggiornaDisegno() { disegno_->update(); }
+
+void TmenuGEN::ridisegnaRete() {
+    bv::ridisegnaRete(tela_, datirete_, puntoEtichetta_, sfondo_);
+    aggiornaDisegno();
+}
+
+void TmenuGEN::clickSuDisegno(QPoint posizione) { (this->*clickDisegno_)(posizione); }
+
+void TmenuGEN::ProceduraVuotaClick(QPoint) {}
+
+void TmenuGEN::funzioneNonDisponibile() {
+    servizi_.avviso(this, QStringLiteral("Funzione non ancora disponibile"));
+}
+
+void TmenuGEN::eseguiStrumento(StrumentoEsterno strumento) {
+    const auto azione = strumenti_.find(strumento);
+    if (azione == strumenti_.end() || !azione->second) {
+        funzioneNonDisponibile();
+        return;
+    }
+    azione->second();
+}
+
+// Tools whose windows are not part of the program yet say so plainly.
+void TmenuGEN::CambiaSfondoIMGClick() { funzioneNonDisponibile(); }
+void TmenuGEN::SalvaDisegnoIMGClick() { funzioneNonDisponibile(); }
+void TmenuGEN::ModificaNodiIMGClick() { funzioneNonDisponibile(); }
+void TmenuGEN::ModificaArchiIMGClick() { funzioneNonDisponibile(); }
+void TmenuGEN::MostraProprietaIMGClick() { funzioneNonDisponibile(); }
+void TmenuGEN::NascondiProprietaIMGClick() { funzioneNonDisponibile(); }
+
+void TmenuGEN::StampaReteIMGClick() { eseguiStrumento(StrumentoEsterno::StampaRete); }
+void TmenuGEN::CalcolaReteIMGClick() { eseguiStrumento(StrumentoEsterno::Calcola); }
+void TmenuGEN::InfoIMGClick() { eseguiStrumento(StrumentoEsterno::Informazioni); }
+
+} // namespace bv

@@ -1,0 +1,110 @@
+// Placing nodes on the drawing and entering pipes between them.
+#include "editor/tmenu_gen.h"
+
+#include "common/numeri.h"
+#include "editor/gestione_errori.h"
+#include "editor/tinfo_nodi.h"
+#include "immagine_nodo.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <climits>
+
+namespace bv {
+namespace {
+
+constexpr long long DisegnoX = 161;
+constexpr long long DisegnoY = 4;
+constexpr long long MezzoLatoImmagine = 11;
+
+// A window coordinate for a node coordinate. Nodes far outside any screen
+// keep their image far outside too, without overflowing.
+int coordinataFinestra(long long origine, int coordinata) {
+    return static_cast<int>(std::clamp(origine + coordinata - MezzoLatoImmagine, static_cast<long long>(INT_MIN),
+                                       static_cast<long long>(INT_MAX)));
+}
+
+} // namespace
+
+// The click position inside the drawing is the node's position in its pixels.
+void TmenuGEN::disegnoClick(QPoint posizione) {
+    richiediDialoghi();
+    ++numeroNodi_;
+    infoNODI_->prepara(numeroNodi_, posizione.x(), posizione.y());
+    if (infoNODI_->exec() != QDialog::Accepted) {
+        // Closed without confirming: the placement is undone, so numbering has no gap.
+        --numeroNodi_;
+        return;
+    }
+    disegnaNodo(tela_, Punto{posizione.x(), posizione.y()}, infoNODI_->stileScelto(), TestoDaIntero(numeroNodi_));
+    aggiornaDisegno();
+}
+
+void TmenuGEN::InizializzaNodiClick() {
+    clickDisegno_ = &TmenuGEN::ProceduraVuotaClick;
+    NodoIniziale_->clear();
+    NodoFinale_->clear();
+    liberaImmaginiNodi();
+    for (std::size_t i = 0; i < datirete_.conta(); ++i) {
+        if (datirete_.riga(i) != marcatore::Nodo) {
+            continue;
+        }
+        const QString numero = QString::fromStdString(datirete_.riga(i + 1));
+        const int x = InteroDaTesto(datirete_.riga(i + 3));
+        const int y = InteroDaTesto(datirete_.riga(i + 5));
+        auto* immagine = new ImmagineNodo(numero, this);
+        immagine->move(coordinataFinestra(DisegnoX, x), coordinataFinestra(DisegnoY, y));
+        immagine->setCursor(cursore1_);
+        connect(immagine, &ImmagineNodo::cliccato, this, protetto(this, servizi_, &TmenuGEN::immagineNodoClick));
+        immagine->show();
+        immagine->raise();
+        immaginiNodi_.append(immagine);
+    }
+}
+
+void TmenuGEN::immagineNodoClick(const QString& numero) {
+    if (!MemorizzaArco_->isEnabled()) {
+        return;
+    }
+    QLineEdit* casella = NodoIniziale_->text().isEmpty() ? NodoIniziale_ : NodoFinale_;
+    casella->setText(numero);
+}
+
+void TmenuGEN::MemorizzaArcoClick() {
+    ++numeroArchi_;
+    DatiNuovoArco arco;
+    arco.numero = TestoDaIntero(numeroArchi_);
+    arco.nodoIniziale = NodoIniziale_->text().toStdString();
+    arco.nodoFinale = NodoFinale_->text().toStdString();
+    arco.lunghezza = Lunghezza_->text().toStdString();
+    arco.scabrezza = scabrezza_->text().toStdString();
+    arco.diametro = diametro_->text().toStdString();
+    arco.materiale = materiale_->currentIndex();
+    datirete_.aggiungiArco(arco);
+
+    const Punto da = datirete_.posizioneNodo(arco.nodoIniziale).value_or(Punto{});
+    const Punto a = datirete_.posizioneNodo(arco.nodoFinale).value_or(Punto{});
+    disegnaTubazione(tela_, da, a);
+    aggiornaDisegno();
+
+    NodoIniziale_->clear();
+    NodoFinale_->clear();
+    Lunghezza_->clear();
+    diametro_->clear();
+    scabrezza_->clear();
+}
+
+void TmenuGEN::AggiungiNodiArchiClick() {
+    clickDisegno_ = &TmenuGEN::disegnoClick;
+    MemorizzaArco_->setEnabled(true);
+}
+
+void TmenuGEN::liberaImmaginiNodi() {
+    qDeleteAll(immaginiNodi_);
+    immaginiNodi_.clear();
+}
+
+} // namespace bv

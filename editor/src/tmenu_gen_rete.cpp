@@ -1,0 +1,121 @@
+// The main window's network commands: new network, open and save.
+#include "editor/tmenu_gen.h"
+
+#include "common/errori.h"
+#include "document/file_rete.h"
+#include "editor/servizi_piattaforma.h"
+#include "editor/tnuova.h"
+
+#include <QDialog>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <optional>
+#include <stdexcept>
+
+namespace bv {
+namespace {
+
+const QString TitoloDialoghi = QStringLiteral("Brennvale Modellizzatore di Reti idriche");
+const QString FiltroReti = QStringLiteral("Brennvale Rete Stradale (*.dri)");
+
+// The background flag of the first other-data block that has one: "si" or "no".
+std::optional<bool> haSfondo(const Documento& documento) {
+    for (std::size_t i = 0; i < documento.conta(); ++i) {
+        if (documento.riga(i) != marcatore::DatiAltri) {
+            continue;
+        }
+        const std::string& flag = documento.riga(i + 2);
+        if (flag == "si" || flag == "no") {
+            return flag == "si";
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void TmenuGEN::richiediDialoghi() const {
+    if (infoNODI_ == nullptr || nuova_ == nullptr) {
+        throw std::logic_error("TmenuGEN: dialoghi non collegati");
+    }
+}
+
+void TmenuGEN::collegaNuova() {
+    // A background chosen in the new-network dialog is shown at once.
+    connect(nuova_, &Tnuova::sfondoCaricato, this, [this](const QImage& immagine) {
+        tela_.impostaImmagine(immagine);
+        aggiornaDisegno();
+    });
+}
+
+void TmenuGEN::NuovaReteIMGClick() {
+    richiediDialoghi();
+    nuova_->prepara();
+    pulisciDisegno(tela_);
+    aggiornaDisegno();
+    CambiaSfondoIMG_->setEnabled(false);
+    if (nuova_->exec() != QDialog::Accepted) {
+        return;
+    }
+    liberaImmaginiNodi();
+    clickDisegno_ = &TmenuGEN::disegnoClick;
+    MemorizzaArco_->setEnabled(true);
+    if (const auto sfondo = nuova_->sfondoScelto()) {
+        sfondo_.sfondoScelto(*sfondo);
+        CambiaSfondoIMG_->setEnabled(true);
+    }
+    numeroNodi_ = 0;
+    numeroArchi_ = 0;
+}
+
+void TmenuGEN::ApriReteIMGClick() {
+    const auto scelto = servizi_.scegliFileDaAprire(this, {TitoloDialoghi, FiltroReti, ultimoFileAperto_, {}});
+    if (!scelto || scelto->isEmpty()) {
+        servizi_.avviso(this, QStringLiteral("nessun file selezionato"));
+        return;
+    }
+    apriRete(*scelto);
+}
+
+// The whole file is read before anything changes, so a failed read leaves the
+// current network as it was. Once the document is replaced the counters are
+// recounted at once: the next node or pipe must never reuse a number.
+void TmenuGEN::apriRete(const QString& percorso) {
+    TestoLetto letto = leggiFileTesto(percorso.toStdString());
+    ultimoFileAperto_ = percorso;
+    liberaImmaginiNodi();
+    datirete_.sostituisciTutto(std::move(letto.righe), letto.ultimaSenzaACapo);
+    sfondo_.reteAperta(percorso);
+    numeroNodi_ = static_cast<int>(datirete_.contaMarcatori(marcatore::Nodo));
+    numeroArchi_ = static_cast<int>(datirete_.contaMarcatori(marcatore::Arco));
+
+    pulisciDisegno(tela_);
+    if (const auto sfondo = haSfondo(datirete_)) {
+        CambiaSfondoIMG_->setEnabled(*sfondo);
+    }
+    try {
+        caricaSfondoRete(tela_, datirete_, sfondo_);
+    } catch (const Errore& errore) {
+        // The network is still worth showing: draw it on white.
+        servizi_.errore(this, QString::fromUtf8(errore.what()));
+    }
+    aggiornaDisegno();
+    disegnaRete(tela_, datirete_, puntoEtichetta_);
+    aggiornaDisegno();
+    if (numeroArchi_ > 0) {
+        InizializzaNodiClick();
+    }
+}
+
+void TmenuGEN::SalvaReteIMGClick() {
+    const QString proposto = ultimoFileSalvato_.isEmpty() ? QStringLiteral("DatiRete") : ultimoFileSalvato_;
+    const auto scelto = servizi_.scegliFileDaSalvare(this, {TitoloDialoghi, FiltroReti, proposto, QStringLiteral("dri")});
+    if (!scelto || scelto->isEmpty()) {
+        return;
+    }
+    ultimoFileSalvato_ = *scelto;
+    scriviFileRete(scelto->toStdString(), datirete_);
+}
+
+} // namespace bv
