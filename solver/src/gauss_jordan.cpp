@@ -9,7 +9,7 @@
 namespace bv {
 namespace {
 
-// riga -= f * pivot over n columns; the rows never overlap.
+// riga -= f * pivot over the first n columns; the rows never overlap.
 void sottraiMultiplo(double* __restrict riga, const double* __restrict pivot, double f, std::size_t n) {
     for (std::size_t c = 0; c < n; ++c) {
         riga[c] -= f * pivot[c];
@@ -38,6 +38,12 @@ void InvertiGaussJordan(Matrice& a) {
         for (std::size_t c = 0; c < n; ++c) {
             pivot[c] /= valorePivot;
         }
+        // Past its last non-zero entry the pivot row changes nothing: on the
+        // banded matrices of networks this skips most of the columns.
+        std::size_t fine = n;
+        while (fine > p + 1 && pivot[fine - 1] == 0.0) {
+            --fine;
+        }
         for (std::size_t q = 0; q < n; ++q) {
             double* riga = a.riga(q);
             const double f = riga[p];
@@ -47,7 +53,7 @@ void InvertiGaussJordan(Matrice& a) {
                 continue;
             }
             riga[p] = 0.0;
-            sottraiMultiplo(riga, pivot, f, n);
+            sottraiMultiplo(riga, pivot, f, fine);
         }
     }
 }
