@@ -71,13 +71,21 @@ void disegnaNodo(Tela& tela, Punto centro, StileNodo stile, std::string_view num
     case StileNodo::Nessuno:
         break;
     }
-    const long long x = centro.x;
-    const long long y = centro.y;
-    tela.ellisse(intero(x - RaggioNodo), intero(y - RaggioNodo), intero(x + RaggioNodo),
-                 intero(y + RaggioNodo));
+    disegnaCerchio(tela, centro, RaggioNodo);
     tela.impostaPennelloTrasparente();
-    tela.testo(QPoint(centro.x + ScostamentoNumeroX, centro.y + ScostamentoNumeroY),
+    tela.testo(puntoSpostato(centro, ScostamentoNumeroX, ScostamentoNumeroY),
                QString::fromUtf8(numero.data(), static_cast<qsizetype>(numero.size())));
+}
+
+void disegnaCerchio(Tela& tela, Punto centro, int raggio) {
+    const QPoint alto = puntoSpostato(centro, -raggio, -raggio);
+    const QPoint basso = puntoSpostato(centro, raggio, raggio);
+    tela.ellisse(alto.x(), alto.y(), basso.x(), basso.y());
+}
+
+QPoint puntoSpostato(Punto punto, int dx, int dy) {
+    return QPoint(intero(static_cast<long double>(punto.x) + dx),
+                  intero(static_cast<long double>(punto.y) + dy));
 }
 
 void disegnaTubazione(Tela& tela, Punto da, Punto a) {

@@ -24,8 +24,9 @@ struct PuntoEtichetta {
     friend bool operator==(const PuntoEtichetta&, const PuntoEtichetta&) = default;
 };
 
-// Nessuno: a record that selects no style (line +9 neither "si" nor "no" and
-// line +11 "no") keeps the pen the previous drawing left, on a white disc.
+// Nessuno keeps the pen already set, on a white disc: a record that selects no
+// style (line +9 neither "si" nor "no", line +11 "no") shows the pen the
+// previous drawing left, and the results drawing rings nodes in red this way.
 enum class StileNodo { Ordinario, Serbatoio, Pompa, Nessuno };
 
 // The style of a node record from its lines +9 and +11: reservoir when +9 is

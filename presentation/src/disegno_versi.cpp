@@ -1,0 +1,70 @@
+// Flow directions and verification marks: each pipe redrawn in the colour of
+// its velocity check with a dot towards its downstream end, and the ordinary
+// nodes whose head is out of the limits ringed in red.
+#include "common/numeri.h"
+#include "risultati_comuni.h"
+#include "solver/verifiche.h"
+
+namespace bv {
+
+namespace {
+
+// The dot sits this far from the downstream centre, just outside its circle.
+constexpr int DistanzaPunto = 20;
+constexpr int RaggioPunto = 4;
+
+void segnaTubazioni(Tela& tela, const DatiRisultati& dati, PuntoEtichetta& etichetta) {
+    risultati::EstremiTubazione estremi;
+    const std::size_t n = risultati::tubazioniDaVisitare(dati);
+    for (std::size_t t = 0; t < n; ++t) {
+        if (!risultati::localizzaEstremi(dati, t, estremi)) {
+            continue;
+        }
+        const bool fuori = VelocitaFuoriLimiti(dati.stato.velocita(t), dati.limiti.VminTXT,
+                                               dati.limiti.VmaxTXT);
+        tela.impostaPenna(fuori ? risultati::Rosso : risultati::Blu, 1);
+        tela.linea(QPoint(estremi.monte.x, estremi.monte.y),
+                   QPoint(estremi.valle.x, estremi.valle.y));
+        puntoSuSegmento(etichetta, estremi.valle.x, estremi.valle.y, estremi.monte.x,
+                        estremi.monte.y, DistanzaPunto);
+        tela.impostaPennelloPieno(fuori ? risultati::Marrone : risultati::BluNotte);
+        disegnaCerchio(tela, {etichetta.X, etichetta.Y}, RaggioPunto);
+    }
+}
+
+// The node circle painted again, white with a red outline, and its number in
+// whatever font the canvas holds.
+void cerchiaNodiFuoriLimiti(Tela& tela, const DatiRisultati& dati) {
+    Punto posizione;
+    const std::size_t n = risultati::nodiDaVisitare(dati);
+    for (std::size_t k = 0; k < n; ++k) {
+        if (!CaricoFuoriLimiti(dati.stato, k, dati.limiti.HminTXT, dati.limiti.HmaxTXT)) {
+            continue;
+        }
+        const int numero = static_cast<int>(k) + 1;
+        risultati::localizzaNodo(dati.documento, numero, posizione);
+        tela.impostaPenna(risultati::Rosso, 1);
+        disegnaNodo(tela, posizione, StileNodo::Nessuno, TestoDaIntero(numero));
+    }
+}
+
+} // namespace
+
+bool risultatiDisegnabili(const DatiRisultati& dati) {
+    return dati.numeroArchi >= 0 && dati.numeroNodi >= 0 &&
+           dati.stato.calcoloValidoPer(dati.documento.revisione(),
+                                       static_cast<std::size_t>(dati.numeroArchi),
+                                       static_cast<std::size_t>(dati.numeroNodi));
+}
+
+bool DisegnaVersi(Tela& tela, const DatiRisultati& dati, PuntoEtichetta& etichetta) {
+    if (!risultatiDisegnabili(dati)) {
+        return false;
+    }
+    etichetta = {};
+    segnaTubazioni(tela, dati, etichetta);
+    cerchiaNodiFuoriLimiti(tela, dati);
+    return true;
+}
+
+} // namespace bv

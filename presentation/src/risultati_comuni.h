@@ -1,0 +1,37 @@
+// What the direction marks and the result labels share: their colours, how far
+// they may walk the solver's tables, and the located ends of each pipe.
+#pragma once
+
+#include <QColor>
+
+#include <cstddef>
+
+#include "presentation/disegno_risultati.h"
+
+namespace bv::risultati {
+
+inline const QColor Blu{0, 0, 255};
+inline const QColor Rosso{255, 0, 0};
+inline const QColor BluNotte{0, 0, 128};
+inline const QColor Marrone{128, 0, 0};
+
+// The counters, never beyond what the tables hold.
+std::size_t tubazioniDaVisitare(const DatiRisultati& dati);
+std::size_t nodiDaVisitare(const DatiRisultati& dati);
+
+// Positions of the upstream and downstream ends. They start at (0, 0) and keep
+// their values from one pipe to the next when a node has no record.
+struct EstremiTubazione {
+    Punto monte;
+    Punto valle;
+};
+
+// Finds which end of pipe t is upstream (the higher head) and moves the two
+// positions to those nodes' records. False, with nothing moved, when the pipe
+// names a node outside the heads table.
+bool localizzaEstremi(const DatiRisultati& dati, std::size_t t, EstremiTubazione& estremi);
+
+// Moves the position to the last record of node `numero`, when there is one.
+void localizzaNodo(const Documento& documento, int numero, Punto& posizione);
+
+} // namespace bv::risultati
