@@ -1,0 +1,47 @@
+// The editor's windows wired as the program wires them, over scripted
+// platform services, and the user's gestures the window tests repeat.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+#include "dialoghi_modali.h"
+#include "editor/disegno_rete.h"
+#include "editor/tcurvepompe.h"
+#include "editor/tinfo_nodi.h"
+#include "editor/tmenu_gen.h"
+#include "editor/tnuova.h"
+#include "servizi_finti.h"
+
+namespace bv::test {
+
+struct FinestreProva {
+    FinestreProva();
+
+    QApplication& applicazione = applicazioneWidget(); // before any widget
+    ServiziFinti servizi;
+    TmenuGEN menu{servizi};
+    TinfoNODI infoNODI{menu.datirete(), servizi, &menu};
+    Tnuova nuova{menu.datirete(), servizi, &menu};
+    Tcurvepompe curvepompe{menu.datirete(), servizi, &menu};
+};
+
+// Clicks a control of a window by object name.
+void clicca(QWidget& finestra, const char* nome);
+
+// "Nuova", then fills and confirms the new-network dialog.
+void nuovaRete(FinestreProva& finestre, const QString& rete, const QString& progettista);
+
+// Clicks the drawing at punto and confirms the node dialog with the given kind.
+void piazzaNodo(FinestreProva& finestre, QPoint punto, StileNodo stile);
+
+// The node image showing numero, or nullptr.
+QWidget* immagineNodo(TmenuGEN& menu, const QString& numero);
+int contaImmaginiNodi(TmenuGEN& menu);
+void cliccaImmagineNodo(TmenuGEN& menu, const QString& numero);
+
+// A pipe between two node images with its values, stored by "2. Memorizza Arco".
+void memorizzaArco(TmenuGEN& menu, const QString& da, const QString& a, const QString& lunghezza,
+                   const QString& scabrezza, const QString& diametro, int materiale);
+
+} // namespace bv::test
