@@ -53,6 +53,8 @@ public:
     Tela& tela() { return tela_; }
     void aggiornaDisegno();
     PuntoEtichetta& puntoEtichetta() { return puntoEtichetta_; }
+    // Where the background picture of the current network is loaded from.
+    const SfondoRete& sfondo() const { return sfondo_; }
     // Clears, reloads the background of the current network, paints the network.
     void ridisegnaRete();
 

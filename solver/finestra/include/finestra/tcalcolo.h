@@ -1,0 +1,95 @@
+// The calculation window: settings and limits, the run of a calculation, the
+// results listing with its saving and printing, and the results drawings on
+// the main window's picture.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+#include "presentation/disegno_risultati.h"
+#include "solver/calcolo.h"
+#include "solver/stato_calcolo.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTextEdit;
+class QToolButton;
+
+namespace bv {
+
+class ServiziPiattaforma;
+class TmenuGEN;
+
+class Tcalcolo : public QDialog {
+    Q_OBJECT
+  public:
+    // The window keeps the solver state of the whole run: it outlives every
+    // closing of the window and is read by the drawings, the report and the sheet.
+    explicit Tcalcolo(TmenuGEN& menu, QWidget* genitore = nullptr);
+    ~Tcalcolo() override;
+
+    // What the main window's "Calcola" tool does: empties the listing, resets
+    // the page and iteration labels (settings and caption stay) and shows the
+    // window modally.
+    void apri();
+    void preparaApertura();
+
+    const StatoCalcolo& statoCalcolo() const { return stato_; }
+    // Whether the solver state holds a completed calculation of the network
+    // as it stands now.
+    bool calcoloValido() const;
+    // The settings as typed, read by the calculation and by the printed sheet.
+    ImpostazioniCalcolo impostazioni() const;
+    QString testoIterazioni() const;
+    // The listing as its lines (none when it is empty).
+    QStringList righeListato() const;
+
+  public slots:
+    void CalcolaReteIMGClick();
+    void SalvaRisultatiIMGClick();
+    void DisegnaCarichiIMGClick();
+    void StampaIMGClick();
+    void CreaRelazioneIMGClick();
+    void DisegnaVersiClick();
+
+  private:
+    void creaPulsanti();
+    void creaImpostazioni();
+    void creaListato();
+    void creaNascosti();
+    void collega();
+    void applicaEsito(const EsitoCalcolo& esito);
+    LimitiVerifica limiti() const;
+    DatiRisultati datiRisultati(const LimitiVerifica& valori) const;
+
+    TmenuGEN& menu_;
+    ServiziPiattaforma& servizi_;
+    StatoCalcolo stato_;
+
+    QLabel* Sfondo_ = nullptr;
+    QToolButton* CalcolaReteIMG_ = nullptr;
+    QToolButton* SalvaRisultatiIMG_ = nullptr;
+    QToolButton* DisegnaCarichiIMG_ = nullptr;
+    QToolButton* StampaIMG_ = nullptr;
+    QToolButton* CreaRelazioneIMG_ = nullptr;
+    QLineEdit* PrecisioneTXT_ = nullptr;
+    QLineEdit* IterazioniMax_ = nullptr;
+    QLineEdit* VminTXT_ = nullptr;
+    QLineEdit* VmaxTXT_ = nullptr;
+    QLineEdit* HminTXT_ = nullptr;
+    QLineEdit* HmaxTXT_ = nullptr;
+    QPlainTextEdit* datiottenuti_ = nullptr;
+    QCheckBox* MostraIterazioni_ = nullptr;
+    QLabel* Pagine_ = nullptr;
+    QLabel* iterazioniTXT_ = nullptr;
+    QPushButton* DisegnaVersi_ = nullptr;
+    QTextEdit* datiottenutiSTAMPA_ = nullptr;
+    QLineEdit* nodiTXT_ = nullptr;
+    QLineEdit* archiTXT_ = nullptr;
+};
+
+} // namespace bv

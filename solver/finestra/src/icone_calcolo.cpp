@@ -1,0 +1,132 @@
+// Simple line drawings on a light tile, one per tool of the calculation window.
+#include "icone_calcolo.h"
+
+#include <QHash>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <functional>
+
+namespace bv {
+namespace {
+
+using Pittura = std::function<void(QPainter&)>;
+
+const QColor Tratto(20, 60, 90);
+const QColor Foglio(250, 250, 245);
+const QColor Blu(0, 0, 255);
+const QColor Rosso(255, 0, 0);
+
+void foglioConRighe(QPainter& p, int righe) {
+    p.setBrush(Foglio);
+    p.drawRect(11, 6, 20, 30);
+    for (int i = 0; i < righe; ++i) {
+        const int y = 12 + 4 * i;
+        p.drawLine(14, y, 28, y);
+    }
+}
+
+void calcola(QPainter& p) {
+    // A calculator: display and keys.
+    p.setBrush(QColor(220, 230, 240));
+    p.drawRoundedRect(10, 5, 22, 32, 3, 3);
+    p.setBrush(QColor(150, 220, 120));
+    p.drawRect(13, 8, 16, 7);
+    p.setBrush(Foglio);
+    for (int riga = 0; riga < 3; ++riga) {
+        for (int colonna = 0; colonna < 3; ++colonna) {
+            p.drawRect(13 + 6 * colonna, 18 + 6 * riga, 4, 4);
+        }
+    }
+}
+
+void salva(QPainter& p) {
+    // A sheet of results sliding into a disk.
+    p.setBrush(QColor(70, 110, 170));
+    p.drawRect(8, 14, 26, 22);
+    p.setBrush(Foglio);
+    p.drawRect(13, 14, 16, 9);
+    p.setBrush(QColor(200, 200, 200));
+    p.drawRect(14, 29, 14, 7);
+    p.setBrush(Foglio);
+    p.drawRect(15, 4, 12, 8);
+}
+
+void risultati(QPainter& p) {
+    // Two pipes with their direction dots and a failing node ringed in red.
+    p.setPen(QPen(Blu, 1.5));
+    p.drawLine(9, 32, 21, 12);
+    p.drawLine(21, 12, 34, 30);
+    p.setPen(QPen(Tratto, 1));
+    p.setBrush(QColor(0, 0, 128));
+    p.drawEllipse(QPointF(17, 19), 2.5, 2.5);
+    p.drawEllipse(QPointF(29, 23), 2.5, 2.5);
+    p.setBrush(Qt::white);
+    p.setPen(QPen(Rosso, 1.5));
+    p.drawEllipse(QPointF(34, 30), 4.5, 4.5);
+    p.setPen(QPen(Tratto, 1));
+    p.setBrush(QColor(79, 167, 255));
+    p.drawEllipse(QPointF(21, 12), 4.5, 4.5);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(9, 32), 4.5, 4.5);
+}
+
+void stampa(QPainter& p) {
+    // A printer with a sheet coming out.
+    p.setBrush(Foglio);
+    p.drawRect(13, 5, 16, 12);
+    p.setBrush(QColor(190, 195, 205));
+    p.drawRoundedRect(6, 16, 30, 13, 2, 2);
+    p.setBrush(Foglio);
+    p.drawRect(12, 25, 18, 12);
+    p.drawLine(15, 30, 27, 30);
+    p.drawLine(15, 33, 24, 33);
+}
+
+void relazione(QPainter& p) {
+    // A written report with a pen.
+    foglioConRighe(p, 6);
+    p.setBrush(QColor(255, 200, 80));
+    p.drawPolygon(QPolygonF(
+        {QPointF(26, 34), QPointF(37, 21), QPointF(39, 23), QPointF(28, 36), QPointF(25, 37)}));
+}
+
+const QHash<QString, Pittura>& pitture() {
+    static const QHash<QString, Pittura> tabella{
+        {QStringLiteral("CalcolaReteIMG"), calcola},
+        {QStringLiteral("SalvaRisultatiIMG"), salva},
+        {QStringLiteral("DisegnaCarichiIMG"), risultati},
+        {QStringLiteral("StampaIMG"), stampa},
+        {QStringLiteral("CreaRelazioneIMG"), relazione},
+    };
+    return tabella;
+}
+
+} // namespace
+
+QPixmap iconaCalcolo(const QString& nomePulsante) {
+    QPixmap icona(42, 42);
+    icona.fill(Qt::transparent);
+    QPainter p(&icona);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Tratto, 1));
+    const auto pittura = pitture().find(nomePulsante);
+    if (pittura != pitture().end()) {
+        (*pittura)(p);
+    }
+    return icona;
+}
+
+QPixmap sfondoCalcolo(int larghezza, int altezza) {
+    QPixmap sfondo(larghezza, altezza);
+    sfondo.fill(QColor(160, 255, 66));
+    QPainter p(&sfondo);
+    QLinearGradient banda(0, 0, 0, 62);
+    banda.setColorAt(0, QColor(215, 255, 175));
+    banda.setColorAt(1, QColor(160, 255, 66));
+    p.fillRect(0, 0, larghezza, 62, banda);
+    return sfondo;
+}
+
+} // namespace bv

@@ -1,0 +1,247 @@
+// The calculation window's construction: every control at its fixed pixel
+// position, the connections, and what opening the window resets.
+#include "finestra/tcalcolo.h"
+
+#include "editor/controlli.h"
+#include "editor/gestione_errori.h"
+#include "editor/tmenu_gen.h"
+#include "icone_calcolo.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace bv {
+namespace {
+
+constexpr int Larghezza = 590;
+constexpr int Altezza = 487;
+
+struct VoceStrumento {
+    const char* nome;
+    const char* didascalia;
+    int x;
+    void (Tcalcolo::*gestore)();
+};
+
+// The five tools along the top edge, each with its caption below it.
+const VoceStrumento Strumenti[] = {
+    {"CalcolaReteIMG", "Calcola", 7, &Tcalcolo::CalcolaReteIMGClick},
+    {"SalvaRisultatiIMG", "Salva", 55, &Tcalcolo::SalvaRisultatiIMGClick},
+    {"DisegnaCarichiIMG", "Risultati", 103, &Tcalcolo::DisegnaCarichiIMGClick},
+    {"StampaIMG", "Stampa", 151, &Tcalcolo::StampaIMGClick},
+    {"CreaRelazioneIMG", "Relazione", 199, &Tcalcolo::CreaRelazioneIMGClick},
+};
+
+QFont caratterePagina() {
+    QFont carattere(QStringLiteral("Lucida Console"));
+    carattere.setPixelSize(12);
+    return carattere;
+}
+
+void colora(QWidget* controllo, QPalette::ColorRole ruolo, const QColor& colore) {
+    QPalette tavolozza = controllo->palette();
+    tavolozza.setColor(ruolo, colore);
+    controllo->setPalette(tavolozza);
+}
+
+QLineEdit* campoLimite(QWidget* genitore, const QString& nome, int x, int y, const QString& testo,
+                       const QString& suggerimento) {
+    QLineEdit* limite = campo(genitore, nome, x, y, 36, 21, testo);
+    limite->setAlignment(Qt::AlignCenter);
+    limite->setToolTip(suggerimentoSemplice(suggerimento));
+    return limite;
+}
+
+QLineEdit* campoNascosto(QWidget* genitore, const QString& nome, int x,
+                         const QString& suggerimento) {
+    QLineEdit* nascosto = campo(genitore, nome, x, 437, 60, 21);
+    nascosto->setReadOnly(true);
+    nascosto->setToolTip(suggerimentoSemplice(suggerimento));
+    nascosto->hide();
+    return nascosto;
+}
+
+} // namespace
+
+Tcalcolo::Tcalcolo(TmenuGEN& menu, QWidget* genitore)
+    : QDialog(genitore), menu_(menu), servizi_(menu.servizi()) {
+    setObjectName(QStringLiteral("Tcalcolo"));
+    preparaFinestra(this, QStringLiteral("Risoluzione Rete Idrica"), Larghezza, Altezza,
+                    QColor(160, 255, 66));
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    setModal(true);
+
+    Sfondo_ = new QLabel(this);
+    Sfondo_->setObjectName(QStringLiteral("Sfondo"));
+    Sfondo_->setGeometry(0, 0, Larghezza, Altezza);
+    Sfondo_->setPixmap(sfondoCalcolo(Larghezza, Altezza));
+    Sfondo_->setScaledContents(true);
+
+    creaPulsanti();
+    creaImpostazioni();
+    creaListato();
+    creaNascosti();
+    collega();
+}
+
+Tcalcolo::~Tcalcolo() = default;
+
+void Tcalcolo::creaPulsanti() {
+    QToolButton** pulsanti[] = {&CalcolaReteIMG_, &SalvaRisultatiIMG_, &DisegnaCarichiIMG_,
+                                &StampaIMG_, &CreaRelazioneIMG_};
+    for (std::size_t i = 0; i < std::size(Strumenti); ++i) {
+        const VoceStrumento& voce = Strumenti[i];
+        const QString nome = QString::fromLatin1(voce.nome);
+        auto* strumento = new QToolButton(this);
+        strumento->setObjectName(nome);
+        strumento->setGeometry(voce.x, 3, 42, 42);
+        strumento->setIcon(QIcon(iconaCalcolo(nome)));
+        strumento->setIconSize(QSize(42, 42));
+        strumento->setAutoRaise(true);
+        strumento->setCursor(Qt::PointingHandCursor);
+        strumento->setFocusPolicy(Qt::NoFocus);
+        *pulsanti[i] = strumento;
+
+        // The caption is centred under its button; it may be wider than the button.
+        auto* didascalia = new QLabel(QString::fromLatin1(voce.didascalia), this);
+        didascalia->setTextFormat(Qt::PlainText);
+        didascalia->setGeometry(voce.x - 6, 45, 54, 14);
+        didascalia->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        colora(didascalia, QPalette::WindowText, QColor(0, 0, 64));
+    }
+}
+
+void Tcalcolo::creaImpostazioni() {
+    etichetta(this, QStringLiteral("Precisione"), 256, 11)->setObjectName(QStringLiteral("Label1"));
+    PrecisioneTXT_ =
+        campo(this, QStringLiteral("PrecisioneTXT"), 313, 8, 51, 21, QStringLiteral("0,001"));
+    etichetta(this, QStringLiteral("iteraz.max"), 256, 40)->setObjectName(QStringLiteral("Label2"));
+    IterazioniMax_ =
+        campo(this, QStringLiteral("IterazioniMax"), 313, 37, 51, 21, QStringLiteral("100"));
+
+    QLabel* limiti = etichetta(this, QStringLiteral("Limiti"), 383, 22);
+    limiti->setObjectName(QStringLiteral("Label8"));
+    QFont grassetto(QStringLiteral("Tahoma"));
+    grassetto.setBold(true);
+    grassetto.setPixelSize(19);
+    limiti->setFont(grassetto);
+    limiti->adjustSize();
+
+    etichetta(this, QStringLiteral("V [m/sec]"), 486, 8)->setObjectName(QStringLiteral("Label10"));
+    etichetta(this, QStringLiteral("H [m]"), 494, 38)->setObjectName(QStringLiteral("Label9"));
+    VminTXT_ = campoLimite(this, QStringLiteral("VminTXT"), 444, 8, QStringLiteral("0,6"),
+                           QStringLiteral("velocità minima"));
+    VmaxTXT_ = campoLimite(this, QStringLiteral("VmaxTXT"), 537, 8, QStringLiteral("3"),
+                           QStringLiteral("velocità massima"));
+    HminTXT_ = campoLimite(this, QStringLiteral("HminTXT"), 444, 35, QStringLiteral("20"),
+                           QStringLiteral("carico minimo"));
+    HmaxTXT_ = campoLimite(this, QStringLiteral("HmaxTXT"), 537, 35, QStringLiteral("40"),
+                           QStringLiteral("carico massimo"));
+}
+
+void Tcalcolo::creaListato() {
+    datiottenuti_ = new QPlainTextEdit(this);
+    datiottenuti_->setObjectName(QStringLiteral("datiottenuti"));
+    datiottenuti_->setGeometry(7, 64, 576, 398);
+    datiottenuti_->setReadOnly(true);
+    datiottenuti_->setFrameStyle(QFrame::NoFrame);
+    datiottenuti_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    datiottenuti_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    datiottenuti_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    datiottenuti_->setFont(caratterePagina());
+    colora(datiottenuti_, QPalette::Base, Qt::black);
+    colora(datiottenuti_, QPalette::Text, QColor(0, 159, 0));
+    datiottenuti_->setToolTip(suggerimentoSemplice(QStringLiteral("risultati di calcolo")));
+
+    MostraIterazioni_ = new QCheckBox(QStringLiteral("MostraIterazioni"), this);
+    MostraIterazioni_->setObjectName(QStringLiteral("MostraIterazioni"));
+    MostraIterazioni_->move(8, 466);
+    MostraIterazioni_->adjustSize();
+
+    Pagine_ = etichetta(this, QStringLiteral("Pagine 00 "), 233, 468);
+    Pagine_->setObjectName(QStringLiteral("Pagine"));
+    QFont corsivo = Pagine_->font();
+    corsivo.setItalic(true);
+    Pagine_->setFont(corsivo);
+    colora(Pagine_, QPalette::WindowText, QColor(0, 64, 128));
+
+    iterazioniTXT_ = etichetta(this, QStringLiteral("iterazioni 000"), 395, 468);
+    iterazioniTXT_->setObjectName(QStringLiteral("iterazioniTXT"));
+}
+
+void Tcalcolo::creaNascosti() {
+    DisegnaVersi_ = pulsante(this, QStringLiteral("DisegnaVersi"),
+                             QStringLiteral("Disegna Versi e verifiche"), 26, 435, 137, 25);
+    colora(DisegnaVersi_, QPalette::ButtonText, QColor(0, 128, 0));
+    DisegnaVersi_->setToolTip(
+        suggerimentoSemplice(QStringLiteral("segna sulla rete gli archi congestionati")));
+    DisegnaVersi_->hide();
+
+    // Printing goes through this box: it receives the listing with the footer.
+    datiottenutiSTAMPA_ = new QTextEdit(this);
+    datiottenutiSTAMPA_->setObjectName(QStringLiteral("datiottenutiSTAMPA"));
+    datiottenutiSTAMPA_->setGeometry(8, 392, 575, 39);
+    datiottenutiSTAMPA_->setAcceptRichText(false);
+    datiottenutiSTAMPA_->setFont(caratterePagina());
+    colora(datiottenutiSTAMPA_, QPalette::Text, Qt::black);
+    datiottenutiSTAMPA_->hide();
+
+    nodiTXT_ = campoNascosto(this, QStringLiteral("nodiTXT"), 169,
+                             QStringLiteral("numero di nodi della rete"));
+    archiTXT_ = campoNascosto(this, QStringLiteral("archiTXT"), 233,
+                              QStringLiteral("numero di archi della rete"));
+}
+
+void Tcalcolo::collega() {
+    QToolButton* pulsanti[] = {CalcolaReteIMG_, SalvaRisultatiIMG_, DisegnaCarichiIMG_, StampaIMG_,
+                               CreaRelazioneIMG_};
+    for (std::size_t i = 0; i < std::size(Strumenti); ++i) {
+        connect(pulsanti[i], &QToolButton::clicked, this,
+                protetto(this, servizi_, Strumenti[i].gestore));
+    }
+    connect(DisegnaVersi_, &QPushButton::clicked, this,
+            protetto(this, servizi_, &Tcalcolo::DisegnaVersiClick));
+}
+
+void Tcalcolo::preparaApertura() {
+    datiottenuti_->clear();
+    Pagine_->setText(QStringLiteral("Pagine 00"));
+    iterazioniTXT_->setText(QStringLiteral("iterazioni 000"));
+}
+
+void Tcalcolo::apri() {
+    preparaApertura();
+    exec();
+}
+
+ImpostazioniCalcolo Tcalcolo::impostazioni() const {
+    ImpostazioniCalcolo valori;
+    valori.PrecisioneTXT = PrecisioneTXT_->text().toStdString();
+    valori.IterazioniMax = IterazioniMax_->text().toStdString();
+    valori.VminTXT = VminTXT_->text().toStdString();
+    valori.VmaxTXT = VmaxTXT_->text().toStdString();
+    valori.HminTXT = HminTXT_->text().toStdString();
+    valori.HmaxTXT = HmaxTXT_->text().toStdString();
+    valori.MostraIterazioni = MostraIterazioni_->isChecked();
+    return valori;
+}
+
+QString Tcalcolo::testoIterazioni() const {
+    return iterazioniTXT_->text();
+}
+
+QStringList Tcalcolo::righeListato() const {
+    const QString testo = datiottenuti_->toPlainText();
+    if (testo.isEmpty()) {
+        return {};
+    }
+    return testo.split(QLatin1Char('\n'));
+}
+
+} // namespace bv

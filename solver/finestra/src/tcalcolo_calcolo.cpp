@@ -1,0 +1,60 @@
+// Running a calculation from the window: the settings as typed go to the
+// solver, its notices to message boxes one at a time, and its listing, labels
+// and caption back to the window.
+#include "finestra/tcalcolo.h"
+
+#include "cursore_occupato.h"
+#include "editor/servizi_piattaforma.h"
+#include "editor/tmenu_gen.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace bv {
+
+void Tcalcolo::CalcolaReteIMGClick() {
+    datiottenuti_->clear();
+    const Documento& datirete = menu_.datirete();
+    EsitoCalcolo esito;
+    {
+        CursoreOccupato occupato;
+        esito = EseguiCalcolo(datirete.righe(), impostazioni(), stato_, datirete.revisione(),
+                              [this](const std::string& testo) {
+                                  CursoreNormale normale;
+                                  servizi_.avviso(this, QString::fromStdString(testo));
+                              });
+    }
+    applicaEsito(esito);
+    if (!esito.errore.empty()) {
+        servizi_.errore(this, QString::fromStdString(esito.errore));
+        return;
+    }
+    if (esito.completato) {
+        DisegnaVersiClick();
+    }
+}
+
+void Tcalcolo::applicaEsito(const EsitoCalcolo& esito) {
+    // One setPlainText for the whole listing: line by line would be slow for
+    // large networks.
+    QStringList righe;
+    righe.reserve(static_cast<qsizetype>(esito.listato.size()));
+    for (const std::string& riga : esito.listato) {
+        righe.append(QString::fromStdString(riga));
+    }
+    datiottenuti_->setPlainText(righe.join(QLatin1Char('\n')));
+
+    if (esito.iterazioniTXT) {
+        iterazioniTXT_->setText(QString::fromStdString(*esito.iterazioniTXT));
+        iterazioniTXT_->adjustSize();
+    }
+    if (esito.Pagine) {
+        Pagine_->setText(QString::fromStdString(*esito.Pagine));
+        Pagine_->adjustSize();
+    }
+    if (esito.didascalia) {
+        setWindowTitle(QString::fromStdString(*esito.didascalia));
+    }
+}
+
+} // namespace bv

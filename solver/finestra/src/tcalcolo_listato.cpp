@@ -1,0 +1,76 @@
+// The listing leaves the window: saved as a Windows text file, or printed
+// with a tab before every line and the program's footer.
+#include "finestra/tcalcolo.h"
+
+#include "document/file_rete.h"
+#include "editor/servizi_piattaforma.h"
+
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextOption>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace bv {
+namespace {
+
+const QString PiedeStampa =
+    QStringLiteral("calcolo eseguito con Brennvale Modellizzatore Idraulico");
+
+// Documents are laid out at 96 dpi before being scaled to the printer, so
+// half an inch is 48 units.
+constexpr qreal MezzoPollice = 48.0;
+
+void stampaDocumento(const QTextDocument& origine, QPrinter& stampante) {
+    std::unique_ptr<QTextDocument> copia(origine.clone());
+    QFont carattere(QStringLiteral("Lucida Console"));
+    carattere.setPixelSize(12);
+    copia->setDefaultFont(carattere);
+    QTextOption opzioni = copia->defaultTextOption();
+    opzioni.setTabStopDistance(MezzoPollice);
+    copia->setDefaultTextOption(opzioni);
+    stampante.setDocName(QString());
+    copia->print(&stampante);
+}
+
+} // namespace
+
+void Tcalcolo::SalvaRisultatiIMGClick() {
+    const FiltroFile filtro{QStringLiteral("Brennvale Modellizzatore di Reti Stradali"),
+                            QStringLiteral("Semplice file di testo (*.txt)"),
+                            QStringLiteral("Risultati"), QStringLiteral("txt")};
+    const auto scelto = servizi_.scegliFileDaSalvare(this, filtro);
+    if (!scelto) {
+        return;
+    }
+    QString percorso = *scelto;
+    if (QFileInfo(percorso).suffix().isEmpty()) {
+        percorso += QStringLiteral(".txt");
+    }
+    std::vector<std::string> righe;
+    for (const QString& riga : righeListato()) {
+        righe.push_back(riga.toStdString());
+    }
+    scriviFileTesto(std::filesystem::path(percorso.toStdString()), righe);
+}
+
+void Tcalcolo::StampaIMGClick() {
+    const std::unique_ptr<QPrinter> stampante = servizi_.scegliStampante(this);
+    if (!stampante) {
+        return;
+    }
+    QStringList righe;
+    for (const QString& riga : righeListato()) {
+        righe.append(QLatin1Char('\t') + riga);
+    }
+    righe << QString() << QString() << PiedeStampa;
+    datiottenutiSTAMPA_->setPlainText(righe.join(QLatin1Char('\n')));
+    stampaDocumento(*datiottenutiSTAMPA_->document(), *stampante);
+}
+
+} // namespace bv

@@ -1,0 +1,66 @@
+// The results on the main window's drawing, and the technical report.
+#include "finestra/tcalcolo.h"
+
+#include "editor/servizi_piattaforma.h"
+#include "editor/tmenu_gen.h"
+#include "presentation/disegno_risultati.h"
+
+#include <QLineEdit>
+
+#include <functional>
+
+namespace bv {
+namespace {
+
+// Paints on the main window's canvas and shows the picture, also when the
+// painting stops half-way: what was drawn before an error stays visible.
+void disegnaEMostra(TmenuGEN& menu, const std::function<void()>& pittura) {
+    try {
+        pittura();
+    } catch (...) {
+        menu.aggiornaDisegno();
+        throw;
+    }
+    menu.aggiornaDisegno();
+}
+
+} // namespace
+
+// The limits are read at every drawing, so a changed field recolours the
+// marks and labels without a new calculation.
+LimitiVerifica Tcalcolo::limiti() const {
+    return {VminTXT_->text().toStdString(), VmaxTXT_->text().toStdString(),
+            HminTXT_->text().toStdString(), HmaxTXT_->text().toStdString()};
+}
+
+DatiRisultati Tcalcolo::datiRisultati(const LimitiVerifica& valori) const {
+    return {menu_.datirete(), stato_, valori, menu_.numeroArchi(), menu_.numeroNodi()};
+}
+
+bool Tcalcolo::calcoloValido() const {
+    const LimitiVerifica valori = limiti();
+    return risultatiDisegnabili(datiRisultati(valori));
+}
+
+void Tcalcolo::DisegnaVersiClick() {
+    const LimitiVerifica valori = limiti();
+    disegnaEMostra(
+        menu_, [&] { DisegnaVersi(menu_.tela(), datiRisultati(valori), menu_.puntoEtichetta()); });
+}
+
+void Tcalcolo::DisegnaCarichiIMGClick() {
+    if (!calcoloValido()) {
+        servizi_.avviso(this, QStringLiteral("Eseguire prima il calcolo della rete"));
+        return;
+    }
+    const LimitiVerifica valori = limiti();
+    disegnaEMostra(menu_, [&] {
+        DisegnaCarichi(menu_.tela(), datiRisultati(valori), menu_.puntoEtichetta(), menu_.sfondo());
+    });
+}
+
+void Tcalcolo::CreaRelazioneIMGClick() {
+    servizi_.avviso(this, QStringLiteral("Relazione tecnica non ancora disponibile"));
+}
+
+} // namespace bv

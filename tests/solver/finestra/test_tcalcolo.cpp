@@ -1,0 +1,376 @@
+// The calculation window end to end on the worked example: listing, labels,
+// notices, drawing, saved file and printed pages, and what opening resets.
+#include "finestra/tcalcolo.h"
+
+#include "editor/caratteri.h"
+#include "editor/tmenu_gen.h"
+#include "servizi_finti.h"
+#include "shell/insieme_finestre.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace bv {
+namespace {
+
+class Applicazione : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        static int argc = 1;
+        static char nome[] = "test_tcalcolo";
+        static char* argv[] = {nome, nullptr};
+        applicazione_ = new QApplication(argc, argv);
+        registraCaratteriSostitutivi();
+    }
+    void TearDown() override { delete applicazione_; }
+
+  private:
+    QApplication* applicazione_ = nullptr;
+};
+
+const auto* const registrata = ::testing::AddGlobalTestEnvironment(new Applicazione);
+
+const QString Esempio = QStringLiteral(BRENNVALE_ESEMPI "/prova.dri");
+const QString Pie = QStringLiteral("calcolo eseguito con Brennvale Modellizzatore Idraulico");
+
+// Nodes of the worked example: 1 and 2 ordinary, 3 the reservoir.
+const QPoint Nodo1(220, 200);
+const QPoint Nodo2(420, 320);
+const QPoint Nodo3(100, 100);
+
+const QColor Blu(0, 0, 255);
+const QColor Blu_notte(0, 0, 128);
+const QColor Rosso(255, 0, 0);
+
+// The expected listing, written from the worked example's figures (UTF-8, LF).
+QStringList listatoAtteso() {
+    QFile file(QStringLiteral(BRENNVALE_DATI_TEST "/prova_listato.txt"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QString testo = QString::fromUtf8(file.readAll());
+    if (testo.endsWith(QLatin1Char('\n'))) {
+        testo.chop(1);
+    }
+    return testo.split(QLatin1Char('\n'));
+}
+
+bool contieneColore(const QImage& immagine, const QRect& zona, const QColor& colore) {
+    for (int y = zona.top(); y <= zona.bottom(); ++y) {
+        for (int x = zona.left(); x <= zona.right(); ++x) {
+            if (immagine.pixelColor(x, y) == colore) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A 3 x 3 box around a point, to allow for the pixel rounding of ellipses.
+QRect intorno(QPoint centro) {
+    return {centro.x() - 1, centro.y() - 1, 3, 3};
+}
+
+// The left edge of a node circle, where a ring would be drawn.
+QRect bordoSinistro(QPoint nodo) {
+    return intorno(nodo - QPoint(10, 0));
+}
+
+// Where a node's "H:" label is written: right of and above the circle.
+QRect etichettaCarico(QPoint nodo) {
+    return {nodo.x() + 10, nodo.y() - 15, 45, 11};
+}
+
+class TestTcalcolo : public ::testing::Test {
+  protected:
+    TestTcalcolo() : menu(servizi), calcolo(menu, &menu) {}
+
+    void apriEsempio() {
+        servizi.fileDaAprire.push_back(Esempio);
+        menu.ApriReteIMGClick();
+        ASSERT_TRUE(servizi.errori.isEmpty())
+            << servizi.errori.join(QLatin1Char('\n')).toStdString();
+    }
+
+    template <typename Controllo = QWidget> Controllo* controllo(const char* nome) {
+        auto* trovato = calcolo.findChild<Controllo*>(QString::fromLatin1(nome));
+        EXPECT_NE(trovato, nullptr) << nome;
+        return trovato;
+    }
+
+    void premi(const char* strumento) { controllo<QToolButton>(strumento)->click(); }
+    QString testo(const char* etichetta) { return controllo<QLabel>(etichetta)->text(); }
+    QString campo(const char* nome) { return controllo<QLineEdit>(nome)->text(); }
+    QStringList listato() { return calcolo.righeListato(); }
+    const QImage& disegno() { return menu.tela().immagine(); }
+
+    test::ServiziFinti servizi;
+    TmenuGEN menu;
+    Tcalcolo calcolo;
+    QTemporaryDir cartella;
+};
+
+TEST_F(TestTcalcolo, SiPresentaConIValoriIniziali) {
+    EXPECT_EQ(calcolo.windowTitle(), QStringLiteral("Risoluzione Rete Idrica"));
+    EXPECT_EQ(calcolo.size(), QSize(590, 487));
+    EXPECT_TRUE(calcolo.isModal());
+
+    const struct {
+        const char* campo;
+        const char* testo;
+    } Preimpostati[] = {
+        {"PrecisioneTXT", "0,001"}, {"IterazioniMax", "100"}, {"VminTXT", "0,6"},
+        {"VmaxTXT", "3"},           {"HminTXT", "20"},        {"HmaxTXT", "40"},
+    };
+    for (const auto& riga : Preimpostati) {
+        EXPECT_EQ(campo(riga.campo), QString::fromUtf8(riga.testo)) << riga.campo;
+    }
+    EXPECT_EQ(testo("Pagine"), QStringLiteral("Pagine 00 "));
+    EXPECT_EQ(testo("iterazioniTXT"), QStringLiteral("iterazioni 000"));
+    EXPECT_FALSE(controllo<QCheckBox>("MostraIterazioni")->isChecked());
+    EXPECT_TRUE(controllo<QPlainTextEdit>("datiottenuti")->isReadOnly());
+    for (const char* nascosto : {"DisegnaVersi", "datiottenutiSTAMPA", "nodiTXT", "archiTXT"}) {
+        EXPECT_TRUE(controllo(nascosto)->isHidden()) << nascosto;
+    }
+}
+
+TEST_F(TestTcalcolo, CalcolaLEsempioEdisegnaVersiEVerifiche) {
+    apriEsempio();
+    premi("CalcolaReteIMG");
+
+    EXPECT_TRUE(servizi.errori.isEmpty()) << servizi.errori.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(listato().size(), 118);
+    EXPECT_EQ(listato(), listatoAtteso());
+    EXPECT_EQ(testo("Pagine"), QStringLiteral("Pagine 2 "));
+    EXPECT_EQ(testo("iterazioniTXT"), QStringLiteral("iterazioni 14"));
+    EXPECT_EQ(calcolo.windowTitle(),
+              QStringLiteral("Risoluzione Rete Idrica con iterazioni 14 e Pagine 2  di stampa"));
+    EXPECT_EQ(servizi.avvisi,
+              QStringList({QStringLiteral("Nodo 1 con carco 43,8404 troppo alto"),
+                           QStringLiteral("Nodo 2 con carco 42,4715 troppo alto")}));
+    EXPECT_TRUE(calcolo.calcoloValido());
+
+    // Both pipes within the velocity limits: blue, with a navy dot 20 pixels
+    // before their downstream node (node 1 for pipe 3-1, node 2 for pipe 1-2).
+    EXPECT_EQ(disegno().pixelColor(160, 150), Blu);
+    EXPECT_EQ(disegno().pixelColor(320, 260), Blu);
+    EXPECT_TRUE(contieneColore(disegno(), intorno({205, 188}), Blu_notte));
+    EXPECT_TRUE(contieneColore(disegno(), intorno({403, 310}), Blu_notte));
+    // Nodes 1 and 2 are above Hmax and ringed; the reservoir never is.
+    EXPECT_TRUE(contieneColore(disegno(), bordoSinistro(Nodo1), Rosso));
+    EXPECT_TRUE(contieneColore(disegno(), bordoSinistro(Nodo2), Rosso));
+    EXPECT_FALSE(contieneColore(disegno(), bordoSinistro(Nodo3), Rosso));
+
+    calcolo.grab().save(QStringLiteral("/tmp/tcalcolo.png"));
+}
+
+TEST_F(TestTcalcolo, RisultatiScriveLeEtichetteNeiColoriDelleVerifiche) {
+    apriEsempio();
+    premi("CalcolaReteIMG");
+    servizi.avvisi.clear();
+    premi("DisegnaCarichiIMG");
+
+    EXPECT_TRUE(servizi.avvisi.isEmpty());
+    EXPECT_TRUE(servizi.errori.isEmpty()) << servizi.errori.join(QLatin1Char('\n')).toStdString();
+    // Heads above Hmax in red, the reservoir's in navy.
+    EXPECT_TRUE(contieneColore(disegno(), etichettaCarico(Nodo1), Rosso));
+    EXPECT_TRUE(contieneColore(disegno(), etichettaCarico(Nodo2), Rosso));
+    EXPECT_TRUE(contieneColore(disegno(), etichettaCarico(Nodo3), Blu_notte));
+    EXPECT_FALSE(contieneColore(disegno(), etichettaCarico(Nodo3), Rosso));
+    // The flow label of pipe 3-1, 10 pixels downstream of its middle, in navy.
+    EXPECT_TRUE(contieneColore(disegno(), {168, 157, 30, 11}, Blu_notte));
+
+    // A limit changed after the calculation recolours at the next drawing.
+    controllo<QLineEdit>("HmaxTXT")->setText(QStringLiteral("60"));
+    premi("DisegnaCarichiIMG");
+    EXPECT_FALSE(contieneColore(disegno(), etichettaCarico(Nodo1), Rosso));
+    EXPECT_FALSE(contieneColore(disegno(), bordoSinistro(Nodo1), Rosso));
+}
+
+TEST_F(TestTcalcolo, RisultatiSenzaCalcoloValidoAvvisaENonDisegna) {
+    const struct {
+        const char* caso;
+        bool calcolaPrima;
+    } Casi[] = {{"nessun calcolo", false}, {"rete cambiata dopo il calcolo", true}};
+    for (const auto& caso : Casi) {
+        SCOPED_TRACE(caso.caso);
+        servizi.avvisi.clear();
+        apriEsempio();
+        if (caso.calcolaPrima) {
+            premi("CalcolaReteIMG");
+            servizi.avvisi.clear();
+            menu.datirete().aggiungi("---NODO---");
+        }
+        const QImage prima = disegno().copy();
+        premi("DisegnaCarichiIMG");
+        EXPECT_EQ(servizi.avvisi,
+                  QStringList{QStringLiteral("Eseguire prima il calcolo della rete")});
+        EXPECT_TRUE(servizi.errori.isEmpty());
+        EXPECT_EQ(disegno(), prima);
+    }
+}
+
+TEST_F(TestTcalcolo, UnErroreDiCalcoloLasciaLeRigheScritteEnonDisegna) {
+    apriEsempio();
+    controllo<QLineEdit>("VmaxTXT")->setText(QStringLiteral("x"));
+    const QImage prima = disegno().copy();
+    premi("CalcolaReteIMG");
+
+    EXPECT_EQ(servizi.errori,
+              QStringList{QStringLiteral("'x' is not a valid floating point value")});
+    // The run stopped at the first velocity check, after its heading.
+    ASSERT_FALSE(listato().isEmpty());
+    EXPECT_EQ(listato().last(),
+              QStringLiteral("Tubazioni con velocità troppo elevate > x m/sec :"));
+    EXPECT_EQ(testo("Pagine"), QStringLiteral("Pagine 00"));
+    EXPECT_EQ(calcolo.windowTitle(), QStringLiteral("Risoluzione Rete Idrica"));
+    EXPECT_EQ(disegno(), prima);
+}
+
+TEST_F(TestTcalcolo, AprireSvuotaIlListatoMaTieneLeImpostazioni) {
+    apriEsempio();
+    controllo<QLineEdit>("PrecisioneTXT")->setText(QStringLiteral("0,01"));
+    premi("CalcolaReteIMG");
+    const QString didascalia = calcolo.windowTitle();
+    ASSERT_FALSE(listato().isEmpty());
+
+    for (int volta = 0; volta < 2; ++volta) {
+        QTimer::singleShot(0, &calcolo, &QDialog::reject);
+        calcolo.apri();
+        EXPECT_TRUE(listato().isEmpty());
+        EXPECT_EQ(testo("Pagine"), QStringLiteral("Pagine 00"));
+        EXPECT_EQ(testo("iterazioniTXT"), QStringLiteral("iterazioni 000"));
+        EXPECT_EQ(campo("PrecisioneTXT"), QStringLiteral("0,01"));
+        EXPECT_EQ(calcolo.windowTitle(), didascalia);
+    }
+}
+
+QByteArray contenuto(const QString& percorso) {
+    QFile file(percorso);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << percorso.toStdString();
+    return file.readAll();
+}
+
+TEST_F(TestTcalcolo, SalvaScriveIlListatoInWindows1252) {
+    apriEsempio();
+    premi("CalcolaReteIMG");
+    // A name typed without extension gets ".txt".
+    servizi.fileDaSalvare.push_back(cartella.filePath(QStringLiteral("Risultati")));
+    premi("SalvaRisultatiIMG");
+
+    ASSERT_EQ(servizi.dialoghiSalvati.size(), 1);
+    const FiltroFile& dialogo = servizi.dialoghiSalvati.front();
+    EXPECT_EQ(dialogo.titolo, QStringLiteral("Brennvale Modellizzatore di Reti Stradali"));
+    EXPECT_EQ(dialogo.filtro, QStringLiteral("Semplice file di testo (*.txt)"));
+    EXPECT_EQ(dialogo.nomeProposto, QStringLiteral("Risultati"));
+    EXPECT_EQ(dialogo.estensione, QStringLiteral("txt"));
+
+    QByteArray atteso;
+    for (const QString& riga : listatoAtteso()) {
+        atteso += riga.toUtf8().replace("\xC3\xA0", "\xE0") + "\r\n";
+    }
+    EXPECT_EQ(contenuto(cartella.filePath(QStringLiteral("Risultati.txt"))), atteso);
+    EXPECT_TRUE(atteso.contains('\xE0'));
+    EXPECT_TRUE(servizi.errori.isEmpty());
+}
+
+TEST_F(TestTcalcolo, SalvaUnListatoVuotoScriveUnFileVuoto) {
+    servizi.fileDaSalvare.push_back(cartella.filePath(QStringLiteral("vuoto.txt")));
+    premi("SalvaRisultatiIMG");
+    EXPECT_EQ(contenuto(cartella.filePath(QStringLiteral("vuoto.txt"))), QByteArray());
+}
+
+TEST_F(TestTcalcolo, SalvaAnnullatoNonScriveNulla) {
+    apriEsempio();
+    premi("CalcolaReteIMG");
+    servizi.fileDaSalvare.push_back(std::nullopt);
+    premi("SalvaRisultatiIMG");
+    EXPECT_TRUE(QDir(cartella.path()).isEmpty());
+    EXPECT_TRUE(servizi.errori.isEmpty());
+}
+
+TEST_F(TestTcalcolo, SalvaInUnaCartellaInesistenteMostraLErrore) {
+    servizi.fileDaSalvare.push_back(cartella.filePath(QStringLiteral("manca/Risultati.txt")));
+    premi("SalvaRisultatiIMG");
+    EXPECT_EQ(servizi.errori.size(), 1);
+    EXPECT_TRUE(QDir(cartella.path()).isEmpty());
+}
+
+QString testoDelPdf(const QString& pdf) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(pdftotext.waitForFinished(30000));
+    EXPECT_EQ(pdftotext.exitCode(), 0);
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+TEST_F(TestTcalcolo, StampaIlListatoConIlPieDiPagina) {
+    apriEsempio();
+    premi("CalcolaReteIMG");
+    const QString pdf = cartella.filePath(QStringLiteral("listato.pdf"));
+    servizi.stampeSuPdf.push_back(pdf);
+    premi("StampaIMG");
+    ASSERT_TRUE(servizi.errori.isEmpty()) << servizi.errori.join(QLatin1Char('\n')).toStdString();
+
+    // The print box: a tab before every line, two empty lines, the footer.
+    QStringList attese;
+    for (const QString& riga : listatoAtteso()) {
+        attese.append(QLatin1Char('\t') + riga);
+    }
+    attese << QString() << QString() << Pie;
+    EXPECT_EQ(controllo<QTextEdit>("datiottenutiSTAMPA")->toPlainText(),
+              attese.join(QLatin1Char('\n')));
+    EXPECT_EQ(listato(), listatoAtteso());
+
+    const QString stampato = testoDelPdf(pdf);
+    const qsizetype titolo = stampato.indexOf(QStringLiteral("CALCOLO rete idrica col metodo"));
+    const qsizetype fine = stampato.indexOf(QStringLiteral("----------FINE----------"));
+    const qsizetype piede = stampato.indexOf(Pie);
+    EXPECT_GE(titolo, 0);
+    EXPECT_GT(fine, titolo);
+    EXPECT_GT(piede, fine);
+    EXPECT_TRUE(
+        stampato.contains(QStringLiteral("Tubazioni con velocità troppo elevate > 3 m/sec :")));
+}
+
+TEST_F(TestTcalcolo, StampaAnnullataNonStampaNulla) {
+    apriEsempio();
+    premi("CalcolaReteIMG");
+    servizi.stampeSuPdf.push_back(std::nullopt);
+    premi("StampaIMG");
+    EXPECT_TRUE(controllo<QTextEdit>("datiottenutiSTAMPA")->toPlainText().isEmpty());
+    EXPECT_TRUE(QDir(cartella.path()).isEmpty());
+}
+
+TEST(TcalcoloNellInsieme, LoStrumentoCalcolaApreLaFinestraModale) {
+    test::ServiziFinti servizi;
+    InsiemeFinestre insieme(servizi);
+    auto& calcolo = insieme.finestra<Tcalcolo>();
+    calcolo.findChild<QPlainTextEdit*>(QStringLiteral("datiottenuti"))
+        ->setPlainText(QStringLiteral("vecchio"));
+
+    QWidget* modale = nullptr;
+    QTimer::singleShot(0, &calcolo, [&] {
+        modale = QApplication::activeModalWidget();
+        calcolo.reject();
+    });
+    insieme.menuGEN().findChild<QToolButton*>(QStringLiteral("CalcolaReteIMG"))->click();
+
+    EXPECT_EQ(modale, &calcolo);
+    EXPECT_TRUE(calcolo.righeListato().isEmpty());
+    EXPECT_TRUE(servizi.avvisi.isEmpty());
+}
+
+} // namespace
+} // namespace bv
