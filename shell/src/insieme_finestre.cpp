@@ -6,6 +6,7 @@
 #include "editor/tinfo_nodi.h"
 #include "editor/tmenu_gen.h"
 #include "editor/tnuova.h"
+#include "finestra/tcalcolo.h"
 #include "shell/tinformazioni.h"
 
 #include <QGuiApplication>
@@ -27,6 +28,11 @@ std::unique_ptr<QWidget> crea<TmenuGEN>(InsiemeFinestre& insieme) {
 }
 
 template <>
+std::unique_ptr<QWidget> crea<Tcalcolo>(InsiemeFinestre& insieme) {
+    return std::make_unique<Tcalcolo>(insieme.menuGEN(), &insieme.menuGEN());
+}
+
+template <>
 std::unique_ptr<QWidget> crea<Tinformazioni>(InsiemeFinestre& insieme) {
     return std::make_unique<Tinformazioni>(&insieme.menuGEN());
 }
@@ -38,6 +44,12 @@ void collega(InsiemeFinestre&) {}
 template <>
 void collega<TmenuGEN>(InsiemeFinestre& insieme) {
     insieme.menuGEN().collegaDialoghi(insieme.finestra<TinfoNODI>(), insieme.finestra<Tnuova>());
+}
+
+template <>
+void collega<Tcalcolo>(InsiemeFinestre& insieme) {
+    auto& calcolo = insieme.finestra<Tcalcolo>();
+    insieme.menuGEN().collegaStrumento(StrumentoEsterno::Calcola, [&calcolo] { calcolo.apri(); });
 }
 
 template <>
@@ -64,6 +76,7 @@ constexpr VoceFinestra voce() {
 // The windows in creation order.
 const VoceFinestra Finestre[] = {
     voce<TmenuGEN>(),
+    voce<Tcalcolo>(),
     voce<Tinformazioni>(),
     voce<TinfoNODI>(),
     voce<Tnuova>(),
