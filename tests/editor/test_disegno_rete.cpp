@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSegmento{"LunghezzaNulla", 100, 100, 100, 100, 20, {-7, -8}},
         CasoSegmento{"EstremiLontanissimi", -2000000000, -2000000000, 2000000000, 2000000000, 20,
                      {-1999999986, -1999999986}}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    [](const auto& riga) { return std::string(riga.param.nome); });
 
 TEST(PuntoSuSegmentoFuoriScala, APointBeyondTheIntRangeIsAnInvalidOperation) {
     PuntoEtichetta etichetta{1, 2};

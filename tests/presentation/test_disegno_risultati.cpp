@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoVerso{"CarichiUgualiVersoNodoFinale", {100, 100, 45}, {100, 300, 45},
                                 {100, 280}},
                       CasoVerso{"PrecisioneEstesa", {0, 0, 50}, {30, 40, 40}, {19, 24}}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    [](const auto& riga) { return std::string(riga.param.nome); });
 
 struct CasoVelocita {
     const char* nome;
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Casi, ControlloVelocita,
                                            CasoVelocita{"SopraIlMassimo", 2.00001, true},
                                            CasoVelocita{"UgualeAlMinimo", 0.5, false},
                                            CasoVelocita{"SottoIlMinimo", 0.49999, true}),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         [](const auto& riga) { return std::string(riga.param.nome); });
 
 TEST_F(DisegnoRisultati, FailingOrdinaryNodeIsRingedButAReservoirNever) {
     rete({{100, 100, 70, true}, {300, 100, 70}, {500, 100, 30}}, {});
