@@ -1,0 +1,200 @@
+// The node dialog's check-box rules, node images and pipe entry, the palette
+// tools of later windows, and errors raised inside handlers.
+#include "finestre_prova.h"
+#include "test_disegno_rete_aiuti.h"
+
+#include "editor/gestione_errori.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <new>
+
+namespace bv::test {
+namespace {
+
+using Righe = std::vector<std::string>;
+
+class DialogoNodo : public ::testing::Test {
+protected:
+    // A network whose pump block holds the given count, and node 1 at (10, 20) being placed.
+    void prepara(const std::string& pompe) {
+        Documento& documento = finestre.menu.datirete();
+        documento.scriviIntestazione("R", "P", std::nullopt, pompe);
+        documento.aggiungi(std::string(marcatore::DatiRete));
+        finestre.infoNODI.prepara(1, 10, 20);
+    }
+
+    QCheckBox& serbatoio() { return controllo<QCheckBox>(finestre.infoNODI, "serbatoioTXT"); }
+    QCheckBox& pompa() { return controllo<QCheckBox>(finestre.infoNODI, "pompaTXT"); }
+    QLineEdit& carico() { return controllo<QLineEdit>(finestre.infoNODI, "caricoTXT"); }
+    QComboBox& numeroPompa() { return controllo<QComboBox>(finestre.infoNODI, "numeropompaTXT"); }
+
+    QStringList vociPompe() {
+        QStringList voci;
+        for (int i = 0; i < numeroPompa().count(); ++i) {
+            voci.append(numeroPompa().itemText(i));
+        }
+        return voci;
+    }
+
+    Righe ultimoRecord(std::size_t righe) const {
+        const auto& tutte = finestre.menu.datirete().righe();
+        return Righe(tutte.end() - static_cast<long>(righe), tutte.end());
+    }
+
+    FinestreProva finestre;
+};
+
+// Setting a box from code runs its rule, as a click would.
+TEST_F(DialogoNodo, PompaPoiSerbatoioDaCodice) {
+    prepara("2");
+    pompa().setChecked(true);
+    EXPECT_TRUE(numeroPompa().isEnabled());
+    EXPECT_EQ(vociPompe(), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(carico().text(), QStringLiteral("0"));
+    EXPECT_FALSE(carico().isEnabled());
+    EXPECT_EQ(finestre.infoNODI.stileScelto(), StileNodo::Pompa);
+
+    serbatoio().setChecked(true);
+    EXPECT_FALSE(pompa().isChecked());
+    EXPECT_FALSE(numeroPompa().isEnabled());
+    EXPECT_TRUE(vociPompe().isEmpty());
+    EXPECT_TRUE(carico().isEnabled());
+    EXPECT_EQ(carico().text(), QStringLiteral("0"));
+    EXPECT_EQ(finestre.infoNODI.stileScelto(), StileNodo::Serbatoio);
+
+    serbatoio().setChecked(false);
+    EXPECT_FALSE(carico().isEnabled());
+}
+
+TEST_F(DialogoNodo, NodoPompaSenzaPompeRegistraUnNumeroVuoto) {
+    prepara("0");
+    pompa().setChecked(true);
+    EXPECT_TRUE(numeroPompa().isEnabled());
+    EXPECT_TRUE(vociPompe().isEmpty());
+    clicca(finestre.infoNODI, "conferma");
+    EXPECT_EQ(ultimoRecord(12), (Righe{"---NODO---", "1", "X", "10", "Y", "20", "Port. Usc", "0,00", "Serbatoio",
+                                       "no", "Pompa", ""}));
+}
+
+TEST_F(DialogoNodo, SerbatoioConCaricoProposto) {
+    prepara("0");
+    serbatoio().setChecked(true);
+    clicca(finestre.infoNODI, "conferma");
+    EXPECT_EQ(ultimoRecord(6), (Righe{"Serbatoio", "si", "Pompa", "no", "Carico", "0,00"}));
+}
+
+// A count that is not an integer, or beyond anything the document could hold,
+// is a conversion error shown to the user; the list stays empty.
+TEST_F(DialogoNodo, NumeroDiPompeNonValidoSegnalato) {
+    for (const std::string conteggio : {"due", "999999999"}) {
+        finestre.servizi.errori.clear();
+        prepara(conteggio);
+        pompa().setChecked(true);
+        ASSERT_EQ(finestre.servizi.errori.size(), 1) << conteggio;
+        EXPECT_EQ(finestre.servizi.errori.front(),
+                  QStringLiteral("''%1'' is not a valid integer value").arg(QString::fromStdString(conteggio)));
+        EXPECT_TRUE(vociPompe().isEmpty());
+    }
+}
+
+class ImmaginiNodi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Documento& documento = finestre.menu.datirete();
+        documento = reteVuota();
+        for (int nodo = 1; nodo <= 7; ++nodo) {
+            aggiungiNodo(documento, nodo, 60 * nodo, 100);
+        }
+    }
+
+    QString testo(const char* nome) { return controllo<QLineEdit>(finestre.menu, nome).text(); }
+
+    FinestreProva finestre;
+};
+
+TEST_F(ImmaginiNodi, PrimoClickNodoInizialePoiSempreNodoFinale) {
+    clicca(finestre.menu, "InizializzaNodi");
+    ASSERT_EQ(contaImmaginiNodi(finestre.menu), 7);
+    EXPECT_EQ(immagineNodo(finestre.menu, QStringLiteral("3"))->geometry(), QRect(161 + 180 - 11, 4 + 100 - 11, 22, 22));
+    for (const char* numero : {"2", "5", "7"}) {
+        cliccaImmagineNodo(finestre.menu, QString::fromLatin1(numero));
+    }
+    EXPECT_EQ(testo("NodoIniziale"), QStringLiteral("2"));
+    EXPECT_EQ(testo("NodoFinale"), QStringLiteral("7"));
+}
+
+TEST_F(ImmaginiNodi, InizializzaRipetutoNonLasciaImmaginiVecchie) {
+    clicca(finestre.menu, "InizializzaNodi");
+    clicca(finestre.menu, "AggiungiNodiArchi");
+    EXPECT_TRUE(finestre.menu.inserimentoNodi());
+    piazzaNodo(finestre, {500, 400}, StileNodo::Ordinario);
+    EXPECT_EQ(contaImmaginiNodi(finestre.menu), 7);
+    clicca(finestre.menu, "InizializzaNodi");
+    EXPECT_EQ(contaImmaginiNodi(finestre.menu), 8);
+    const QWidget* sulNuovoNodo = finestre.menu.childAt(161 + 500, 4 + 400);
+    ASSERT_NE(sulNuovoNodo, nullptr);
+    EXPECT_EQ(sulNuovoNodo->objectName(), QStringLiteral("immagineNodo"));
+}
+
+// The tooltip shows the number exactly as the file holds it, never as markup.
+TEST_F(ImmaginiNodi, NumeroDelNodoMostratoComeTestoSemplice) {
+    aggiungiNodo(finestre.menu.datirete(), 99, 300, 300);
+    finestre.menu.datirete().sostituisci(finestre.menu.datirete().cercaNodo("99") + 1, "<b>7</b>");
+    clicca(finestre.menu, "InizializzaNodi");
+    QWidget* immagine = immagineNodo(finestre.menu, QStringLiteral("<b>7</b>"));
+    ASSERT_NE(immagine, nullptr);
+    EXPECT_EQ(immagine->toolTip(), QStringLiteral("<qt>&lt;b&gt;7&lt;/b&gt;"));
+    cliccaImmagineNodo(finestre.menu, QStringLiteral("<b>7</b>"));
+    EXPECT_EQ(testo("NodoIniziale"), QStringLiteral("<b>7</b>"));
+}
+
+TEST_F(ImmaginiNodi, ArcoConCaselleVuoteRegistratoComeScritto) {
+    clicca(finestre.menu, "MemorizzaArco");
+    const auto& righe = finestre.menu.datirete().righe();
+    EXPECT_EQ(Righe(righe.end() - 14, righe.end()),
+              (Righe{"---ARCO---", "1", "nodo iniziale", "", "nodo finale", "", "Lunghezz mtr", "", "scabrezza", "",
+                     "diametro mm", "", "materiale m", "2,00"}));
+    EXPECT_EQ(colore(finestre.menu.tela().immagine(), 0, 0), QColor(0, 0, 255));
+}
+
+// An error inside a handler reaches the user as a message and stops only that handler.
+TEST_F(ImmaginiNodi, ErroreNelGestoreMostratoEIlProgrammaProsegue) {
+    finestre.menu.datirete().sostituisci(finestre.menu.datirete().cercaNodo("4") + 3, "abc");
+    clicca(finestre.menu, "InizializzaNodi");
+    EXPECT_EQ(finestre.servizi.errori, QStringList{QStringLiteral("''abc'' is not a valid integer value")});
+    EXPECT_EQ(contaImmaginiNodi(finestre.menu), 3);
+    EXPECT_FALSE(finestre.menu.inserimentoNodi());
+}
+
+TEST(StrumentiPalette, SenzaFinestraDiconoCheNonSonoDisponibili) {
+    FinestreProva finestre;
+    for (const char* nome : {"CambiaSfondoIMG", "SalvaDisegnoIMG", "StampaReteIMG", "ModificaNodiIMG",
+                             "ModificaArchiIMG", "CalcolaReteIMG", "MostraProprietaIMG", "NascondiProprietaIMG",
+                             "InfoIMG"}) {
+        finestre.servizi.avvisi.clear();
+        clicca(finestre.menu, nome);
+        EXPECT_EQ(finestre.servizi.avvisi, QStringList{QStringLiteral("Funzione non ancora disponibile")}) << nome;
+    }
+    EXPECT_EQ(finestre.menu.datirete().conta(), 0u);
+}
+
+TEST(StrumentiPalette, StrumentoCollegatoEseguitoConErroriMostrati) {
+    FinestreProva finestre;
+    int chiamate = 0;
+    finestre.menu.collegaStrumento(StrumentoEsterno::Calcola, [&chiamate] {
+        ++chiamate;
+        throw std::bad_alloc();
+    });
+    clicca(finestre.menu, "CalcolaReteIMG");
+    EXPECT_EQ(chiamate, 1);
+    EXPECT_EQ(finestre.servizi.errori, QStringList{QStringLiteral("Out of memory")});
+    EXPECT_TRUE(finestre.servizi.avvisi.isEmpty());
+}
+
+} // namespace
+} // namespace bv::test
