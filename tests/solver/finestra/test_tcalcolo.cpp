@@ -159,6 +159,7 @@ TEST_F(TestTcalcolo, CalcolaLEsempioEdisegnaVersiEVerifiche) {
               QStringList({QStringLiteral("Nodo 1 con carco 43,8404 troppo alto"),
                            QStringLiteral("Nodo 2 con carco 42,4715 troppo alto")}));
     EXPECT_TRUE(calcolo.calcoloValido());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr); // the busy pointer is given back
 
     // Both pipes within the velocity limits: blue, with a navy dot 20 pixels
     // before their downstream node (node 1 for pipe 3-1, node 2 for pipe 1-2).
