@@ -107,7 +107,7 @@ void Tinformazioni::creaControlli() {
     sfondo->setGeometry(0, 0, Larghezza, Altezza);
     sfondo->setCursor(Qt::PointingHandCursor);
     sfondo->click = [this] { sfondoClick(); };
-    setMask(QBitmap::fromImage(artwork.createMaskFromColor(QColor(Qt::white).rgb(), Qt::MaskOutColor)));
+    setMask(QBitmap::fromImage(artwork.createMaskFromColor(QColor(Qt::white).rgb(), Qt::MaskInColor)));
 
     auto* goccia = new QLabel(this);
     goccia->setObjectName(QStringLiteral("Image1"));

@@ -1,0 +1,76 @@
+// Start-up: the window set in its order with only the main window shown, and
+// the about window that closes on its picture but not on its texts.
+#include "dialoghi_modali.h"
+#include "servizi_finti.h"
+
+#include "editor/tmenu_gen.h"
+#include "shell/insieme_finestre.h"
+#include "shell/tinformazioni.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace bv::test {
+namespace {
+
+class Avvio : public ::testing::Test {
+protected:
+    QApplication& applicazione = applicazioneWidget();
+    ServiziFinti servizi;
+    InsiemeFinestre insieme{servizi};
+};
+
+TEST_F(Avvio, FinestreCreateInOrdineESoloLaPrincipaleVisibile) {
+    mostraFinestraPrincipale(insieme);
+    QStringList nomi;
+    for (const auto& finestra : insieme.finestre()) {
+        nomi.append(finestra->objectName());
+        EXPECT_EQ(finestra->isVisible(), finestra.get() == &insieme.menuGEN()) << finestra->objectName().toStdString();
+    }
+    // The windows present keep this order; the main window comes first.
+    const QStringList ordine{"TmenuGEN",  "Tcalcolo",      "Tinformazioni",  "Tstampa", "TinfoNODI",
+                             "Tnuova",    "Tcurvepompe",   "TModificaNodi",  "TModificaArchi",
+                             "TRelazione", "TFormHint"};
+    QStringList attese;
+    for (const QString& nome : ordine) {
+        if (nomi.contains(nome)) {
+            attese.append(nome);
+        }
+    }
+    EXPECT_EQ(nomi, attese);
+    EXPECT_EQ(nomi.first(), QStringLiteral("TmenuGEN"));
+    for (const char* nome : {"Tinformazioni", "TinfoNODI", "Tnuova", "Tcurvepompe"}) {
+        EXPECT_TRUE(nomi.contains(QString::fromLatin1(nome))) << nome;
+    }
+    EXPECT_EQ(insieme.menuGEN().size(), QSize(784, 548));
+    EXPECT_EQ(insieme.menuGEN().windowTitle(),
+              QStringLiteral("Brennvale Modellizzatore di Reti Idriche    versione  14-1-2010"));
+}
+
+TEST_F(Avvio, FinestraInformazioniSiChiudeSoloSullImmagineDiSfondo) {
+    auto& informazioni = insieme.finestra<Tinformazioni>();
+    EXPECT_EQ(informazioni.versione(), QStringLiteral("versione  14-gen-2010"));
+    EXPECT_EQ(informazioni.size(), QSize(719, 737));
+    // White is see-through: the corner is outside the window's shape, the card inside it.
+    EXPECT_FALSE(informazioni.mask().contains(QPoint(5, 5)));
+    EXPECT_TRUE(informazioni.mask().contains(QPoint(400, 300)));
+
+    bool apertaDopoClickSulTesto = false;
+    quandoAperto<Tinformazioni>([&](Tinformazioni& finestra) {
+        auto& versione = controllo<QLabel>(finestra, "versioneTXT");
+        QTest::mouseClick(&versione, Qt::LeftButton, {}, QPoint(5, 5));
+        apertaDopoClickSulTesto = finestra.isVisible();
+        QTest::mouseClick(&controllo<QLabel>(finestra, "sfondo"), Qt::LeftButton, {}, QPoint(400, 300));
+    });
+    insieme.menuGEN().show();
+    controllo<QAbstractButton>(insieme.menuGEN(), "InfoIMG").click();
+    EXPECT_TRUE(apertaDopoClickSulTesto);
+    EXPECT_FALSE(informazioni.isVisible());
+    EXPECT_TRUE(servizi.avvisi.isEmpty());
+}
+
+} // namespace
+} // namespace bv::test
