@@ -81,7 +81,9 @@ QCheckBox* casella(QWidget* genitore, const QString& nome, const QString& testo,
     auto* risultato = new QCheckBox(testo, genitore);
     risultato->setObjectName(nome);
     risultato->setLayoutDirection(Qt::RightToLeft); // the box on the right of its caption
-    risultato->setFont(caratteriEtichette());
+    QFont carattere = caratteriEtichette();
+    carattere.setPixelSize(15); // leaves room for the value boxes on the same rows
+    risultato->setFont(carattere);
     colora(risultato, ColoreCaselle);
     risultato->move(x, y);
     risultato->adjustSize();
@@ -113,13 +115,15 @@ void TinfoNODI::creaControlli() {
     etichettaColorata(this, QStringLiteral("[mc/sec]"), 295, 56, ColoreEtichette);
 
     serbatoioTXT_ = casella(this, QStringLiteral("serbatoioTXT"), QStringLiteral("nodo serbatoio"), 56, 98);
-    etichettaColorata(this, QStringLiteral("Carico"), 214, 97, ColoreEtichette);
+    QLabel* carico = etichettaColorata(this, QStringLiteral("Carico"), 0, 97, ColoreEtichette);
+    carico->move(278 - carico->width(), 97);
     caricoTXT_ = campo(this, QStringLiteral("caricoTXT"), 282, 91, 79, 31, QStringLiteral("00,0"));
     caricoTXT_->setEnabled(false);
     etichettaColorata(this, QStringLiteral("[m]"), 364, 97, ColoreEtichette);
 
     pompaTXT_ = casella(this, QStringLiteral("pompaTXT"), QStringLiteral("nodo pompa"), 56, 133);
-    etichettaColorata(this, QStringLiteral("Pompa"), 214, 132, ColoreEtichette);
+    QLabel* pompa = etichettaColorata(this, QStringLiteral("Pompa"), 0, 132, ColoreEtichette);
+    pompa->move(277 - pompa->width(), 132);
     numeropompaTXT_ = new QComboBox(this);
     numeropompaTXT_->setObjectName(QStringLiteral("numeropompaTXT"));
     numeropompaTXT_->setEditable(true);

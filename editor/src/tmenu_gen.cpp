@@ -115,33 +115,41 @@ void TmenuGEN::creaPalette() {
 }
 
 void TmenuGEN::creaPannelloArchi() {
+    // The panel's captions are narrow: the substitute face runs wider than the original.
+    QFont piccolo = font();
+    piccolo.setPixelSize(10);
+    const auto didascalia = [this, &piccolo](const char* testo, int x, int y) {
+        QLabel* scritta = etichetta(this, QString::fromLatin1(testo), x, y);
+        scritta->setFont(piccolo);
+        scritta->adjustSize();
+    };
     auto* inizializza = pulsante(this, QStringLiteral("InizializzaNodi"), QStringLiteral("1. Inizializza Nodi"),
                                  10, 315, 136, 25);
     inizializza->setToolTip(QStringLiteral("termina l'inserimento dei nodi"));
 
-    etichetta(this, QStringLiteral("N.iniz"), 8, 344);
+    didascalia("N.iniz", 8, 344);
     NodoIniziale_ = campo(this, QStringLiteral("NodoIniziale"), 39, 341, 36, 21);
     NodoIniziale_->setToolTip(QStringLiteral("Nodo iniziale dell'arco"));
     NodoIniziale_->setAlignment(Qt::AlignCenter);
-    etichetta(this, QStringLiteral("N.fin"), 82, 344);
+    didascalia("N.fin", 82, 344);
     NodoFinale_ = campo(this, QStringLiteral("NodoFinale"), 110, 341, 36, 21);
     NodoFinale_->setToolTip(QStringLiteral("Nodo finale dell'arco"));
     NodoFinale_->setAlignment(Qt::AlignCenter);
 
-    etichetta(this, QStringLiteral("Lunghezza"), 8, 371);
+    didascalia("Lunghezza", 5, 371);
     Lunghezza_ = campo(this, QStringLiteral("Lunghezza"), 68, 368, 50, 21);
     Lunghezza_->setToolTip(QStringLiteral("lunghezza condotta [metri]"));
-    etichetta(this, QStringLiteral("metri"), 121, 371);
-    etichetta(this, QStringLiteral("Scabrezza K"), 8, 398);
+    didascalia("metri", 121, 371);
+    didascalia("Scabrezza K", 5, 398);
     scabrezza_ = campo(this, QStringLiteral("scabrezza"), 68, 395, 50, 21);
     scabrezza_->setToolTip(QStringLiteral("scabrezza condotta [m1/3/s]"));
-    etichetta(this, QStringLiteral("m1/3/s"), 121, 398);
-    etichetta(this, QStringLiteral("Diametro D"), 8, 425);
+    didascalia("m1/3/s", 121, 398);
+    didascalia("Diametro D", 5, 425);
     diametro_ = campo(this, QStringLiteral("diametro"), 68, 422, 50, 21);
     diametro_->setToolTip(QStringLiteral("diametro condotta [mm]"));
-    etichetta(this, QStringLiteral("mm"), 121, 425);
+    didascalia("mm", 121, 425);
 
-    etichetta(this, QStringLiteral("materiale"), 8, 449);
+    didascalia("materiale", 8, 449);
     materiale_ = new QComboBox(this); // not editable: every pipe gets its exponent line
     materiale_->setObjectName(QStringLiteral("materiale"));
     materiale_->addItems({QStringLiteral("ghisa"), QStringLiteral("acciaio"), QStringLiteral("cemento")});

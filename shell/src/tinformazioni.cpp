@@ -46,7 +46,7 @@ QImage disegnaSfondo() {
     pittore.setPen(QPen(QColor(0, 0, 255), 3));
     for (int onda = 0; onda < 3; ++onda) {
         QPainterPath linea;
-        const int y = 600 - onda * 14;
+        const int y = 616 - onda * 9;
         linea.moveTo(190, y);
         for (int x = 190; x < 650; x += 40) {
             linea.quadTo(x + 10, y - 8, x + 20, y);
