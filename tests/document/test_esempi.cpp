@@ -90,8 +90,8 @@ TEST_F(Paese, ValoriPlausibili) {
         const Punto p = *rete.posizioneNodo(rete.riga(i + 1));
         EXPECT_TRUE(p.x >= 10 && p.x <= 610 && p.y >= 10 && p.y <= 530) << rete.riga(i + 1);
         if (rete.riga(i + 9) == "si") {
-            EXPECT_GE(valore(rete, i + 13), 60.0);
-            EXPECT_LE(valore(rete, i + 13), 70.0);
+            EXPECT_GE(valore(rete, i + 13), 35.0);
+            EXPECT_LE(valore(rete, i + 13), 45.0);
         } else {
             EXPECT_GE(valore(rete, i + 7), 0.001);
             EXPECT_LE(valore(rete, i + 7), 0.008);
@@ -104,7 +104,7 @@ TEST_F(Paese, ValoriPlausibili) {
         EXPECT_GE(valore(rete, i + 9), 80.0);
         EXPECT_LE(valore(rete, i + 9), 100.0);
         EXPECT_GE(valore(rete, i + 11), 100.0);
-        EXPECT_LE(valore(rete, i + 11), 300.0);
+        EXPECT_LE(valore(rete, i + 11), 200.0);
         materiali.insert(rete.riga(i + 13));
     }
     EXPECT_EQ(materiali, (std::set<std::string>{"1,78", "1,82", "2,00"}));

@@ -4,6 +4,7 @@
 #include "solver/risoluzione.h"
 
 #include "common/errori.h"
+#include "document/file_rete.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,19 @@ TEST(RisolviRete, MagliaChiusaRispettaLaContinuita) {
     const Soluzione s = risolvi(rete.righe(), "0,0001");
     EXPECT_TRUE(s.esito.convergenza);
     verificaContinuita(s.stato, 1e-5);
+}
+
+TEST(RisolviRete, EsempioDelPaeseConvergeConCarichiNeiLimitiPredefiniti) {
+    const auto paese = leggiFileTesto(BRENNVALE_ESEMPI "/paese.dri");
+    const Soluzione s = risolvi(paese.righe, "0,0001");
+    EXPECT_TRUE(s.esito.convergenza);
+    verificaContinuita(s.stato, 1e-5);
+    for (std::size_t k = 0; k < s.stato.nNodi(); ++k) {
+        if (!s.stato.serbatoio(k)) {
+            EXPECT_GT(s.stato.CarichiH[k], 20.0) << "nodo " << k + 1;
+            EXPECT_LT(s.stato.CarichiH[k], 40.0) << "nodo " << k + 1;
+        }
+    }
 }
 
 TEST(RisolviRete, TubazioneTraDueSerbatoiHaSoloRisultati) {
