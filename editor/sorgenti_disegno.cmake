@@ -3,4 +3,5 @@ set(SORGENTI_DISEGNO
   src/tela.cpp
   src/disegno_rete.cpp
   src/sfondo_rete.cpp
+  src/icone.cpp
 )

@@ -2,21 +2,18 @@
 // with a dark outline drawing, so every tool reads at a glance.
 #include "icone_palette.h"
 
+#include "editor/icone.h"
+
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <cmath>
-#include <functional>
 
 namespace bv {
 namespace {
 
-using Pittura = std::function<void(QPainter&)>;
-
-const QColor Tratto(20, 60, 90);
 const QColor Acqua(79, 167, 255);
-const QColor Foglio(250, 250, 245);
 
 void foglio(QPainter& p) {
     QPainterPath contorno;
@@ -26,7 +23,7 @@ void foglio(QPainter& p) {
     contorno.lineTo(31, 35);
     contorno.lineTo(11, 35);
     contorno.closeSubpath();
-    p.setBrush(Foglio);
+    p.setBrush(FoglioIcone);
     p.drawPath(contorno);
     p.drawLine(25, 7, 25, 13);
     p.drawLine(25, 13, 31, 13);
@@ -38,7 +35,7 @@ void nodo(QPainter& p, QPointF centro, const QColor& riempimento) {
 }
 
 void quadro(QPainter& p) {
-    p.setBrush(Foglio);
+    p.setBrush(FoglioIcone);
     p.drawRect(7, 9, 28, 22);
     p.setBrush(QColor(120, 200, 90));
     p.drawPolygon(QPolygonF({QPointF(9, 29), QPointF(18, 18), QPointF(24, 24), QPointF(28, 20), QPointF(33, 29)}));
@@ -50,7 +47,7 @@ void freccia(QPainter& p, QPointF da, QPointF a) {
     p.drawLine(da, a);
     const QPointF verso = (a - da) / std::hypot(a.x() - da.x(), a.y() - da.y());
     const QPointF normale(-verso.y(), verso.x());
-    p.setBrush(Tratto);
+    p.setBrush(TrattoIcone);
     p.drawPolygon(QPolygonF({a, a - verso * 5 + normale * 3.5, a - verso * 5 - normale * 3.5}));
 }
 
@@ -63,14 +60,14 @@ void reteMinima(QPainter& p) {
     p.setPen(QPen(QColor(0, 0, 255), 1.5));
     p.drawLine(10, 12, 30, 14);
     p.drawLine(10, 12, 14, 30);
-    p.setPen(QPen(Tratto, 1.5));
+    p.setPen(QPen(TrattoIcone, 1.5));
     nodo(p, QPointF(10, 12), Qt::white);
     nodo(p, QPointF(30, 14), Acqua);
     nodo(p, QPointF(14, 30), QColor(193, 255, 132));
 }
 
-const QHash<QString, Pittura>& pitture() {
-    static const QHash<QString, Pittura> tabella{
+const QHash<QString, PitturaIcona>& pitture() {
+    static const QHash<QString, PitturaIcona> tabella{
         {QStringLiteral("NuovaReteIMG"), [](QPainter& p) {
              foglio(p);
              p.setPen(QPen(QColor(0, 128, 0), 2.5));
@@ -87,7 +84,7 @@ const QHash<QString, Pittura>& pitture() {
         {QStringLiteral("SalvaReteIMG"), [](QPainter& p) {
              p.setBrush(QColor(70, 110, 170));
              p.drawRoundedRect(8, 8, 26, 26, 2, 2);
-             p.setBrush(Foglio);
+             p.setBrush(FoglioIcone);
              p.drawRect(13, 8, 16, 9);
              p.drawRect(12, 22, 18, 12);
          }},
@@ -100,11 +97,11 @@ const QHash<QString, Pittura>& pitture() {
              freccia(p, QPointF(36, 24), QPointF(36, 38));
          }},
         {QStringLiteral("StampaReteIMG"), [](QPainter& p) {
-             p.setBrush(Foglio);
+             p.setBrush(FoglioIcone);
              p.drawRect(13, 6, 16, 12);
              p.setBrush(QColor(150, 160, 170));
              p.drawRoundedRect(6, 16, 30, 14, 2, 2);
-             p.setBrush(Foglio);
+             p.setBrush(FoglioIcone);
              p.drawRect(13, 26, 16, 11);
          }},
         {QStringLiteral("ModificaNodiIMG"), [](QPainter& p) {
@@ -115,7 +112,7 @@ const QHash<QString, Pittura>& pitture() {
         {QStringLiteral("ModificaArchiIMG"), [](QPainter& p) {
              p.setPen(QPen(QColor(0, 0, 255), 2));
              p.drawLine(9, 28, 29, 9);
-             p.setPen(QPen(Tratto, 1.5));
+             p.setPen(QPen(TrattoIcone, 1.5));
              nodo(p, QPointF(9, 28), Qt::white);
              nodo(p, QPointF(29, 9), Qt::white);
              matita(p);
@@ -125,7 +122,7 @@ const QHash<QString, Pittura>& pitture() {
              p.drawRoundedRect(10, 5, 22, 32, 3, 3);
              p.setBrush(QColor(200, 240, 200));
              p.drawRect(13, 8, 16, 8);
-             p.setBrush(Tratto);
+             p.setBrush(TrattoIcone);
              for (int riga = 0; riga < 3; ++riga) {
                  for (int colonna = 0; colonna < 3; ++colonna) {
                      p.drawRect(13 + colonna * 6, 20 + riga * 5, 3, 2);
@@ -136,7 +133,7 @@ const QHash<QString, Pittura>& pitture() {
              reteMinima(p);
              p.setBrush(QColor(255, 255, 255, 200));
              p.drawEllipse(QPointF(25, 25), 7, 7);
-             p.setPen(QPen(Tratto, 3));
+             p.setPen(QPen(TrattoIcone, 3));
              p.drawLine(30, 30, 37, 37);
          }},
         {QStringLiteral("NascondiProprietaIMG"), [](QPainter& p) {
@@ -158,19 +155,7 @@ const QHash<QString, Pittura>& pitture() {
 } // namespace
 
 QPixmap iconaPalette(const QString& nomePulsante) {
-    QPixmap tessera(42, 42);
-    tessera.fill(Qt::transparent);
-    QPainter pittore(&tessera);
-    pittore.setRenderHint(QPainter::Antialiasing);
-    pittore.setPen(QPen(QColor(110, 170, 60), 1));
-    pittore.setBrush(QColor(235, 255, 215));
-    pittore.drawRoundedRect(QRectF(0.5, 0.5, 41, 41), 6, 6);
-    const auto pittura = pitture().constFind(nomePulsante);
-    if (pittura != pitture().constEnd()) {
-        pittore.setPen(QPen(Tratto, 1.5));
-        (*pittura)(pittore);
-    }
-    return tessera;
+    return iconaStrumento(pitture(), nomePulsante, FondoIcona::Tessera);
 }
 
 } // namespace bv

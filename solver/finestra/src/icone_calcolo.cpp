@@ -1,25 +1,22 @@
 // Simple line drawings on a light tile, one per tool of the calculation window.
 #include "icone_calcolo.h"
 
+#include "editor/icone.h"
+
 #include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
-#include <functional>
 
 namespace bv {
 namespace {
 
-using Pittura = std::function<void(QPainter&)>;
-
-const QColor Tratto(20, 60, 90);
-const QColor Foglio(250, 250, 245);
 const QColor Blu(0, 0, 255);
 const QColor Rosso(255, 0, 0);
 
 void foglioConRighe(QPainter& p, int righe) {
-    p.setBrush(Foglio);
+    p.setBrush(FoglioIcone);
     p.drawRect(11, 6, 20, 30);
     for (int i = 0; i < righe; ++i) {
         const int y = 12 + 4 * i;
@@ -33,7 +30,7 @@ void calcola(QPainter& p) {
     p.drawRoundedRect(10, 5, 22, 32, 3, 3);
     p.setBrush(QColor(150, 220, 120));
     p.drawRect(13, 8, 16, 7);
-    p.setBrush(Foglio);
+    p.setBrush(FoglioIcone);
     for (int riga = 0; riga < 3; ++riga) {
         for (int colonna = 0; colonna < 3; ++colonna) {
             p.drawRect(13 + 6 * colonna, 18 + 6 * riga, 4, 4);
@@ -45,11 +42,11 @@ void salva(QPainter& p) {
     // A sheet of results sliding into a disk.
     p.setBrush(QColor(70, 110, 170));
     p.drawRect(8, 14, 26, 22);
-    p.setBrush(Foglio);
+    p.setBrush(FoglioIcone);
     p.drawRect(13, 14, 16, 9);
     p.setBrush(QColor(200, 200, 200));
     p.drawRect(14, 29, 14, 7);
-    p.setBrush(Foglio);
+    p.setBrush(FoglioIcone);
     p.drawRect(15, 4, 12, 8);
 }
 
@@ -58,14 +55,14 @@ void risultati(QPainter& p) {
     p.setPen(QPen(Blu, 1.5));
     p.drawLine(9, 32, 21, 12);
     p.drawLine(21, 12, 34, 30);
-    p.setPen(QPen(Tratto, 1));
+    p.setPen(QPen(TrattoIcone, 1));
     p.setBrush(QColor(0, 0, 128));
     p.drawEllipse(QPointF(17, 19), 2.5, 2.5);
     p.drawEllipse(QPointF(29, 23), 2.5, 2.5);
     p.setBrush(Qt::white);
     p.setPen(QPen(Rosso, 1.5));
     p.drawEllipse(QPointF(34, 30), 4.5, 4.5);
-    p.setPen(QPen(Tratto, 1));
+    p.setPen(QPen(TrattoIcone, 1));
     p.setBrush(QColor(79, 167, 255));
     p.drawEllipse(QPointF(21, 12), 4.5, 4.5);
     p.setBrush(Qt::white);
@@ -74,11 +71,11 @@ void risultati(QPainter& p) {
 
 void stampa(QPainter& p) {
     // A printer with a sheet coming out.
-    p.setBrush(Foglio);
+    p.setBrush(FoglioIcone);
     p.drawRect(13, 5, 16, 12);
     p.setBrush(QColor(190, 195, 205));
     p.drawRoundedRect(6, 16, 30, 13, 2, 2);
-    p.setBrush(Foglio);
+    p.setBrush(FoglioIcone);
     p.drawRect(12, 25, 18, 12);
     p.drawLine(15, 30, 27, 30);
     p.drawLine(15, 33, 24, 33);
@@ -92,8 +89,8 @@ void relazione(QPainter& p) {
         {QPointF(26, 34), QPointF(37, 21), QPointF(39, 23), QPointF(28, 36), QPointF(25, 37)}));
 }
 
-const QHash<QString, Pittura>& pitture() {
-    static const QHash<QString, Pittura> tabella{
+const QHash<QString, PitturaIcona>& pitture() {
+    static const QHash<QString, PitturaIcona> tabella{
         {QStringLiteral("CalcolaReteIMG"), calcola},
         {QStringLiteral("SalvaRisultatiIMG"), salva},
         {QStringLiteral("DisegnaCarichiIMG"), risultati},
@@ -106,16 +103,7 @@ const QHash<QString, Pittura>& pitture() {
 } // namespace
 
 QPixmap iconaCalcolo(const QString& nomePulsante) {
-    QPixmap icona(42, 42);
-    icona.fill(Qt::transparent);
-    QPainter p(&icona);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Tratto, 1));
-    const auto pittura = pitture().find(nomePulsante);
-    if (pittura != pitture().end()) {
-        (*pittura)(p);
-    }
-    return icona;
+    return iconaStrumento(pitture(), nomePulsante, FondoIcona::Trasparente);
 }
 
 QPixmap sfondoCalcolo(int larghezza, int altezza) {
