@@ -2,6 +2,7 @@
 #include "document/documento.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "common/numeri.h"
@@ -160,7 +161,10 @@ std::vector<std::size_t> Documento::cercaArchi(std::string_view a, std::string_v
 }
 
 void Documento::aggiungiRighe(std::initializer_list<std::string_view> righe) {
-    accoda(righe_, righe);
+    // Copied aside first: a view may point into a line that moves when the list grows.
+    std::vector<std::string> nuove;
+    accoda(nuove, righe);
+    righe_.insert(righe_.end(), std::make_move_iterator(nuove.begin()), std::make_move_iterator(nuove.end()));
     cambiato();
 }
 

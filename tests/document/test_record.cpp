@@ -74,6 +74,20 @@ TEST(RecordPompa, SediciRighe) {
                                 "Qp [mc/sec]", "0", "0,01", "0,02", "0,03", "0,04", "0,05"}));
 }
 
+TEST(RecordPompa, NumeroLettoDalDocumentoStesso) {
+    // The number is a view of a line that moves when the list grows.
+    Documento d;
+    d.aggiungi("7");
+    const std::array<std::string, 6> valori{"1", "2", "3", "4", "5", "6"};
+    for (int volta = 0; volta < 20; ++volta) {
+        d.aggiungiPompa(d.riga(0), valori, valori);
+    }
+    EXPECT_EQ(d.contaMarcatori(marcatore::Pompa), 20u);
+    for (std::size_t i = 0; i < 20; ++i) {
+        EXPECT_EQ(d.riga(1 + 16 * i + 1), "7") << "pompa " << i + 1;
+    }
+}
+
 // Node 3 is a reservoir (14 lines) between two ordinary nodes (12 lines).
 Documento tuttiITipiDiNodo() {
     Documento d;
