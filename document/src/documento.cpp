@@ -164,7 +164,8 @@ void Documento::aggiungiRighe(std::initializer_list<std::string_view> righe) {
     // Copied aside first: a view may point into a line that moves when the list grows.
     std::vector<std::string> nuove;
     accoda(nuove, righe);
-    righe_.insert(righe_.end(), std::make_move_iterator(nuove.begin()), std::make_move_iterator(nuove.end()));
+    righe_.insert(righe_.end(), std::make_move_iterator(nuove.begin()),
+                  std::make_move_iterator(nuove.end()));
     cambiato();
 }
 
