@@ -5,19 +5,13 @@
 #include "aritmetica.h"
 #include "common/errori.h"
 #include "common/numeri.h"
+#include "document/documento.h"
 #include "messaggi.h"
 
 #include <numbers>
 
 namespace bv {
 namespace {
-
-const std::string MarcaNodo = "---NODO---";
-const std::string MarcaArco = "---ARCO---";
-const std::string MarcaPompa = "---POMPA---";
-const std::string MarcaDatiPompe = "***DATIPOMPE***";
-const std::string MarcaRete = "------RETE-----";
-const std::string MarcaProgettista = "--PROGETTISTA--";
 
 // Line i of the document; beyond the end, the empty text.
 const std::string& riga(const std::vector<std::string>& righe, std::size_t i) {
@@ -40,7 +34,7 @@ Conteggi contaRecord(const std::vector<std::string>& righe) {
     Conteggi conta;
     std::size_t nodo = 0;
     for (std::size_t i = 0; i < righe.size(); ++i) {
-        if (righe[i] == MarcaNodo) {
+        if (righe[i] == marcatore::Nodo) {
             ++nodo;
             const std::string& serbatoio = riga(righe, i + 9);
             if (serbatoio == "no") {
@@ -50,12 +44,12 @@ Conteggi contaRecord(const std::vector<std::string>& righe) {
             } else {
                 throw Errore(messaggioSerbatoioNonValido(nodo));
             }
-        } else if (righe[i] == MarcaArco) {
+        } else if (righe[i] == marcatore::Arco) {
             ++conta.nTubazioni;
         }
     }
     for (std::size_t i = 0; i < righe.size(); ++i) {
-        if (righe[i] == MarcaDatiPompe) {
+        if (righe[i] == marcatore::DatiPompe) {
             const std::string& testo = riga(righe, i + 2);
             const int nPompe = InteroDaTesto(testo);
             // A count beyond the document's size cannot be genuine: refuse it
@@ -71,7 +65,7 @@ Conteggi contaRecord(const std::vector<std::string>& righe) {
 }
 
 // The line after the first occurrence of the marker, or the empty text.
-std::string testoDopo(const std::vector<std::string>& righe, const std::string& marca) {
+std::string testoDopo(const std::vector<std::string>& righe, std::string_view marca) {
     for (std::size_t i = 0; i < righe.size(); ++i) {
         if (righe[i] == marca) {
             return riga(righe, i + 1);
@@ -83,7 +77,7 @@ std::string testoDopo(const std::vector<std::string>& righe, const std::string& 
 void leggiPompe(const std::vector<std::string>& righe, StatoCalcolo& stato) {
     std::size_t p = 0;
     for (std::size_t i = 0; i < righe.size() && p < stato.DatiPompe.size(); ++i) {
-        if (righe[i] != MarcaPompa) {
+        if (righe[i] != marcatore::Pompa) {
             continue;
         }
         for (std::size_t punto = 0; punto < 6; ++punto) {
@@ -97,7 +91,7 @@ void leggiPompe(const std::vector<std::string>& righe, StatoCalcolo& stato) {
 void leggiNodi(const std::vector<std::string>& righe, StatoCalcolo& stato) {
     std::size_t k = 0;
     for (std::size_t i = 0; i < righe.size(); ++i) {
-        if (righe[i] != MarcaNodo) {
+        if (righe[i] != marcatore::Nodo) {
             continue;
         }
         // Pipes name nodes by their place in the document: a stored number that
@@ -134,7 +128,7 @@ void leggiTubazioni(const std::vector<std::string>& righe, StatoCalcolo& stato) 
     const long double piQuadro = std::numbers::pi_v<long double> * std::numbers::pi_v<long double>;
     std::size_t t = 0;
     for (std::size_t i = 0; i < righe.size(); ++i) {
-        if (righe[i] != MarcaArco) {
+        if (righe[i] != marcatore::Arco) {
             continue;
         }
         double* tubo = stato.DatiTubazioni.riga(t);
@@ -162,8 +156,8 @@ Modello LeggiModello(const std::vector<std::string>& righe, StatoCalcolo& stato,
     Modello modello;
     modello.nNodiIncogniti = conta.nNodiIncogniti;
     modello.nSerbatoi = conta.nSerbatoi;
-    modello.nomeRete = testoDopo(righe, MarcaRete);
-    modello.progettista = testoDopo(righe, MarcaProgettista);
+    modello.nomeRete = testoDopo(righe, marcatore::Rete);
+    modello.progettista = testoDopo(righe, marcatore::Progettista);
     if (dopoConteggio) {
         dopoConteggio();
     }
