@@ -165,10 +165,14 @@ void leggiFileRete(const std::filesystem::path& percorso, Documento& documento) 
 void scriviFileTesto(const std::filesystem::path& percorso, const std::vector<std::string>& righe,
                      bool ultimaSenzaACapo) {
     // Saving through a symbolic link replaces the file it points to, not the link.
-    std::error_code ignorato;
-    const std::filesystem::path destinazione = std::filesystem::is_symlink(percorso, ignorato)
-                                                   ? std::filesystem::weakly_canonical(percorso)
-                                                   : percorso;
+    std::error_code esito;
+    std::filesystem::path destinazione = percorso;
+    if (std::filesystem::is_symlink(percorso, esito)) {
+        destinazione = std::filesystem::weakly_canonical(percorso, esito);
+        if (esito) {
+            throw erroreScrittura(percorso, esito.value()); // a circular link, for one
+        }
+    }
     std::string temporaneo;
     int errore = scriviTemporaneo(destinazione, codifica(righe, ultimaSenzaACapo), temporaneo);
     if (errore == 0 && ::rename(temporaneo.c_str(), destinazione.c_str()) != 0) {

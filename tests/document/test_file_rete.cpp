@@ -179,6 +179,16 @@ TEST(FileRete, SalvareAttraversoUnCollegamentoAggiornaIlFileCollegato) {
     EXPECT_EQ(cartella.contenuto(), (Righe{"collegamento.dri", "vera.dri"}));
 }
 
+TEST(FileRete, CollegamentoCircolareSiRiportaComeErroreDiScrittura) {
+    CartellaProva cartella;
+    std::filesystem::create_symlink("b.dri", cartella.file("a.dri"));
+    std::filesystem::create_symlink("a.dri", cartella.file("b.dri"));
+
+    attendiMessaggio(messaggioDi([&] { scriviFileTesto(cartella.file("a.dri"), {"nuovo"}); }),
+                     "Impossibile scrivere il file " + cartella.file("a.dri").string() + ": ");
+    EXPECT_EQ(cartella.contenuto(), (Righe{"a.dri", "b.dri"}));
+}
+
 // Saves in a child process whose file-size limit is below the new content:
 // the write fails part-way, as on a full disk. Exit codes: 0 = the expected
 // error, 1 = no error, 2 = another error or message.
