@@ -3,10 +3,10 @@
 #include "esito_json.h"
 #include "opzioni.h"
 
-#include "common/errori.h"
 #include "document/file_rete.h"
 #include "solver/calcolo.h"
 
+#include <exception>
 #include <iostream>
 
 namespace {
@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
     }
     try {
         return calcola(opzioni);
-    } catch (const bv::Errore& e) {
+    } catch (const std::exception& e) {
+        // bv::Errore, and anything else (memory for a huge file) as a message rather than an abort.
         std::cerr << e.what() << '\n';
         return UscitaErrore;
     }
