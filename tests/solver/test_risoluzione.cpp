@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace bv {
@@ -17,6 +18,7 @@ struct Soluzione {
     StatoCalcolo stato;
     EsitoIterazione esito;
     std::vector<std::vector<double>> Hp; // per listed iteration
+    std::vector<bool> ultima;            // per listed iteration: marked as the last
 };
 
 Soluzione risolvi(const std::vector<std::string>& righe, const char* precisione = "0,001",
@@ -24,7 +26,10 @@ Soluzione risolvi(const std::vector<std::string>& righe, const char* precisione 
     Soluzione s;
     const Modello modello = LeggiModello(righe, s.stato);
     s.esito = RisolviRete(modello, s.stato, precisione, limite, mostra,
-                          [&s](const Iterazione& it) { s.Hp.push_back(it.Hp); });
+                          [&s](const Iterazione& it) {
+                              s.Hp.push_back(it.Hp);
+                              s.ultima.push_back(it.ultima);
+                          });
     CalcolaRisultatiTubazioni(s.stato);
     return s;
 }
@@ -52,6 +57,8 @@ TEST(RisolviRete, EsempioConvergeInQuattordiciIterazioni) {
     EXPECT_EQ(s.esito.iterazioni, 14);
     EXPECT_TRUE(s.esito.convergenza);
     ASSERT_EQ(s.Hp.size(), 14U);
+    EXPECT_EQ(std::count(s.ultima.begin(), s.ultima.end(), true), 1);
+    EXPECT_TRUE(s.ultima.back());
     EXPECT_NEAR(s.Hp[0][0], 47.518, 5e-4);
     EXPECT_NEAR(s.Hp[0][1], 46.348, 5e-4);
     EXPECT_NEAR(s.stato.CarichiH[0], 43.8404, 5e-5);
@@ -137,7 +144,7 @@ TEST_P(LimiteIterazioni, SiFermaQuandoIlConteggioLoRaggiunge) {
     const Soluzione s = risolvi(prova::reteEsempio().righe(), GetParam().precisione, GetParam().limite);
     EXPECT_EQ(s.esito.iterazioni, GetParam().iterazioni);
     EXPECT_FALSE(s.esito.convergenza);
-    EXPECT_EQ(s.Hp.size(), 1U); // only the last iteration is listed
+    EXPECT_EQ(s.ultima, std::vector<bool>{true}); // only the last iteration is listed, marked as such
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, LimiteIterazioni,
