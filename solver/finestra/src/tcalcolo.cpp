@@ -8,6 +8,8 @@
 #include "icone_calcolo.h"
 
 #include <QCheckBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +17,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace bv {
 namespace {
@@ -24,6 +28,7 @@ constexpr int Altezza = 487;
 
 struct VoceStrumento {
     const char* nome;
+    const char* etichetta;
     const char* didascalia;
     int x;
     void (Tcalcolo::*gestore)();
@@ -31,12 +36,44 @@ struct VoceStrumento {
 
 // The five tools along the top edge, each with its caption below it.
 const VoceStrumento Strumenti[] = {
-    {"CalcolaReteIMG", "Calcola", 7, &Tcalcolo::CalcolaReteIMGClick},
-    {"SalvaRisultatiIMG", "Salva", 55, &Tcalcolo::SalvaRisultatiIMGClick},
-    {"DisegnaCarichiIMG", "Risultati", 103, &Tcalcolo::DisegnaCarichiIMGClick},
-    {"StampaIMG", "Stampa", 151, &Tcalcolo::StampaIMGClick},
-    {"CreaRelazioneIMG", "Relazione", 199, &Tcalcolo::CreaRelazioneIMGClick},
+    {"CalcolaReteIMG", "Label6", "Calcola", 7, &Tcalcolo::CalcolaReteIMGClick},
+    {"SalvaRisultatiIMG", "Label3", "Salva", 55, &Tcalcolo::SalvaRisultatiIMGClick},
+    {"DisegnaCarichiIMG", "Label4", "Risultati", 103, &Tcalcolo::DisegnaCarichiIMGClick},
+    {"StampaIMG", "Label5", "Stampa", 151, &Tcalcolo::StampaIMGClick},
+    {"CreaRelazioneIMG", "Label7", "Relazione", 199, &Tcalcolo::CreaRelazioneIMGClick},
 };
+
+constexpr int LatoStrumento = 42;
+constexpr int CimaDidascalie = 45;
+// Lefts of neighbouring tools differ by this much: each caption gets one step.
+constexpr int PassoStrumenti = 48;
+// Room a caption's text may fill, so that neighbouring captions stay apart.
+constexpr int LarghezzaTestoDidascalia = PassoStrumenti - 4;
+
+int testoPiuLargo(const QFont& carattere) {
+    const QFontMetrics metrica(carattere);
+    int larghezza = 0;
+    for (const VoceStrumento& voce : Strumenti) {
+        larghezza = std::max(larghezza,
+                             metrica.horizontalAdvance(QString::fromLatin1(voce.didascalia)));
+    }
+    return larghezza;
+}
+
+// The window's face is often wider than the one the tool row was drawn for:
+// a too-wide caption font is narrowed, then made smaller, until every caption
+// fits its step.
+QFont carattereDidascalie(QFont carattere) {
+    if (testoPiuLargo(carattere) <= LarghezzaTestoDidascalia) {
+        return carattere;
+    }
+    carattere.setStretch(QFont::SemiCondensed);
+    int altezza = QFontInfo(carattere).pixelSize();
+    while (testoPiuLargo(carattere) > LarghezzaTestoDidascalia && altezza > 8) {
+        carattere.setPixelSize(--altezza);
+    }
+    return carattere;
+}
 
 QFont caratterePagina() {
     QFont carattere(QStringLiteral("Lucida Console"));
@@ -95,23 +132,27 @@ Tcalcolo::~Tcalcolo() = default;
 void Tcalcolo::creaPulsanti() {
     QToolButton** pulsanti[] = {&CalcolaReteIMG_, &SalvaRisultatiIMG_, &DisegnaCarichiIMG_,
                                 &StampaIMG_, &CreaRelazioneIMG_};
+    const QFont caratterePiccolo = carattereDidascalie(font());
     for (std::size_t i = 0; i < std::size(Strumenti); ++i) {
         const VoceStrumento& voce = Strumenti[i];
         const QString nome = QString::fromLatin1(voce.nome);
         auto* strumento = new QToolButton(this);
         strumento->setObjectName(nome);
-        strumento->setGeometry(voce.x, 3, 42, 42);
+        strumento->setGeometry(voce.x, 3, LatoStrumento, LatoStrumento);
         strumento->setIcon(QIcon(iconaCalcolo(nome)));
-        strumento->setIconSize(QSize(42, 42));
+        strumento->setIconSize(QSize(LatoStrumento, LatoStrumento));
         strumento->setAutoRaise(true);
         strumento->setCursor(Qt::PointingHandCursor);
         strumento->setFocusPolicy(Qt::NoFocus);
         *pulsanti[i] = strumento;
 
-        // The caption is centred under its button; it may be wider than the button.
+        // The caption is centred under its button, one tool step wide.
         auto* didascalia = new QLabel(QString::fromLatin1(voce.didascalia), this);
+        didascalia->setObjectName(QString::fromLatin1(voce.etichetta));
         didascalia->setTextFormat(Qt::PlainText);
-        didascalia->setGeometry(voce.x - 6, 45, 54, 14);
+        didascalia->setFont(caratterePiccolo);
+        didascalia->setGeometry(voce.x + (LatoStrumento - PassoStrumenti) / 2, CimaDidascalie,
+                                PassoStrumenti, QFontMetrics(caratterePiccolo).height());
         didascalia->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         colora(didascalia, QPalette::WindowText, QColor(0, 0, 64));
     }

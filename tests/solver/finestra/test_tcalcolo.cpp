@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,6 +22,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace bv {
 namespace {
@@ -141,6 +144,42 @@ TEST_F(TestTcalcolo, SiPresentaConIValoriIniziali) {
     EXPECT_TRUE(controllo<QPlainTextEdit>("datiottenuti")->isReadOnly());
     for (const char* nascosto : {"DisegnaVersi", "datiottenutiSTAMPA", "nodiTXT", "archiTXT"}) {
         EXPECT_TRUE(controllo(nascosto)->isHidden()) << nascosto;
+    }
+}
+
+TEST_F(TestTcalcolo, LeDidascalieStannoCentrateSottoIPulsantiSenzaToccarsi) {
+    const struct {
+        const char* pulsante;
+        const char* didascalia;
+    } Strumenti[] = {{"CalcolaReteIMG", "Calcola"},
+                     {"SalvaRisultatiIMG", "Salva"},
+                     {"DisegnaCarichiIMG", "Risultati"},
+                     {"StampaIMG", "Stampa"},
+                     {"CreaRelazioneIMG", "Relazione"}};
+    const QList<QLabel*> etichette = calcolo.findChildren<QLabel*>();
+    int fineTestoPrecedente = 0;
+    for (const auto& strumento : Strumenti) {
+        SCOPED_TRACE(strumento.didascalia);
+        const QRect pulsante = controllo<QToolButton>(strumento.pulsante)->geometry();
+        const auto trovata =
+            std::find_if(etichette.begin(), etichette.end(), [&](const QLabel* etichetta) {
+                return etichetta->text() == QLatin1String(strumento.didascalia);
+            });
+        ASSERT_NE(trovata, etichette.end());
+        const QLabel& didascalia = **trovata;
+        EXPECT_EQ(didascalia.y(), 45);
+        EXPECT_EQ(didascalia.geometry().center().x(), pulsante.center().x());
+        EXPECT_TRUE(didascalia.alignment().testFlag(Qt::AlignHCenter));
+
+        // The text as painted: centred in its label, whole, clear of its neighbour.
+        const QFontMetrics metrica(didascalia.font());
+        const int larghezzaTesto = metrica.horizontalAdvance(didascalia.text());
+        EXPECT_LE(larghezzaTesto, didascalia.width());
+        EXPECT_LE(metrica.height(), didascalia.height());
+        EXPECT_GE(metrica.height(), 9) << "still readable";
+        const int inizioTesto = didascalia.geometry().center().x() - larghezzaTesto / 2;
+        EXPECT_GE(inizioTesto - fineTestoPrecedente, 3);
+        fineTestoPrecedente = inizioTesto + larghezzaTesto;
     }
 }
 
