@@ -145,9 +145,8 @@ void TinfoNODI::prepara(int numero, int x, int y) {
     pompaTXT_->setChecked(false);
     portataTXT_->setText(QStringLiteral("0,00"));
     caricoTXT_->setText(QStringLiteral("0,00"));
-    numeropompaTXT_->clear();
+    disattivaPompe();
     caricoTXT_->setEnabled(false);
-    numeropompaTXT_->setEnabled(false);
 }
 
 StileNodo TinfoNODI::stileScelto() const {
@@ -160,26 +159,33 @@ StileNodo TinfoNODI::stileScelto() const {
     return StileNodo::Ordinario;
 }
 
+// Emptying the list empties its typed text too, so a pump number typed for
+// one node is never stored for the next.
 void TinfoNODI::svuotaPompe() {
-    numeropompaTXT_->setEnabled(false);
     numeropompaTXT_->clear();
+    numeropompaTXT_->clearEditText();
+}
+
+void TinfoNODI::disattivaPompe() {
+    numeropompaTXT_->setEnabled(false);
+    svuotaPompe();
 }
 
 void TinfoNODI::serbatoioTXTClick(bool selezionato) {
     caricoTXT_->setEnabled(selezionato);
     if (selezionato) {
         pompaTXT_->setChecked(false);
-        svuotaPompe();
+        disattivaPompe();
     }
 }
 
 void TinfoNODI::pompaTXTClick(bool selezionato) {
     if (!selezionato) {
-        svuotaPompe();
+        disattivaPompe();
         return;
     }
     numeropompaTXT_->setEnabled(true);
-    numeropompaTXT_->clear();
+    svuotaPompe();
     const long blocco = datirete_.cercaMarcatore(marcatore::DatiPompe);
     if (blocco >= 0) {
         const std::string& testo = datirete_.riga(static_cast<std::size_t>(blocco) + 2);

@@ -88,6 +88,24 @@ TEST_F(DialogoNodo, SerbatoioConCaricoProposto) {
     EXPECT_EQ(ultimoRecord(6), (Righe{"Serbatoio", "si", "Pompa", "no", "Carico", "0,00"}));
 }
 
+// Emptying the pump list empties what was typed in it: the next node's pump
+// number starts blank, with or without pumps in the list.
+TEST_F(DialogoNodo, NumeroPompaScrittoNonPassaAlNodoSuccessivo) {
+    for (const std::string conteggio : {"0", "2"}) {
+        prepara(conteggio);
+        pompa().setChecked(true);
+        numeroPompa().setEditText(QStringLiteral("3"));
+        clicca(finestre.infoNODI, "conferma");
+        EXPECT_EQ(ultimoRecord(1), Righe{"3"}) << conteggio;
+
+        finestre.infoNODI.prepara(2, 30, 40);
+        EXPECT_TRUE(numeroPompa().currentText().isEmpty()) << conteggio;
+        pompa().setChecked(true);
+        clicca(finestre.infoNODI, "conferma");
+        EXPECT_EQ(ultimoRecord(1), Righe{""}) << conteggio;
+    }
+}
+
 // A count that is not an integer, or beyond anything the document could hold,
 // is a conversion error shown to the user; the list stays empty.
 TEST_F(DialogoNodo, NumeroDiPompeNonValidoSegnalato) {

@@ -38,6 +38,7 @@ public slots:
 private:
     void creaControlli();
     void svuotaPompe();
+    void disattivaPompe();
 
     Documento& datirete_;
     ServiziPiattaforma& servizi_;
