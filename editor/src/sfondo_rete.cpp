@@ -85,20 +85,24 @@ QImage caricaBitmap(const QString& percorso) {
     return immagine.convertToFormat(QImage::Format_RGB32);
 }
 
-void caricaSfondoRete(Tela& tela, const Documento& documento, const SfondoRete& sfondo) {
+std::optional<std::size_t> bloccoSfondo(const Documento& documento) {
     const auto& righe = documento.righe();
     for (std::size_t i = 0; i < righe.size(); ++i) {
         if (righe[i] != marcatore::DatiAltri) {
             continue;
         }
         const std::string& flag = documento.riga(i + 2);
-        if (flag == "si") {
-            tela.impostaImmagine(sfondo.carica(documento.riga(i + 4)));
-            return;
+        if (flag == "si" || flag == "no") {
+            return i;
         }
-        if (flag == "no") {
-            return;
-        }
+    }
+    return std::nullopt;
+}
+
+void caricaSfondoRete(Tela& tela, const Documento& documento, const SfondoRete& sfondo) {
+    const auto blocco = bloccoSfondo(documento);
+    if (blocco && documento.riga(*blocco + 2) == "si") {
+        tela.impostaImmagine(sfondo.carica(documento.riga(*blocco + 4)));
     }
 }
 

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include <optional>
 #include <stdexcept>
 
 namespace bv {
@@ -18,20 +17,6 @@ namespace {
 
 const QString TitoloDialoghi = QStringLiteral("Brennvale Modellizzatore di Reti idriche");
 const QString FiltroReti = QStringLiteral("Brennvale Rete Stradale (*.dri)");
-
-// The background flag of the first other-data block that has one: "si" or "no".
-std::optional<bool> haSfondo(const Documento& documento) {
-    for (std::size_t i = 0; i < documento.conta(); ++i) {
-        if (documento.riga(i) != marcatore::DatiAltri) {
-            continue;
-        }
-        const std::string& flag = documento.riga(i + 2);
-        if (flag == "si" || flag == "no") {
-            return flag == "si";
-        }
-    }
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -91,8 +76,8 @@ void TmenuGEN::apriRete(const QString& percorso) {
     numeroArchi_ = static_cast<int>(datirete_.contaMarcatori(marcatore::Arco));
 
     pulisciDisegno(tela_);
-    if (const auto sfondo = haSfondo(datirete_)) {
-        CambiaSfondoIMG_->setEnabled(*sfondo);
+    if (const auto blocco = bloccoSfondo(datirete_)) {
+        CambiaSfondoIMG_->setEnabled(datirete_.riga(*blocco + 2) == "si");
     }
     try {
         caricaSfondoRete(tela_, datirete_, sfondo_);

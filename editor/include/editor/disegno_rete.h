@@ -94,8 +94,12 @@ private:
 // allocation limit) as an RGB32 picture. Throws bv::Errore naming the file.
 QImage caricaBitmap(const QString& percorso);
 
-// When the first other-data block whose line +2 is "si" or "no" says "si",
-// replaces the picture with the background named by its line +4.
+// The marker line of the first other-data block whose line +2 is "si" or
+// "no": the block that decides whether the network has a background.
+std::optional<std::size_t> bloccoSfondo(const Documento& documento);
+
+// When that block says "si", replaces the picture with the background named
+// by its line +4.
 // Throws bv::Errore when the background cannot be read.
 void caricaSfondoRete(Tela& tela, const Documento& documento, const SfondoRete& sfondo);
 
