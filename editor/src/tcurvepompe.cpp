@@ -36,10 +36,10 @@ void Tcurvepompe::creaControlli() {
     connect(conferma, &QPushButton::clicked, this, protetto(this, servizi_, &Tcurvepompe::confermaClick));
 }
 
-bool Tcurvepompe::chiediCurva(int numero) {
+void Tcurvepompe::chiediCurva(int numero) {
     PompaTXT_->setText(QString::fromStdString(TestoDaIntero(numero)));
     PompaTXT_->adjustSize();
-    return exec() == QDialog::Accepted;
+    exec();
 }
 
 void Tcurvepompe::confermaClick() {

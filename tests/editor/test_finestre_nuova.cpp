@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -105,6 +106,27 @@ TEST_F(NuovaRete, DuePompeConLaSecondaCurvaCheParteDallaPrima) {
     EXPECT_EQ(documento.riga(32), "2");
     EXPECT_EQ(documento.riga(34), "30");
     EXPECT_EQ(documento.riga(47), "***DATI RETE***");
+}
+
+// A pump dialog closed without confirming leaves no record for its pump; the
+// next pump is still asked.
+TEST_F(NuovaRete, CurvaNonConfermataNonLasciaRecord) {
+    quandoAperto<Tcurvepompe>([&](Tcurvepompe& prima) {
+        quandoAperto<Tcurvepompe>([](Tcurvepompe& seconda) { clicca(seconda, "conferma"); });
+        QTest::keyClick(&prima, Qt::Key_Escape);
+    });
+    quandoAperto<Tnuova>([](Tnuova& dialogo) {
+        controllo<QSpinBox>(dialogo, "pompeTXT").setValue(2);
+        clicca(dialogo, "conferma");
+    });
+    clicca(finestre.menu, "NuovaReteIMG");
+
+    const Documento& documento = finestre.menu.datirete();
+    ASSERT_EQ(documento.conta(), 16u + 16);
+    EXPECT_EQ(documento.riga(14), "2");
+    EXPECT_EQ(documento.riga(15), "---POMPA---");
+    EXPECT_EQ(documento.riga(16), "2");
+    EXPECT_EQ(documento.riga(31), "***DATI RETE***");
 }
 
 TEST_F(NuovaRete, SfondoBitmapMostratoSubitoERegistratoConIlSoloNome) {

@@ -19,8 +19,9 @@ class Tcurvepompe : public QDialog {
 public:
     Tcurvepompe(Documento& datirete, ServiziPiattaforma& servizi, QWidget* genitore = nullptr);
 
-    // Shows the dialog modally for pump numero; true when it was confirmed.
-    bool chiediCurva(int numero);
+    // Shows the dialog modally for pump numero; closed without confirming, it
+    // leaves no record for that pump.
+    void chiediCurva(int numero);
 
 public slots:
     // Appends the pump record with the values as typed and closes the dialog.
