@@ -184,6 +184,22 @@ TEST_F(AperturaRete, SenzaFileSceltoAvvisaENonCambiaNulla) {
     }
 }
 
+// The open dialog proposes nothing at first, then the last network that opened;
+// a file that failed to open is not proposed.
+TEST_F(AperturaRete, DialogoApriProponeLUltimaReteAperta) {
+    apri(percorso(QStringLiteral("manca.dri")));
+    apri(std::nullopt);
+    const QList<FiltroFile>& dialoghi = finestre.servizi.dialoghiAperti;
+    ASSERT_EQ(dialoghi.size(), 3);
+    for (const FiltroFile& filtro : dialoghi) {
+        EXPECT_EQ(filtro.titolo, QStringLiteral("Brennvale Modellizzatore di Reti idriche"));
+        EXPECT_EQ(filtro.filtro, QStringLiteral("Brennvale Rete Stradale (*.dri)"));
+    }
+    EXPECT_TRUE(dialoghi[0].nomeProposto.isEmpty());
+    EXPECT_EQ(dialoghi[1].nomeProposto, percorso(QStringLiteral("dieci.dri")));
+    EXPECT_EQ(dialoghi[2].nomeProposto, percorso(QStringLiteral("dieci.dri")));
+}
+
 TEST_F(AperturaRete, FileIlleggibileNonCambiaNulla) {
     const Righe prima = finestre.menu.datirete().righe();
     const QImage disegnoPrima = finestre.menu.tela().immagine();
@@ -210,8 +226,10 @@ TEST_F(AperturaRete, SfondoMancanteSegnalatoEReteDisegnataSulBianco) {
     EXPECT_EQ(colore(finestre.menu.tela().immagine(), 5, 5), QColor(Qt::white));
     verificaNodo(finestre.menu.tela().immagine(), {400, 200}, Qt::black, Qt::white);
     EXPECT_TRUE(controllo<QToolButton>(finestre.menu, "CambiaSfondoIMG").isEnabled());
-    // Opening frees the old images; without arcs no new ones are made.
+    // Opening frees the old images; without arcs no new ones are made and the
+    // pipe-entry mode of the network before stays.
     EXPECT_EQ(contaImmaginiNodi(finestre.menu), 0);
+    EXPECT_FALSE(finestre.menu.inserimentoNodi());
 
     clicca(finestre.menu, "AggiungiNodiArchi");
     QString numeroProposto;
