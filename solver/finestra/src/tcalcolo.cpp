@@ -50,29 +50,47 @@ constexpr int PassoStrumenti = 48;
 // Room a caption's text may fill, so that neighbouring captions stay apart.
 constexpr int LarghezzaTestoDidascalia = PassoStrumenti - 4;
 
-int testoPiuLargo(const QFont& carattere) {
+QStringList didascalie() {
+    QStringList testi;
+    for (const VoceStrumento& voce : Strumenti) {
+        testi.append(QString::fromLatin1(voce.didascalia));
+    }
+    return testi;
+}
+
+// Blank kept between a label's text and the control to its right.
+constexpr int Distacco = 3;
+
+int testoPiuLargo(const QFont& carattere, const QStringList& testi) {
     const QFontMetrics metrica(carattere);
     int larghezza = 0;
-    for (const VoceStrumento& voce : Strumenti) {
-        larghezza = std::max(larghezza,
-                             metrica.horizontalAdvance(QString::fromLatin1(voce.didascalia)));
+    for (const QString& testo : testi) {
+        larghezza = std::max(larghezza, metrica.horizontalAdvance(testo));
     }
     return larghezza;
 }
 
-// The window's face is often wider than the one the tool row was drawn for:
-// a too-wide caption font is narrowed, then made smaller, until every caption
-// fits its step.
-QFont carattereDidascalie(QFont carattere) {
-    if (testoPiuLargo(carattere) <= LarghezzaTestoDidascalia) {
+// The substitute faces are often wider than the ones the window was drawn
+// for: a font too wide for its room is narrowed, then made smaller, until
+// every text fits.
+QFont carattereCheEntra(QFont carattere, const QStringList& testi, int larghezza) {
+    if (testoPiuLargo(carattere, testi) <= larghezza) {
         return carattere;
     }
     carattere.setStretch(QFont::SemiCondensed);
     int altezza = QFontInfo(carattere).pixelSize();
-    while (testoPiuLargo(carattere) > LarghezzaTestoDidascalia && altezza > 8) {
+    while (testoPiuLargo(carattere, testi) > larghezza && altezza > 8) {
         carattere.setPixelSize(--altezza);
     }
     return carattere;
+}
+
+// The label's font fitted so that its text ends before the control that
+// starts at `limite` on its right.
+void entraFino(QLabel* etichetta, int limite) {
+    etichetta->setFont(
+        carattereCheEntra(etichetta->font(), {etichetta->text()}, limite - Distacco - etichetta->x()));
+    etichetta->adjustSize();
 }
 
 QFont caratterePagina() {
@@ -132,7 +150,8 @@ Tcalcolo::~Tcalcolo() = default;
 void Tcalcolo::creaPulsanti() {
     QToolButton** pulsanti[] = {&CalcolaReteIMG_, &SalvaRisultatiIMG_, &DisegnaCarichiIMG_,
                                 &StampaIMG_, &CreaRelazioneIMG_};
-    const QFont caratterePiccolo = carattereDidascalie(font());
+    const QFont caratterePiccolo =
+        carattereCheEntra(font(), didascalie(), LarghezzaTestoDidascalia);
     for (std::size_t i = 0; i < std::size(Strumenti); ++i) {
         const VoceStrumento& voce = Strumenti[i];
         const QString nome = QString::fromLatin1(voce.nome);
@@ -159,10 +178,12 @@ void Tcalcolo::creaPulsanti() {
 }
 
 void Tcalcolo::creaImpostazioni() {
-    etichetta(this, QStringLiteral("Precisione"), 256, 11)->setObjectName(QStringLiteral("Label1"));
+    QLabel* precisione = etichetta(this, QStringLiteral("Precisione"), 256, 11);
+    precisione->setObjectName(QStringLiteral("Label1"));
     PrecisioneTXT_ =
         campo(this, QStringLiteral("PrecisioneTXT"), 313, 8, 51, 21, QStringLiteral("0,001"));
-    etichetta(this, QStringLiteral("iteraz.max"), 256, 40)->setObjectName(QStringLiteral("Label2"));
+    QLabel* iterazioni = etichetta(this, QStringLiteral("iteraz.max"), 256, 40);
+    iterazioni->setObjectName(QStringLiteral("Label2"));
     IterazioniMax_ =
         campo(this, QStringLiteral("IterazioniMax"), 313, 37, 51, 21, QStringLiteral("100"));
 
@@ -172,9 +193,9 @@ void Tcalcolo::creaImpostazioni() {
     grassetto.setBold(true);
     grassetto.setPixelSize(19);
     limiti->setFont(grassetto);
-    limiti->adjustSize();
 
-    etichetta(this, QStringLiteral("V [m/sec]"), 486, 8)->setObjectName(QStringLiteral("Label10"));
+    QLabel* velocita = etichetta(this, QStringLiteral("V [m/sec]"), 486, 8);
+    velocita->setObjectName(QStringLiteral("Label10"));
     etichetta(this, QStringLiteral("H [m]"), 494, 38)->setObjectName(QStringLiteral("Label9"));
     VminTXT_ = campoLimite(this, QStringLiteral("VminTXT"), 444, 8, QStringLiteral("0,6"),
                            QStringLiteral("velocità minima"));
@@ -184,6 +205,12 @@ void Tcalcolo::creaImpostazioni() {
                            QStringLiteral("carico minimo"));
     HmaxTXT_ = campoLimite(this, QStringLiteral("HmaxTXT"), 537, 35, QStringLiteral("40"),
                            QStringLiteral("carico massimo"));
+
+    // Each label ends before the box on its right.
+    entraFino(precisione, PrecisioneTXT_->x());
+    entraFino(iterazioni, IterazioniMax_->x());
+    entraFino(limiti, VminTXT_->x());
+    entraFino(velocita, VmaxTXT_->x());
 }
 
 void Tcalcolo::creaListato() {

@@ -183,6 +183,30 @@ TEST_F(TestTcalcolo, LeDidascalieStannoCentrateSottoIPulsantiSenzaToccarsi) {
     }
 }
 
+TEST_F(TestTcalcolo, LeEtichetteFinisconoPrimaDelCampoAccanto) {
+    const struct {
+        const char* etichetta;
+        const char* testo;
+        QPoint posto;
+        const char* campo;
+    } Etichette[] = {{"Label1", "Precisione", {256, 11}, "PrecisioneTXT"},
+                     {"Label2", "iteraz.max", {256, 40}, "IterazioniMax"},
+                     {"Label8", "Limiti", {383, 22}, "VminTXT"},
+                     {"Label10", "V [m/sec]", {486, 8}, "VmaxTXT"},
+                     {"Label9", "H [m]", {494, 38}, "HmaxTXT"}};
+    for (const auto& riga : Etichette) {
+        SCOPED_TRACE(riga.etichetta);
+        const QLabel* etichetta = controllo<QLabel>(riga.etichetta);
+        ASSERT_NE(etichetta, nullptr);
+        EXPECT_EQ(etichetta->text(), QString::fromLatin1(riga.testo));
+        EXPECT_EQ(etichetta->pos(), riga.posto);
+        const int fineTesto =
+            etichetta->x() + QFontMetrics(etichetta->font()).horizontalAdvance(etichetta->text());
+        EXPECT_LE(fineTesto, controllo<QLineEdit>(riga.campo)->x() - 2);
+    }
+    EXPECT_TRUE(controllo<QLabel>("Label8")->font().bold());
+}
+
 TEST_F(TestTcalcolo, CalcolaLEsempioEdisegnaVersiEVerifiche) {
     apriEsempio();
     premi("CalcolaReteIMG");
