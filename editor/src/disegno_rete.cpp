@@ -140,9 +140,9 @@ void ridisegnaRete(Tela& tela, const Documento& documento, PuntoEtichetta& etich
     disegnaRete(tela, documento, etichetta);
 }
 
-// The angle is kept as a double, as it was computed; its sine and cosine and
-// their products with d are taken in 80-bit extended precision before the
-// truncation. Where a product lies next to a whole number this decides the
+// The angle is computed in 80-bit extended precision and stored as a double;
+// its sine and cosine and their products with d are taken in extended
+// precision again before the truncation. Where a product lies next to a whole number this decides the
 // pixel: from (30, 40) towards (0, 0) at d = 20 the point is (19, 24), where
 // double products would give (18, 24).
 void puntoSuSegmento(PuntoEtichetta& etichetta, int x0, int y0, int x1, int y1, int d) {
@@ -154,8 +154,8 @@ void puntoSuSegmento(PuntoEtichetta& etichetta, int x0, int y0, int x1, int y1, 
     long double passoX = static_cast<long double>(d) * segno(dx);
     long double passoY = static_cast<long double>(d) * segno(dy);
     if (dx != 0 && dy != 0) {
-        const double angolo =
-            std::atan(static_cast<double>(std::llabs(dx)) / static_cast<double>(std::llabs(dy)));
+        const double angolo = static_cast<double>(
+            atanl(static_cast<long double>(std::llabs(dx)) / static_cast<long double>(std::llabs(dy))));
         const long double a = angolo;
         passoX = std::trunc(d * sinl(a)) * segno(dx);
         passoY = std::trunc(d * cosl(a)) * segno(dy);

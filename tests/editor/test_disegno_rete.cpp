@@ -40,6 +40,7 @@ TEST_P(PuntoSuSegmento, GivesThePointAlongThePipe) {
 
 // (19, 24): the stored angle lies just below arctan(0,75), so 20 sin a in
 // extended precision stays under 12; products rounded to double give 18.
+// The quotient under the arctangent is taken in extended precision as well.
 INSTANTIATE_TEST_SUITE_P(
     Casi, PuntoSuSegmento,
     ::testing::Values(
@@ -48,6 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSegmento{"PrecisioneEstesa", 30, 40, 0, 0, 20, {19, 24}},
         CasoSegmento{"PrecisioneEstesaInAvanti", 0, 0, 30, 40, 20, {11, 16}},
         CasoSegmento{"DistanzaNegativa", 100, 100, 130, 140, -26, {85, 80}},
+        // 5/12 divided in double rounds up and the angle with it, giving (105, 111).
+        CasoSegmento{"QuozienteInPrecisioneEstesa", 100, 100, 105, 112, 13, {104, 112}},
         CasoSegmento{"SuEGiu", 100, 100, 130, 60, 26, {115, 80}},
         CasoSegmento{"GiuEIndietro", 100, 100, 70, 140, 26, {85, 120}},
         CasoSegmento{"VersoIlBasso", 100, 100, 100, 300, 20, {100, 120}},
