@@ -48,9 +48,16 @@ void Tcalcolo::DisegnaVersiClick() {
         menu_, [&] { DisegnaVersi(menu_.tela(), datiRisultati(valori), menu_.puntoEtichetta()); });
 }
 
+bool Tcalcolo::richiediCalcoloValido() {
+    if (calcoloValido()) {
+        return true;
+    }
+    servizi_.avviso(this, QStringLiteral("Eseguire prima il calcolo della rete"));
+    return false;
+}
+
 void Tcalcolo::DisegnaCarichiIMGClick() {
-    if (!calcoloValido()) {
-        servizi_.avviso(this, QStringLiteral("Eseguire prima il calcolo della rete"));
+    if (!richiediCalcoloValido()) {
         return;
     }
     const LimitiVerifica valori = limiti();
@@ -60,6 +67,9 @@ void Tcalcolo::DisegnaCarichiIMGClick() {
 }
 
 void Tcalcolo::CreaRelazioneIMGClick() {
+    if (!richiediCalcoloValido()) {
+        return;
+    }
     servizi_.avviso(this, QStringLiteral("Relazione tecnica non ancora disponibile"));
 }
 

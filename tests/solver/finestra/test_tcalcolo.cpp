@@ -261,26 +261,40 @@ TEST_F(TestTcalcolo, RisultatiScriveLeEtichetteNeiColoriDelleVerifiche) {
     EXPECT_FALSE(contieneColore(disegno(), bordoSinistro(Nodo1), Rosso));
 }
 
-TEST_F(TestTcalcolo, RisultatiSenzaCalcoloValidoAvvisaENonDisegna) {
+TEST_F(TestTcalcolo, RisultatiERelazioneSenzaCalcoloValidoAvvisanoENonDisegnano) {
+    enum class Prima { NessunCalcolo, CalcoloPoiNodoAggiunto, CalcoloPoiCalcoloFallito };
     const struct {
         const char* caso;
-        bool calcolaPrima;
-    } Casi[] = {{"nessun calcolo", false}, {"rete cambiata dopo il calcolo", true}};
-    for (const auto& caso : Casi) {
-        SCOPED_TRACE(caso.caso);
-        servizi.avvisi.clear();
-        apriEsempio();
-        if (caso.calcolaPrima) {
-            premi("CalcolaReteIMG");
+        Prima prima;
+    } Casi[] = {{"nessun calcolo", Prima::NessunCalcolo},
+                {"rete cambiata dopo il calcolo", Prima::CalcoloPoiNodoAggiunto},
+                {"calcolo fallito dopo uno riuscito", Prima::CalcoloPoiCalcoloFallito}};
+    for (const char* strumento : {"DisegnaCarichiIMG", "CreaRelazioneIMG"}) {
+        for (const auto& caso : Casi) {
+            SCOPED_TRACE(std::string(strumento) + ": " + caso.caso);
+            servizi.errori.clear();
+            apriEsempio();
+            controllo<QLineEdit>("PrecisioneTXT")->setText(QStringLiteral("0,001"));
+            if (caso.prima != Prima::NessunCalcolo) {
+                premi("CalcolaReteIMG");
+            }
+            if (caso.prima == Prima::CalcoloPoiNodoAggiunto) {
+                menu.datirete().aggiungi("---NODO---");
+            }
+            if (caso.prima == Prima::CalcoloPoiCalcoloFallito) {
+                // stops inside the iteration, before any pipe result
+                controllo<QLineEdit>("PrecisioneTXT")->setText(QStringLiteral("x"));
+                premi("CalcolaReteIMG");
+            }
             servizi.avvisi.clear();
-            menu.datirete().aggiungi("---NODO---");
+            servizi.errori.clear();
+            const QImage prima = disegno().copy();
+            premi(strumento);
+            EXPECT_EQ(servizi.avvisi,
+                      QStringList{QStringLiteral("Eseguire prima il calcolo della rete")});
+            EXPECT_TRUE(servizi.errori.isEmpty());
+            EXPECT_EQ(disegno(), prima);
         }
-        const QImage prima = disegno().copy();
-        premi("DisegnaCarichiIMG");
-        EXPECT_EQ(servizi.avvisi,
-                  QStringList{QStringLiteral("Eseguire prima il calcolo della rete")});
-        EXPECT_TRUE(servizi.errori.isEmpty());
-        EXPECT_EQ(disegno(), prima);
     }
 }
 

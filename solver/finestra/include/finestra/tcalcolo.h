@@ -63,6 +63,8 @@ class Tcalcolo : public QDialog {
     void creaNascosti();
     void collega();
     void applicaEsito(const EsitoCalcolo& esito);
+    // True with a valid calculation; otherwise tells the user to run one first.
+    bool richiediCalcoloValido();
     LimitiVerifica limiti() const;
     DatiRisultati datiRisultati(const LimitiVerifica& valori) const;
 
