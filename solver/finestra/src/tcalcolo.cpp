@@ -19,6 +19,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace bv {
 namespace {
@@ -278,7 +279,7 @@ void Tcalcolo::collega() {
 }
 
 void Tcalcolo::preparaApertura() {
-    datiottenuti_->clear();
+    mostraListato({});
     Pagine_->setText(QStringLiteral("Pagine 00"));
     iterazioniTXT_->setText(QStringLiteral("iterazioni 000"));
 }
@@ -305,11 +306,14 @@ QString Tcalcolo::testoIterazioni() const {
 }
 
 QStringList Tcalcolo::righeListato() const {
-    const QString testo = datiottenuti_->toPlainText();
-    if (testo.isEmpty()) {
-        return {};
-    }
-    return testo.split(QLatin1Char('\n'));
+    return listato_;
+}
+
+void Tcalcolo::mostraListato(QStringList righe) {
+    listato_ = std::move(righe);
+    // One setPlainText for the whole listing: line by line would be slow for
+    // large networks.
+    datiottenuti_->setPlainText(listato_.join(QLatin1Char('\n')));
 }
 
 } // namespace bv

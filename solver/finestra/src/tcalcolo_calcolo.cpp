@@ -8,12 +8,13 @@
 #include "editor/tmenu_gen.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
+
+#include <utility>
 
 namespace bv {
 
 void Tcalcolo::CalcolaReteIMGClick() {
-    datiottenuti_->clear();
+    mostraListato({});
     const Documento& datirete = menu_.datirete();
     EsitoCalcolo esito;
     {
@@ -35,14 +36,12 @@ void Tcalcolo::CalcolaReteIMGClick() {
 }
 
 void Tcalcolo::applicaEsito(const EsitoCalcolo& esito) {
-    // One setPlainText for the whole listing: line by line would be slow for
-    // large networks.
     QStringList righe;
     righe.reserve(static_cast<qsizetype>(esito.listato.size()));
     for (const std::string& riga : esito.listato) {
         righe.append(QString::fromStdString(riga));
     }
-    datiottenuti_->setPlainText(righe.join(QLatin1Char('\n')));
+    mostraListato(std::move(righe));
 
     if (esito.iterazioniTXT) {
         iterazioniTXT_->setText(QString::fromStdString(*esito.iterazioniTXT));

@@ -362,6 +362,20 @@ TEST_F(TestTcalcolo, SalvaScriveIlListatoInWindows1252) {
     EXPECT_TRUE(servizi.errori.isEmpty());
 }
 
+TEST_F(TestTcalcolo, SalvaTieneOgniCarattereDelListato) {
+    apriEsempio();
+    // A no-break space in the network name, which a text box turns into a blank.
+    ASSERT_EQ(menu.datirete().riga(5), "Prova");
+    menu.datirete().sostituisci(5, "Prova\u00A0Est");
+    premi("CalcolaReteIMG");
+    servizi.fileDaSalvare.push_back(cartella.filePath(QStringLiteral("Risultati.txt")));
+    premi("SalvaRisultatiIMG");
+
+    EXPECT_TRUE(servizi.errori.isEmpty()) << servizi.errori.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(contenuto(cartella.filePath(QStringLiteral("Risultati.txt")))
+                    .contains("|  della Prova\xA0" "Est con progettista Rossi\r\n"));
+}
+
 TEST_F(TestTcalcolo, SalvaUnListatoVuotoScriveUnFileVuoto) {
     servizi.fileDaSalvare.push_back(cartella.filePath(QStringLiteral("vuoto.txt")));
     premi("SalvaRisultatiIMG");
@@ -447,6 +461,9 @@ TEST(TcalcoloNellInsieme, LoStrumentoCalcolaApreLaFinestraModale) {
 
     EXPECT_EQ(modale, &calcolo);
     EXPECT_TRUE(calcolo.righeListato().isEmpty());
+    EXPECT_TRUE(calcolo.findChild<QPlainTextEdit*>(QStringLiteral("datiottenuti"))
+                    ->toPlainText()
+                    .isEmpty());
     EXPECT_TRUE(servizi.avvisi.isEmpty());
 }
 

@@ -63,6 +63,8 @@ class Tcalcolo : public QDialog {
     void creaNascosti();
     void collega();
     void applicaEsito(const EsitoCalcolo& esito);
+    // The listing kept as its lines and shown in the box in one go.
+    void mostraListato(QStringList righe);
     // True with a valid calculation; otherwise tells the user to run one first.
     bool richiediCalcoloValido();
     LimitiVerifica limiti() const;
@@ -71,6 +73,9 @@ class Tcalcolo : public QDialog {
     TmenuGEN& menu_;
     ServiziPiattaforma& servizi_;
     StatoCalcolo stato_;
+    // Saving and printing use these lines, not the box's text, which would
+    // turn a no-break space into a blank.
+    QStringList listato_;
 
     QLabel* Sfondo_ = nullptr;
     QToolButton* CalcolaReteIMG_ = nullptr;
