@@ -89,8 +89,8 @@ QFont carattereCheEntra(QFont carattere, const QStringList& testi, int larghezza
 // The label's font fitted so that its text ends before the control that
 // starts at `limite` on its right.
 void entraFino(QLabel* etichetta, int limite) {
-    etichetta->setFont(
-        carattereCheEntra(etichetta->font(), {etichetta->text()}, limite - Distacco - etichetta->x()));
+    etichetta->setFont(carattereCheEntra(etichetta->font(), {etichetta->text()},
+                                         limite - Distacco - etichetta->x()));
     etichetta->adjustSize();
 }
 

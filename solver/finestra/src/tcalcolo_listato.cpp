@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFrame>
 #include <QTextOption>
 
 #include <filesystem>
@@ -22,9 +23,13 @@ namespace {
 const QString PiedeStampa =
     QStringLiteral("calcolo eseguito con Brennvale Modellizzatore Idraulico");
 
-// Documents are laid out at 96 dpi before being scaled to the printer, so
-// half an inch is 48 units.
-constexpr qreal MezzoPollice = 48.0;
+// The copy is laid out at 96 dpi on pages of the printer's printable area,
+// which Qt then scales to the printer: a 12-pixel face, tab stops every half
+// inch (48 units) and a 2 cm margin all round. A document left without pages
+// would be printed with a page number added at the foot of every page.
+constexpr qreal PuntiPerPollice = 96.0;
+constexpr qreal MezzoPollice = PuntiPerPollice / 2;
+constexpr qreal Margine = PuntiPerPollice * 2.0 / 2.54;
 
 void stampaDocumento(const QTextDocument& origine, QPrinter& stampante) {
     std::unique_ptr<QTextDocument> copia(origine.clone());
@@ -34,6 +39,11 @@ void stampaDocumento(const QTextDocument& origine, QPrinter& stampante) {
     QTextOption opzioni = copia->defaultTextOption();
     opzioni.setTabStopDistance(MezzoPollice);
     copia->setDefaultTextOption(opzioni);
+    QTextFrameFormat cornice = copia->rootFrame()->frameFormat();
+    cornice.setMargin(Margine);
+    copia->rootFrame()->setFrameFormat(cornice);
+    copia->setPageSize(QSizeF(stampante.width() * PuntiPerPollice / stampante.logicalDpiX(),
+                              stampante.height() * PuntiPerPollice / stampante.logicalDpiY()));
     stampante.setDocName(QString());
     copia->print(&stampante);
 }

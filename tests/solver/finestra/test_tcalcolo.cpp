@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
@@ -373,7 +374,8 @@ TEST_F(TestTcalcolo, SalvaTieneOgniCarattereDelListato) {
 
     EXPECT_TRUE(servizi.errori.isEmpty()) << servizi.errori.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(contenuto(cartella.filePath(QStringLiteral("Risultati.txt")))
-                    .contains("|  della Prova\xA0" "Est con progettista Rossi\r\n"));
+                    .contains("|  della Prova\xA0"
+                              "Est con progettista Rossi\r\n"));
 }
 
 TEST_F(TestTcalcolo, SalvaUnListatoVuotoScriveUnFileVuoto) {
@@ -407,6 +409,21 @@ QString testoDelPdf(const QString& pdf) {
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
+// Height in points of the first printed word equal to `parola`; 0 when absent.
+double altezzaDellaParola(const QString& pdf, const QString& parola) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(pdftotext.waitForFinished(30000));
+    const QString riquadri = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QRegularExpression parolaInRiquadro(
+        QStringLiteral(R"re(yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)">)re") +
+        QRegularExpression::escape(parola) + QStringLiteral("</word>"));
+    const QRegularExpressionMatch trovata = parolaInRiquadro.match(riquadri);
+    return trovata.hasMatch() ? trovata.captured(2).toDouble() - trovata.captured(1).toDouble()
+                              : 0.0;
+}
+
 TEST_F(TestTcalcolo, StampaIlListatoConIlPieDiPagina) {
     apriEsempio();
     premi("CalcolaReteIMG");
@@ -434,6 +451,18 @@ TEST_F(TestTcalcolo, StampaIlListatoConIlPieDiPagina) {
     EXPECT_GT(piede, fine);
     EXPECT_TRUE(
         stampato.contains(QStringLiteral("Tubazioni con velocità troppo elevate > 3 m/sec :")));
+    // Printed at the size it has on screen (12 pixels at 96 dpi, 9 points),
+    // not 12 of the printer's dots.
+    const double altezza = altezzaDellaParola(pdf, QStringLiteral("CALCOLO"));
+    EXPECT_GT(altezza, 8.0);
+    EXPECT_LT(altezza, 13.0);
+    // No page numbers at the foot of the pages (the listing has no line
+    // holding only a counting number).
+    for (const QString& riga : stampato.split(QLatin1Char('\n'))) {
+        EXPECT_FALSE(
+            QRegularExpression(QStringLiteral("^\\s*[1-9][0-9]*\\s*$")).match(riga).hasMatch())
+            << riga.toStdString();
+    }
 }
 
 TEST_F(TestTcalcolo, StampaAnnullataNonStampaNulla) {
