@@ -238,6 +238,7 @@ void Tcalcolo::creaListato() {
     QFont corsivo = Pagine_->font();
     corsivo.setItalic(true);
     Pagine_->setFont(corsivo);
+    Pagine_->adjustSize();
     colora(Pagine_, QPalette::WindowText, QColor(0, 64, 128));
 
     iterazioniTXT_ = etichetta(this, QStringLiteral("iterazioni 000"), 395, 468);
@@ -280,8 +281,8 @@ void Tcalcolo::collega() {
 
 void Tcalcolo::preparaApertura() {
     mostraListato({});
-    Pagine_->setText(QStringLiteral("Pagine 00"));
-    iterazioniTXT_->setText(QStringLiteral("iterazioni 000"));
+    riscrivi(Pagine_, QStringLiteral("Pagine 00"));
+    riscrivi(iterazioniTXT_, QStringLiteral("iterazioni 000"));
 }
 
 void Tcalcolo::apri() {
@@ -303,6 +304,11 @@ ImpostazioniCalcolo Tcalcolo::impostazioni() const {
 
 QString Tcalcolo::testoIterazioni() const {
     return iterazioniTXT_->text();
+}
+
+void Tcalcolo::riscrivi(QLabel* etichetta, const QString& testo) {
+    etichetta->setText(testo);
+    etichetta->adjustSize();
 }
 
 QStringList Tcalcolo::righeListato() const {

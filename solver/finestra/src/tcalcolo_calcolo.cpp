@@ -44,12 +44,10 @@ void Tcalcolo::applicaEsito(const EsitoCalcolo& esito) {
     mostraListato(std::move(righe));
 
     if (esito.iterazioniTXT) {
-        iterazioniTXT_->setText(QString::fromStdString(*esito.iterazioniTXT));
-        iterazioniTXT_->adjustSize();
+        riscrivi(iterazioniTXT_, QString::fromStdString(*esito.iterazioniTXT));
     }
     if (esito.Pagine) {
-        Pagine_->setText(QString::fromStdString(*esito.Pagine));
-        Pagine_->adjustSize();
+        riscrivi(Pagine_, QString::fromStdString(*esito.Pagine));
     }
     if (esito.didascalia) {
         setWindowTitle(QString::fromStdString(*esito.didascalia));

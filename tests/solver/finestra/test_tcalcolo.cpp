@@ -329,6 +329,13 @@ TEST_F(TestTcalcolo, AprireSvuotaIlListatoMaTieneLeImpostazioni) {
         EXPECT_TRUE(listato().isEmpty());
         EXPECT_EQ(testo("Pagine"), QStringLiteral("Pagine 00"));
         EXPECT_EQ(testo("iterazioniTXT"), QStringLiteral("iterazioni 000"));
+        // The longer texts are shown whole, not cut to the last run's width.
+        for (const char* nome : {"Pagine", "iterazioniTXT"}) {
+            const QLabel* etichetta = controllo<QLabel>(nome);
+            EXPECT_GE(etichetta->width(),
+                      QFontMetrics(etichetta->font()).horizontalAdvance(etichetta->text()))
+                << nome;
+        }
         EXPECT_EQ(campo("PrecisioneTXT"), QStringLiteral("0,01"));
         EXPECT_EQ(calcolo.windowTitle(), didascalia);
     }

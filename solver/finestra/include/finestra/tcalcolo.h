@@ -63,6 +63,8 @@ class Tcalcolo : public QDialog {
     void creaNascosti();
     void collega();
     void applicaEsito(const EsitoCalcolo& esito);
+    // A new text for a label that sizes itself to it, so that no text is cut.
+    static void riscrivi(QLabel* etichetta, const QString& testo);
     // The listing kept as its lines and shown in the box in one go.
     void mostraListato(QStringList righe);
     // True with a valid calculation; otherwise tells the user to run one first.
