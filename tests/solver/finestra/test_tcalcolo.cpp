@@ -235,8 +235,6 @@ TEST_F(TestTcalcolo, CalcolaLEsempioEdisegnaVersiEVerifiche) {
     EXPECT_TRUE(contieneColore(disegno(), bordoSinistro(Nodo1), Rosso));
     EXPECT_TRUE(contieneColore(disegno(), bordoSinistro(Nodo2), Rosso));
     EXPECT_FALSE(contieneColore(disegno(), bordoSinistro(Nodo3), Rosso));
-
-    calcolo.grab().save(QStringLiteral("/tmp/tcalcolo.png"));
 }
 
 TEST_F(TestTcalcolo, RisultatiScriveLeEtichetteNeiColoriDelleVerifiche) {
