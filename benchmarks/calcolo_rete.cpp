@@ -30,8 +30,9 @@ void CalcoloCompleto(benchmark::State& state) {
     }
     state.counters["iterazioni"] = iterazioni;
     state.counters["righe"] = static_cast<double>(righeListato);
-    state.counters["s/iterazione"] = benchmark::Counter(static_cast<double>(iterazioni) * static_cast<double>(state.iterations()),
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["s/iterazione"] = benchmark::Counter(
+        static_cast<double>(iterazioni) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK(CalcoloCompleto)->Arg(50)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -110,8 +110,9 @@ bool arrotondaAIntero(const NumeroDecimale& numero, int decimali, std::int64_t& 
     }
     if (cifreIntere < static_cast<long long>(d.size())) {
         const std::string_view resto = std::string_view(d).substr(cifreIntere);
-        const bool oltreMeta = resto[0] > '5' ||
-                               (resto[0] == '5' && resto.find_first_not_of('0', 1) != std::string_view::npos);
+        const bool oltreMeta =
+            resto[0] > '5' ||
+            (resto[0] == '5' && resto.find_first_not_of('0', 1) != std::string_view::npos);
         const bool esattaMeta = resto[0] == '5' && !oltreMeta;
         if (oltreMeta || (esattaMeta && (conteggio & 1U) != 0)) {
             ++conteggio;
@@ -129,10 +130,12 @@ bool arrotondaAIntero(const NumeroDecimale& numero, int decimali, std::int64_t& 
 // precision and rounded to the nearest count, ties to even.
 std::int64_t decimiMillesimiDaValore(double valore) {
     const long double scalato = static_cast<long double>(valore) * DecimiMillesimiPerUnita;
-    if (!std::isfinite(scalato) || scalato >= 9223372036854775808.0L || scalato < -9223372036854775808.0L) {
+    if (!std::isfinite(scalato) || scalato >= 9223372036854775808.0L ||
+        scalato < -9223372036854775808.0L) {
         throw erroreOperazioneNonValida();
     }
-    const long double arrotondato = std::nearbyint(scalato); // default mode: to nearest, ties to even
+    const long double arrotondato =
+        std::nearbyint(scalato); // default mode: to nearest, ties to even
     if (arrotondato >= 9223372036854775808.0L) {
         throw erroreOperazioneNonValida();
     }
@@ -167,7 +170,8 @@ int decimaliDelloSchema(std::string_view schema) {
 std::int64_t DecimiMillesimiDaTesto(std::string_view testo) {
     NumeroDecimale numero;
     std::int64_t conteggio = 0;
-    if (!leggiNumeroDecimale(senzaSpaziEsterni(testo), numero) || !arrotondaAIntero(numero, 4, conteggio)) {
+    if (!leggiNumeroDecimale(senzaSpaziEsterni(testo), numero) ||
+        !arrotondaAIntero(numero, 4, conteggio)) {
         throw erroreNumeroDecimale(testo);
     }
     return conteggio;

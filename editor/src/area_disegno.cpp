@@ -25,7 +25,8 @@ void AreaDisegno::mousePressEvent(QMouseEvent* evento) {
 
 // A click is a left press and release inside the area, as on a picture control.
 void AreaDisegno::mouseReleaseEvent(QMouseEvent* evento) {
-    const bool click = premuto_ && evento->button() == Qt::LeftButton && rect().contains(evento->position().toPoint());
+    const bool click = premuto_ && evento->button() == Qt::LeftButton &&
+                       rect().contains(evento->position().toPoint());
     premuto_ = false;
     if (click) {
         emit cliccato(evento->position().toPoint());

@@ -11,18 +11,18 @@ class Tela;
 
 class AreaDisegno : public QWidget {
     Q_OBJECT
-public:
+  public:
     AreaDisegno(const Tela& tela, QWidget* genitore);
 
-signals:
+  signals:
     void cliccato(QPoint posizione);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
 
-private:
+  private:
     const Tela& tela_;
     bool premuto_ = false;
 };

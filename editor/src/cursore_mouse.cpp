@@ -14,7 +14,8 @@ QPoint puntoCaldo(const QByteArray& intestazione) {
         return QPoint(0, 0);
     }
     const auto parola = [&](int i) {
-        return static_cast<unsigned char>(intestazione[i]) | (static_cast<unsigned char>(intestazione[i + 1]) << 8);
+        return static_cast<unsigned char>(intestazione[i]) |
+               (static_cast<unsigned char>(intestazione[i + 1]) << 8);
     };
     return QPoint(parola(10), parola(12));
 }

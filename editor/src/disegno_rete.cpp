@@ -37,7 +37,9 @@ int intero(long double valore) {
     return static_cast<int>(valore);
 }
 
-int segno(long long v) { return (v > 0) - (v < 0); }
+int segno(long long v) {
+    return (v > 0) - (v < 0);
+}
 
 } // namespace
 
@@ -93,7 +95,9 @@ void disegnaTubazione(Tela& tela, Punto da, Punto a) {
     tela.linea(QPoint(da.x, da.y), QPoint(a.x, a.y));
 }
 
-void pulisciDisegno(Tela& tela) { tela.pulisci(); }
+void pulisciDisegno(Tela& tela) {
+    tela.pulisci();
+}
 
 void disegnaRete(Tela& tela, const Documento& documento, PuntoEtichetta& etichetta) {
     if (documento.conta() < RigheMinimeRete) {
@@ -142,9 +146,9 @@ void ridisegnaRete(Tela& tela, const Documento& documento, PuntoEtichetta& etich
 
 // The angle is computed in 80-bit extended precision and stored as a double;
 // its sine and cosine and their products with d are taken in extended
-// precision again before the truncation. Where a product lies next to a whole number this decides the
-// pixel: from (30, 40) towards (0, 0) at d = 20 the point is (19, 24), where
-// double products would give (18, 24).
+// precision again before the truncation. Where a product lies next to a whole number this decides
+// the pixel: from (30, 40) towards (0, 0) at d = 20 the point is (19, 24), where double products
+// would give (18, 24).
 void puntoSuSegmento(PuntoEtichetta& etichetta, int x0, int y0, int x1, int y1, int d) {
     const long long dx = static_cast<long long>(x1) - x0;
     const long long dy = static_cast<long long>(y1) - y0;
@@ -154,8 +158,8 @@ void puntoSuSegmento(PuntoEtichetta& etichetta, int x0, int y0, int x1, int y1, 
     long double passoX = static_cast<long double>(d) * segno(dx);
     long double passoY = static_cast<long double>(d) * segno(dy);
     if (dx != 0 && dy != 0) {
-        const double angolo = static_cast<double>(
-            atanl(static_cast<long double>(std::llabs(dx)) / static_cast<long double>(std::llabs(dy))));
+        const double angolo = static_cast<double>(atanl(static_cast<long double>(std::llabs(dx)) /
+                                                        static_cast<long double>(std::llabs(dy))));
         const long double a = angolo;
         passoX = std::trunc(d * sinl(a)) * segno(dx);
         passoY = std::trunc(d * cosl(a)) * segno(dy);

@@ -8,7 +8,8 @@
 
 namespace bv {
 
-void eseguiProtetto(QWidget* finestra, ServiziPiattaforma& servizi, const std::function<void()>& corpo) {
+void eseguiProtetto(QWidget* finestra, ServiziPiattaforma& servizi,
+                    const std::function<void()>& corpo) {
     try {
         corpo();
     } catch (const std::bad_alloc&) {

@@ -5,7 +5,8 @@
 
 namespace bv {
 
-QPixmap iconaStrumento(const QHash<QString, PitturaIcona>& pitture, const QString& nome, FondoIcona fondo) {
+QPixmap iconaStrumento(const QHash<QString, PitturaIcona>& pitture, const QString& nome,
+                       FondoIcona fondo) {
     QPixmap icona(42, 42);
     icona.fill(Qt::transparent);
     QPainter pittore(&icona);

@@ -38,7 +38,8 @@ void quadro(QPainter& p) {
     p.setBrush(FoglioIcone);
     p.drawRect(7, 9, 28, 22);
     p.setBrush(QColor(120, 200, 90));
-    p.drawPolygon(QPolygonF({QPointF(9, 29), QPointF(18, 18), QPointF(24, 24), QPointF(28, 20), QPointF(33, 29)}));
+    p.drawPolygon(QPolygonF(
+        {QPointF(9, 29), QPointF(18, 18), QPointF(24, 24), QPointF(28, 20), QPointF(33, 29)}));
     p.setBrush(QColor(255, 210, 60));
     p.drawEllipse(QPointF(28, 14), 2.5, 2.5);
 }
@@ -53,7 +54,8 @@ void freccia(QPainter& p, QPointF da, QPointF a) {
 
 void matita(QPainter& p) {
     p.setBrush(QColor(255, 200, 80));
-    p.drawPolygon(QPolygonF({QPointF(24, 34), QPointF(36, 22), QPointF(39, 25), QPointF(27, 37), QPointF(23, 38)}));
+    p.drawPolygon(QPolygonF(
+        {QPointF(24, 34), QPointF(36, 22), QPointF(39, 25), QPointF(27, 37), QPointF(23, 38)}));
 }
 
 void reteMinima(QPainter& p) {
@@ -68,35 +70,42 @@ void reteMinima(QPainter& p) {
 
 const QHash<QString, PitturaIcona>& pitture() {
     static const QHash<QString, PitturaIcona> tabella{
-        {QStringLiteral("NuovaReteIMG"), [](QPainter& p) {
+        {QStringLiteral("NuovaReteIMG"),
+         [](QPainter& p) {
              foglio(p);
              p.setPen(QPen(QColor(0, 128, 0), 2.5));
              p.drawLine(21, 17, 21, 29);
              p.drawLine(15, 23, 27, 23);
          }},
-        {QStringLiteral("ApriReteIMG"), [](QPainter& p) {
+        {QStringLiteral("ApriReteIMG"),
+         [](QPainter& p) {
              p.setBrush(QColor(255, 214, 120));
-             p.drawPolygon(QPolygonF({QPointF(6, 12), QPointF(16, 12), QPointF(19, 15), QPointF(34, 15),
-                                      QPointF(34, 32), QPointF(6, 32)}));
+             p.drawPolygon(QPolygonF({QPointF(6, 12), QPointF(16, 12), QPointF(19, 15),
+                                      QPointF(34, 15), QPointF(34, 32), QPointF(6, 32)}));
              p.setBrush(QColor(255, 232, 160));
-             p.drawPolygon(QPolygonF({QPointF(6, 32), QPointF(11, 20), QPointF(38, 20), QPointF(34, 32)}));
+             p.drawPolygon(
+                 QPolygonF({QPointF(6, 32), QPointF(11, 20), QPointF(38, 20), QPointF(34, 32)}));
          }},
-        {QStringLiteral("SalvaReteIMG"), [](QPainter& p) {
+        {QStringLiteral("SalvaReteIMG"),
+         [](QPainter& p) {
              p.setBrush(QColor(70, 110, 170));
              p.drawRoundedRect(8, 8, 26, 26, 2, 2);
              p.setBrush(FoglioIcone);
              p.drawRect(13, 8, 16, 9);
              p.drawRect(12, 22, 18, 12);
          }},
-        {QStringLiteral("CambiaSfondoIMG"), [](QPainter& p) {
+        {QStringLiteral("CambiaSfondoIMG"),
+         [](QPainter& p) {
              quadro(p);
              freccia(p, QPointF(30, 36), QPointF(38, 28));
          }},
-        {QStringLiteral("SalvaDisegnoIMG"), [](QPainter& p) {
+        {QStringLiteral("SalvaDisegnoIMG"),
+         [](QPainter& p) {
              quadro(p);
              freccia(p, QPointF(36, 24), QPointF(36, 38));
          }},
-        {QStringLiteral("StampaReteIMG"), [](QPainter& p) {
+        {QStringLiteral("StampaReteIMG"),
+         [](QPainter& p) {
              p.setBrush(FoglioIcone);
              p.drawRect(13, 6, 16, 12);
              p.setBrush(QColor(150, 160, 170));
@@ -104,12 +113,14 @@ const QHash<QString, PitturaIcona>& pitture() {
              p.setBrush(FoglioIcone);
              p.drawRect(13, 26, 16, 11);
          }},
-        {QStringLiteral("ModificaNodiIMG"), [](QPainter& p) {
+        {QStringLiteral("ModificaNodiIMG"),
+         [](QPainter& p) {
              nodo(p, QPointF(16, 16), Acqua);
              p.drawEllipse(QPointF(16, 16), 9, 9);
              matita(p);
          }},
-        {QStringLiteral("ModificaArchiIMG"), [](QPainter& p) {
+        {QStringLiteral("ModificaArchiIMG"),
+         [](QPainter& p) {
              p.setPen(QPen(QColor(0, 0, 255), 2));
              p.drawLine(9, 28, 29, 9);
              p.setPen(QPen(TrattoIcone, 1.5));
@@ -117,7 +128,8 @@ const QHash<QString, PitturaIcona>& pitture() {
              nodo(p, QPointF(29, 9), Qt::white);
              matita(p);
          }},
-        {QStringLiteral("CalcolaReteIMG"), [](QPainter& p) {
+        {QStringLiteral("CalcolaReteIMG"),
+         [](QPainter& p) {
              p.setBrush(QColor(225, 230, 235));
              p.drawRoundedRect(10, 5, 22, 32, 3, 3);
              p.setBrush(QColor(200, 240, 200));
@@ -129,19 +141,22 @@ const QHash<QString, PitturaIcona>& pitture() {
                  }
              }
          }},
-        {QStringLiteral("MostraProprietaIMG"), [](QPainter& p) {
+        {QStringLiteral("MostraProprietaIMG"),
+         [](QPainter& p) {
              reteMinima(p);
              p.setBrush(QColor(255, 255, 255, 200));
              p.drawEllipse(QPointF(25, 25), 7, 7);
              p.setPen(QPen(TrattoIcone, 3));
              p.drawLine(30, 30, 37, 37);
          }},
-        {QStringLiteral("NascondiProprietaIMG"), [](QPainter& p) {
+        {QStringLiteral("NascondiProprietaIMG"),
+         [](QPainter& p) {
              reteMinima(p);
              p.setPen(QPen(QColor(200, 30, 30), 3));
              p.drawLine(8, 36, 36, 8);
          }},
-        {QStringLiteral("InfoIMG"), [](QPainter& p) {
+        {QStringLiteral("InfoIMG"),
+         [](QPainter& p) {
              p.setBrush(Acqua);
              p.drawEllipse(QPointF(21, 21), 14, 14);
              p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));

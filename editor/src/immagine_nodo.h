@@ -9,19 +9,19 @@ namespace bv {
 
 class ImmagineNodo : public QWidget {
     Q_OBJECT
-public:
+  public:
     ImmagineNodo(const QString& numero, QWidget* genitore);
 
     const QString& numero() const { return numero_; }
 
-signals:
+  signals:
     void cliccato(const QString& numero);
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
 
-private:
+  private:
     QString numero_;
 };
 

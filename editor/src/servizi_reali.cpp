@@ -34,15 +34,17 @@ void messaggio(QWidget* genitore, QMessageBox::Icon icona, const QString& testo)
 }
 
 class ServiziReali final : public ServiziPiattaforma {
-public:
-    std::optional<QString> scegliFileDaAprire(QWidget* genitore, const FiltroFile& filtro) override {
+  public:
+    std::optional<QString> scegliFileDaAprire(QWidget* genitore,
+                                              const FiltroFile& filtro) override {
         auto* dialogo = preparaDialogo(genitore, filtro);
         dialogo->setAcceptMode(QFileDialog::AcceptOpen);
         dialogo->setFileMode(QFileDialog::ExistingFile);
         return mostra(dialogo);
     }
 
-    std::optional<QString> scegliFileDaSalvare(QWidget* genitore, const FiltroFile& filtro) override {
+    std::optional<QString> scegliFileDaSalvare(QWidget* genitore,
+                                               const FiltroFile& filtro) override {
         auto* dialogo = preparaDialogo(genitore, filtro);
         dialogo->setAcceptMode(QFileDialog::AcceptSave);
         dialogo->setFileMode(QFileDialog::AnyFile);

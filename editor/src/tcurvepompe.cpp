@@ -29,11 +29,15 @@ void Tcurvepompe::creaControlli() {
     for (std::size_t riga = 0; riga < carichi_.size(); ++riga) {
         const int y = 66 + static_cast<int>(riga) * 36;
         const QString numero = QString::number(riga + 1);
-        carichi_[riga] = campo(this, QStringLiteral("h") + numero, 16, y, 86, 24, QStringLiteral("0"));
-        portate_[riga] = campo(this, QStringLiteral("q") + numero, 118, y, 86, 24, QStringLiteral("0"));
+        carichi_[riga] =
+            campo(this, QStringLiteral("h") + numero, 16, y, 86, 24, QStringLiteral("0"));
+        portate_[riga] =
+            campo(this, QStringLiteral("q") + numero, 118, y, 86, 24, QStringLiteral("0"));
     }
-    auto* conferma = pulsante(this, QStringLiteral("conferma"), QStringLiteral("conferma"), 16, 292, 188, 36);
-    connect(conferma, &QPushButton::clicked, this, protetto(this, servizi_, &Tcurvepompe::confermaClick));
+    auto* conferma =
+        pulsante(this, QStringLiteral("conferma"), QStringLiteral("conferma"), 16, 292, 188, 36);
+    connect(conferma, &QPushButton::clicked, this,
+            protetto(this, servizi_, &Tcurvepompe::confermaClick));
 }
 
 void Tcurvepompe::chiediCurva(int numero) {

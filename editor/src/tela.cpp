@@ -43,22 +43,28 @@ void Tela::impostaPennelloPieno(const QColor& colore) {
     colorePennello_ = colore;
 }
 
-void Tela::impostaPennelloTrasparente() { pennelloPieno_ = false; }
+void Tela::impostaPennelloTrasparente() {
+    pennelloPieno_ = false;
+}
 
 void Tela::impostaCarattere(const QFont& carattere) {
     carattere_ = carattere;
     carattere_.setStyleStrategy(QFont::NoAntialias);
 }
 
-void Tela::impostaAltezzaCarattere(int pixel) { carattere_.setPixelSize(pixel); }
+void Tela::impostaAltezzaCarattere(int pixel) {
+    carattere_.setPixelSize(pixel);
+}
 
-void Tela::impostaColoreCarattere(const QColor& colore) { coloreCarattere_ = colore; }
+void Tela::impostaColoreCarattere(const QColor& colore) {
+    coloreCarattere_ = colore;
+}
 
 namespace {
 
 // A painter on the picture with antialiasing off.
 class Pittore : public QPainter {
-public:
+  public:
     explicit Pittore(QImage& immagine) : QPainter(&immagine) {
         setRenderHint(QPainter::Antialiasing, false);
         setRenderHint(QPainter::TextAntialiasing, false);
@@ -72,8 +78,8 @@ constexpr int Margine = 1 << 20;
 
 // Liang-Barsky clipping of the segment to [xMin, xMax] x [yMin, yMax]:
 // the part inside, or nothing when the segment misses the box.
-std::optional<std::pair<QPointF, QPointF>> ritaglia(QPointF da, QPointF a, double xMin,
-                                                    double yMin, double xMax, double yMax) {
+std::optional<std::pair<QPointF, QPointF>> ritaglia(QPointF da, QPointF a, double xMin, double yMin,
+                                                    double xMax, double yMax) {
     const double dx = a.x() - da.x();
     const double dy = a.y() - da.y();
     double t0 = 0.0;
@@ -161,9 +167,9 @@ void Tela::testo(QPoint angoloAltoSinistra, const QString& testo) {
     pittore.setFont(carattere_);
     const QFontMetrics metriche = pittore.fontMetrics();
     if (pennelloPieno_) {
-        pittore.fillRect(QRect(angoloAltoSinistra,
-                               QSize(metriche.horizontalAdvance(testo), metriche.height())),
-                         colorePennello_);
+        pittore.fillRect(
+            QRect(angoloAltoSinistra, QSize(metriche.horizontalAdvance(testo), metriche.height())),
+            colorePennello_);
     }
     pittore.setPen(coloreCarattere_);
     pittore.drawText(angoloAltoSinistra + QPoint(0, metriche.ascent()), testo);

@@ -34,7 +34,8 @@ QFont caratteriEtichette() {
     return carattere;
 }
 
-QLabel* etichettaColorata(QWidget* genitore, const QString& testo, int x, int y, const QColor& colore) {
+QLabel* etichettaColorata(QWidget* genitore, const QString& testo, int x, int y,
+                          const QColor& colore) {
     QLabel* risultato = etichetta(genitore, testo, x, y);
     risultato->setFont(caratteriEtichette());
     colora(risultato, colore);
@@ -111,10 +112,12 @@ void TinfoNODI::creaControlli() {
     yTXT_ = valore(this, QStringLiteral("yTXT"), QStringLiteral("000"), 330, 16);
 
     etichettaColorata(this, QStringLiteral("Portata uscente"), 8, 56, ColoreEtichette);
-    portataTXT_ = campo(this, QStringLiteral("portataTXT"), 197, 50, 92, 31, QStringLiteral("0,000"));
+    portataTXT_ =
+        campo(this, QStringLiteral("portataTXT"), 197, 50, 92, 31, QStringLiteral("0,000"));
     etichettaColorata(this, QStringLiteral("[mc/sec]"), 295, 56, ColoreEtichette);
 
-    serbatoioTXT_ = casella(this, QStringLiteral("serbatoioTXT"), QStringLiteral("nodo serbatoio"), 56, 98);
+    serbatoioTXT_ =
+        casella(this, QStringLiteral("serbatoioTXT"), QStringLiteral("nodo serbatoio"), 56, 98);
     QLabel* carico = etichettaColorata(this, QStringLiteral("Carico"), 0, 97, ColoreEtichette);
     carico->move(278 - carico->width(), 97);
     caricoTXT_ = campo(this, QStringLiteral("caricoTXT"), 282, 91, 79, 31, QStringLiteral("00,0"));
@@ -130,11 +133,14 @@ void TinfoNODI::creaControlli() {
     numeropompaTXT_->setGeometry(281, 128, 79, 27);
     numeropompaTXT_->setEnabled(false);
 
-    auto* conferma = pulsante(this, QStringLiteral("conferma"), QStringLiteral("conferma il tipo di nodo"),
-                              8, 177, 385, 35);
-    connect(serbatoioTXT_, &QCheckBox::toggled, this, protetto(this, servizi_, &TinfoNODI::serbatoioTXTClick));
-    connect(pompaTXT_, &QCheckBox::toggled, this, protetto(this, servizi_, &TinfoNODI::pompaTXTClick));
-    connect(conferma, &QPushButton::clicked, this, protetto(this, servizi_, &TinfoNODI::confermaClick));
+    auto* conferma = pulsante(this, QStringLiteral("conferma"),
+                              QStringLiteral("conferma il tipo di nodo"), 8, 177, 385, 35);
+    connect(serbatoioTXT_, &QCheckBox::toggled, this,
+            protetto(this, servizi_, &TinfoNODI::serbatoioTXTClick));
+    connect(pompaTXT_, &QCheckBox::toggled, this,
+            protetto(this, servizi_, &TinfoNODI::pompaTXTClick));
+    connect(conferma, &QPushButton::clicked, this,
+            protetto(this, servizi_, &TinfoNODI::confermaClick));
 }
 
 void TinfoNODI::prepara(int numero, int x, int y) {

@@ -54,15 +54,17 @@ constexpr int DisegnoY = 4;
 TmenuGEN::TmenuGEN(ServiziPiattaforma& servizi, QWidget* genitore)
     : QWidget(genitore), servizi_(servizi), cursore1_(Qt::ArrowCursor) {
     setObjectName(QStringLiteral("TmenuGEN"));
-    preparaFinestra(this, QStringLiteral("Brennvale Modellizzatore di Reti Idriche    versione  14-1-2010"), 784,
-                    548, QColor(160, 255, 66));
+    preparaFinestra(
+        this, QStringLiteral("Brennvale Modellizzatore di Reti Idriche    versione  14-1-2010"),
+        784, 548, QColor(160, 255, 66));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     creaContenitori();
     creaPalette();
     creaPannelloArchi();
     disegno_ = new AreaDisegno(tela_, this);
     disegno_->setGeometry(DisegnoX, DisegnoY, Tela::Larghezza, Tela::Altezza);
-    connect(disegno_, &AreaDisegno::cliccato, this, protetto(this, servizi_, &TmenuGEN::clickSuDisegno));
+    connect(disegno_, &AreaDisegno::cliccato, this,
+            protetto(this, servizi_, &TmenuGEN::clickSuDisegno));
 }
 
 TmenuGEN::~TmenuGEN() = default;
@@ -79,7 +81,7 @@ void TmenuGEN::collegaStrumento(StrumentoEsterno strumento, std::function<void()
 
 // Panels under the palette rows and the pipe panel: decoration only.
 void TmenuGEN::creaContenitori() {
-    const QRect riquadri[] = {{3, 6, 156, 72},  {3, 81, 156, 73},   {3, 157, 156, 74},
+    const QRect riquadri[] = {{3, 6, 156, 72},   {3, 81, 156, 73},   {3, 157, 156, 74},
                               {3, 234, 156, 70}, {3, 307, 156, 196}, {3, 506, 156, 38}};
     int numero = 1;
     for (const QRect& riquadro : riquadri) {
@@ -107,7 +109,8 @@ void TmenuGEN::creaPalette() {
         connect(strumento, &QToolButton::clicked, this, protetto(this, servizi_, voce.gestore));
         palette_.append(strumento);
 
-        QLabel* didascalia = etichetta(this, QString::fromLatin1(voce.didascalia), voce.x - 4, voce.y + 44);
+        QLabel* didascalia =
+            etichetta(this, QString::fromLatin1(voce.didascalia), voce.x - 4, voce.y + 44);
         didascalia->setFixedWidth(50);
         didascalia->setAlignment(Qt::AlignHCenter);
     }
@@ -123,8 +126,8 @@ void TmenuGEN::creaPannelloArchi() {
         scritta->setFont(piccolo);
         scritta->adjustSize();
     };
-    auto* inizializza = pulsante(this, QStringLiteral("InizializzaNodi"), QStringLiteral("1. Inizializza Nodi"),
-                                 10, 315, 136, 25);
+    auto* inizializza = pulsante(this, QStringLiteral("InizializzaNodi"),
+                                 QStringLiteral("1. Inizializza Nodi"), 10, 315, 136, 25);
     inizializza->setToolTip(QStringLiteral("termina l'inserimento dei nodi"));
 
     didascalia("N.iniz", 8, 344);
@@ -152,14 +155,15 @@ void TmenuGEN::creaPannelloArchi() {
     didascalia("materiale", 8, 449);
     materiale_ = new QComboBox(this); // not editable: every pipe gets its exponent line
     materiale_->setObjectName(QStringLiteral("materiale"));
-    materiale_->addItems({QStringLiteral("ghisa"), QStringLiteral("acciaio"), QStringLiteral("cemento")});
+    materiale_->addItems(
+        {QStringLiteral("ghisa"), QStringLiteral("acciaio"), QStringLiteral("cemento")});
     materiale_->setGeometry(68, 446, 75, 21);
 
-    MemorizzaArco_ = pulsante(this, QStringLiteral("MemorizzaArco"), QStringLiteral("2. Memorizza Arco"), 8, 470,
-                              136, 25);
+    MemorizzaArco_ = pulsante(this, QStringLiteral("MemorizzaArco"),
+                              QStringLiteral("2. Memorizza Arco"), 8, 470, 136, 25);
     MemorizzaArco_->setToolTip(QStringLiteral("Memorizza l'arco appena inserito"));
-    auto* aggiungi = pulsante(this, QStringLiteral("AggiungiNodiArchi"), QStringLiteral("Aggiungi Nodi/Archi"), 10,
-                              512, 136, 25);
+    auto* aggiungi = pulsante(this, QStringLiteral("AggiungiNodiArchi"),
+                              QStringLiteral("Aggiungi Nodi/Archi"), 10, 512, 136, 25);
     QFont corsivo = aggiungi->font();
     corsivo.setItalic(true);
     aggiungi->setFont(corsivo);
@@ -174,9 +178,12 @@ void TmenuGEN::creaPannelloArchi() {
     setTabOrder(inizializza, aggiungi);
     setTabOrder(aggiungi, materiale_);
 
-    connect(inizializza, &QPushButton::clicked, this, protetto(this, servizi_, &TmenuGEN::InizializzaNodiClick));
-    connect(MemorizzaArco_, &QPushButton::clicked, this, protetto(this, servizi_, &TmenuGEN::MemorizzaArcoClick));
-    connect(aggiungi, &QPushButton::clicked, this, protetto(this, servizi_, &TmenuGEN::AggiungiNodiArchiClick));
+    connect(inizializza, &QPushButton::clicked, this,
+            protetto(this, servizi_, &TmenuGEN::InizializzaNodiClick));
+    connect(MemorizzaArco_, &QPushButton::clicked, this,
+            protetto(this, servizi_, &TmenuGEN::MemorizzaArcoClick));
+    connect(aggiungi, &QPushButton::clicked, this,
+            protetto(this, servizi_, &TmenuGEN::AggiungiNodiArchiClick));
 }
 
 bool TmenuGEN::event(QEvent* evento) {
@@ -195,14 +202,18 @@ void TmenuGEN::FormActivate() {
     }
 }
 
-void TmenuGEN::aggiornaDisegno() { disegno_->update(); }
+void TmenuGEN::aggiornaDisegno() {
+    disegno_->update();
+}
 
 void TmenuGEN::ridisegnaRete() {
     bv::ridisegnaRete(tela_, datirete_, puntoEtichetta_, sfondo_);
     aggiornaDisegno();
 }
 
-void TmenuGEN::clickSuDisegno(QPoint posizione) { (this->*clickDisegno_)(posizione); }
+void TmenuGEN::clickSuDisegno(QPoint posizione) {
+    (this->*clickDisegno_)(posizione);
+}
 
 void TmenuGEN::ProceduraVuotaClick(QPoint) {}
 
@@ -220,15 +231,33 @@ void TmenuGEN::eseguiStrumento(StrumentoEsterno strumento) {
 }
 
 // Tools whose windows are not part of the program yet say so plainly.
-void TmenuGEN::CambiaSfondoIMGClick() { funzioneNonDisponibile(); }
-void TmenuGEN::SalvaDisegnoIMGClick() { funzioneNonDisponibile(); }
-void TmenuGEN::ModificaNodiIMGClick() { funzioneNonDisponibile(); }
-void TmenuGEN::ModificaArchiIMGClick() { funzioneNonDisponibile(); }
-void TmenuGEN::MostraProprietaIMGClick() { funzioneNonDisponibile(); }
-void TmenuGEN::NascondiProprietaIMGClick() { funzioneNonDisponibile(); }
+void TmenuGEN::CambiaSfondoIMGClick() {
+    funzioneNonDisponibile();
+}
+void TmenuGEN::SalvaDisegnoIMGClick() {
+    funzioneNonDisponibile();
+}
+void TmenuGEN::ModificaNodiIMGClick() {
+    funzioneNonDisponibile();
+}
+void TmenuGEN::ModificaArchiIMGClick() {
+    funzioneNonDisponibile();
+}
+void TmenuGEN::MostraProprietaIMGClick() {
+    funzioneNonDisponibile();
+}
+void TmenuGEN::NascondiProprietaIMGClick() {
+    funzioneNonDisponibile();
+}
 
-void TmenuGEN::StampaReteIMGClick() { eseguiStrumento(StrumentoEsterno::StampaRete); }
-void TmenuGEN::CalcolaReteIMGClick() { eseguiStrumento(StrumentoEsterno::Calcola); }
-void TmenuGEN::InfoIMGClick() { eseguiStrumento(StrumentoEsterno::Informazioni); }
+void TmenuGEN::StampaReteIMGClick() {
+    eseguiStrumento(StrumentoEsterno::StampaRete);
+}
+void TmenuGEN::CalcolaReteIMGClick() {
+    eseguiStrumento(StrumentoEsterno::Calcola);
+}
+void TmenuGEN::InfoIMGClick() {
+    eseguiStrumento(StrumentoEsterno::Informazioni);
+}
 
 } // namespace bv

@@ -23,7 +23,8 @@ constexpr long long MezzoLatoImmagine = 11;
 // A window coordinate for a node coordinate. Nodes far outside any screen
 // keep their image far outside too, without overflowing.
 int coordinataFinestra(long long origine, int coordinata) {
-    return static_cast<int>(std::clamp(origine + coordinata - MezzoLatoImmagine, static_cast<long long>(INT_MIN),
+    return static_cast<int>(std::clamp(origine + coordinata - MezzoLatoImmagine,
+                                       static_cast<long long>(INT_MIN),
                                        static_cast<long long>(INT_MAX)));
 }
 
@@ -39,7 +40,8 @@ void TmenuGEN::disegnoClick(QPoint posizione) {
         --numeroNodi_;
         return;
     }
-    disegnaNodo(tela_, Punto{posizione.x(), posizione.y()}, infoNODI_->stileScelto(), TestoDaIntero(numeroNodi_));
+    disegnaNodo(tela_, Punto{posizione.x(), posizione.y()}, infoNODI_->stileScelto(),
+                TestoDaIntero(numeroNodi_));
     aggiornaDisegno();
 }
 
@@ -58,7 +60,8 @@ void TmenuGEN::InizializzaNodiClick() {
         auto* immagine = new ImmagineNodo(numero, this);
         immagine->move(coordinataFinestra(DisegnoX, x), coordinataFinestra(DisegnoY, y));
         immagine->setCursor(cursore1_);
-        connect(immagine, &ImmagineNodo::cliccato, this, protetto(this, servizi_, &TmenuGEN::immagineNodoClick));
+        connect(immagine, &ImmagineNodo::cliccato, this,
+                protetto(this, servizi_, &TmenuGEN::immagineNodoClick));
         immagine->show();
         immagine->raise();
         immaginiNodi_.append(immagine);

@@ -55,7 +55,8 @@ void TmenuGEN::NuovaReteIMGClick() {
 }
 
 void TmenuGEN::ApriReteIMGClick() {
-    const auto scelto = servizi_.scegliFileDaAprire(this, {TitoloDialoghi, FiltroReti, ultimoFileAperto_, {}});
+    const auto scelto =
+        servizi_.scegliFileDaAprire(this, {TitoloDialoghi, FiltroReti, ultimoFileAperto_, {}});
     if (!scelto || scelto->isEmpty()) {
         servizi_.avviso(this, QStringLiteral("nessun file selezionato"));
         return;
@@ -94,8 +95,10 @@ void TmenuGEN::apriRete(const QString& percorso) {
 }
 
 void TmenuGEN::SalvaReteIMGClick() {
-    const QString proposto = ultimoFileSalvato_.isEmpty() ? QStringLiteral("DatiRete") : ultimoFileSalvato_;
-    const auto scelto = servizi_.scegliFileDaSalvare(this, {TitoloDialoghi, FiltroReti, proposto, QStringLiteral("dri")});
+    const QString proposto =
+        ultimoFileSalvato_.isEmpty() ? QStringLiteral("DatiRete") : ultimoFileSalvato_;
+    const auto scelto = servizi_.scegliFileDaSalvare(
+        this, {TitoloDialoghi, FiltroReti, proposto, QStringLiteral("dri")});
     if (!scelto || scelto->isEmpty()) {
         return;
     }

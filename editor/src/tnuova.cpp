@@ -47,13 +47,18 @@ void Tnuova::creaControlli() {
     sfondoTXT_ = campo(this, QStringLiteral("sfondoTXT"), 180, 80, 40, 24, No);
     sfondoTXT_->hide();
 
-    auto* carica = pulsante(this, QStringLiteral("CaricaUnoSfondo"),
-                            QStringLiteral("Carica uno Sfondo (dim. max 620 x 540)"), 16, 116, 316, 28);
-    auto* annulla = pulsante(this, QStringLiteral("annulla"), QStringLiteral("annulla"), 16, 156, 150, 28);
-    auto* conferma = pulsante(this, QStringLiteral("conferma"), QStringLiteral("conferma"), 182, 156, 150, 28);
-    connect(carica, &QPushButton::clicked, this, protetto(this, servizi_, &Tnuova::CaricaUnoSfondoClick));
+    auto* carica =
+        pulsante(this, QStringLiteral("CaricaUnoSfondo"),
+                 QStringLiteral("Carica uno Sfondo (dim. max 620 x 540)"), 16, 116, 316, 28);
+    auto* annulla =
+        pulsante(this, QStringLiteral("annulla"), QStringLiteral("annulla"), 16, 156, 150, 28);
+    auto* conferma =
+        pulsante(this, QStringLiteral("conferma"), QStringLiteral("conferma"), 182, 156, 150, 28);
+    connect(carica, &QPushButton::clicked, this,
+            protetto(this, servizi_, &Tnuova::CaricaUnoSfondoClick));
     connect(annulla, &QPushButton::clicked, this, protetto(this, servizi_, &Tnuova::annullaClick));
-    connect(conferma, &QPushButton::clicked, this, protetto(this, servizi_, &Tnuova::confermaClick));
+    connect(conferma, &QPushButton::clicked, this,
+            protetto(this, servizi_, &Tnuova::confermaClick));
 }
 
 void Tnuova::prepara() {
@@ -72,7 +77,8 @@ std::optional<QString> Tnuova::sfondoScelto() const {
 
 void Tnuova::CaricaUnoSfondoClick() {
     const FiltroFile filtro{QStringLiteral("Brennvale Modellizzatore di Reti idriche"),
-                            QStringLiteral("Bitmaps (*.bmp)"), percorsoSfondo_, QStringLiteral("bmp")};
+                            QStringLiteral("Bitmaps (*.bmp)"), percorsoSfondo_,
+                            QStringLiteral("bmp")};
     const auto scelto = servizi_.scegliFileDaAprire(this, filtro);
     if (!scelto || scelto->isEmpty()) {
         return;
@@ -88,10 +94,12 @@ void Tnuova::confermaClick() {
         throw std::logic_error("Tnuova: finestra delle curve delle pompe non collegata");
     }
     const auto sfondo = sfondoScelto();
-    const std::string nomeSfondo = sfondo ? QFileInfo(*sfondo).fileName().toStdString() : std::string();
-    datirete_.scriviIntestazione(reteTXT_->text().toStdString(), progettistaTXT_->text().toStdString(),
-                                 sfondo ? std::optional<std::string_view>(nomeSfondo) : std::nullopt,
-                                 TestoDaIntero(pompeTXT_->value()));
+    const std::string nomeSfondo =
+        sfondo ? QFileInfo(*sfondo).fileName().toStdString() : std::string();
+    datirete_.scriviIntestazione(
+        reteTXT_->text().toStdString(), progettistaTXT_->text().toStdString(),
+        sfondo ? std::optional<std::string_view>(nomeSfondo) : std::nullopt,
+        TestoDaIntero(pompeTXT_->value()));
     for (int pompa = 1; pompa <= pompeTXT_->value(); ++pompa) {
         curvepompe_->chiediCurva(pompa);
     }
@@ -99,6 +107,8 @@ void Tnuova::confermaClick() {
     accept();
 }
 
-void Tnuova::annullaClick() { reject(); }
+void Tnuova::annullaClick() {
+    reject();
+}
 
 } // namespace bv

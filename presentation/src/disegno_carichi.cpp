@@ -57,9 +57,8 @@ void scriviSuTubazioni(Tela& tela, const DatiRisultati& dati, PuntoEtichetta& pu
         if (!risultati::localizzaEstremi(dati, t, estremi)) {
             continue;
         }
-        impostaStileEtichetta(tela, VelocitaFuoriLimiti(dati.stato.velocita(t),
-                                                         dati.limiti.VminTXT,
-                                                         dati.limiti.VmaxTXT));
+        impostaStileEtichetta(tela, VelocitaFuoriLimiti(dati.stato.velocita(t), dati.limiti.VminTXT,
+                                                        dati.limiti.VmaxTXT));
         const double Q = dati.stato.RisultatiTubazioni(t, risultato::Q);
         const double v = dati.stato.velocita(t);
         const int mezza = mezzaLunghezza(estremi.monte, estremi.valle);

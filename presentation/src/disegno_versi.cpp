@@ -20,8 +20,8 @@ void segnaTubazioni(Tela& tela, const DatiRisultati& dati, PuntoEtichetta& etich
         if (!risultati::localizzaEstremi(dati, t, estremi)) {
             continue;
         }
-        const bool fuori = VelocitaFuoriLimiti(dati.stato.velocita(t), dati.limiti.VminTXT,
-                                               dati.limiti.VmaxTXT);
+        const bool fuori =
+            VelocitaFuoriLimiti(dati.stato.velocita(t), dati.limiti.VminTXT, dati.limiti.VmaxTXT);
         tela.impostaPenna(fuori ? risultati::Rosso : risultati::Blu, 1);
         tela.linea(QPoint(estremi.monte.x, estremi.monte.y),
                    QPoint(estremi.valle.x, estremi.valle.y));

@@ -10,7 +10,9 @@ namespace bv::risultati {
 
 namespace {
 
-std::size_t contatore(int valore) { return valore > 0 ? static_cast<std::size_t>(valore) : 0; }
+std::size_t contatore(int valore) {
+    return valore > 0 ? static_cast<std::size_t>(valore) : 0;
+}
 
 // A stored node number that indexes the heads table.
 bool nodoNoto(const StatoCalcolo& stato, std::size_t t, std::size_t colonna) {

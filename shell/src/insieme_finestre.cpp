@@ -17,49 +17,42 @@ namespace {
 
 // How each window is made; dialogs are children of the main window, so they
 // stay off the task bar and open over it.
-template <typename Finestra>
-std::unique_ptr<QWidget> crea(InsiemeFinestre& insieme) {
-    return std::make_unique<Finestra>(insieme.menuGEN().datirete(), insieme.servizi(), &insieme.menuGEN());
+template <typename Finestra> std::unique_ptr<QWidget> crea(InsiemeFinestre& insieme) {
+    return std::make_unique<Finestra>(insieme.menuGEN().datirete(), insieme.servizi(),
+                                      &insieme.menuGEN());
 }
 
-template <>
-std::unique_ptr<QWidget> crea<TmenuGEN>(InsiemeFinestre& insieme) {
+template <> std::unique_ptr<QWidget> crea<TmenuGEN>(InsiemeFinestre& insieme) {
     return std::make_unique<TmenuGEN>(insieme.servizi());
 }
 
-template <>
-std::unique_ptr<QWidget> crea<Tcalcolo>(InsiemeFinestre& insieme) {
+template <> std::unique_ptr<QWidget> crea<Tcalcolo>(InsiemeFinestre& insieme) {
     return std::make_unique<Tcalcolo>(insieme.menuGEN(), &insieme.menuGEN());
 }
 
-template <>
-std::unique_ptr<QWidget> crea<Tinformazioni>(InsiemeFinestre& insieme) {
+template <> std::unique_ptr<QWidget> crea<Tinformazioni>(InsiemeFinestre& insieme) {
     return std::make_unique<Tinformazioni>(&insieme.menuGEN());
 }
 
 // What each window needs from windows created after it.
-template <typename Finestra>
-void collega(InsiemeFinestre&) {}
+template <typename Finestra> void collega(InsiemeFinestre&) {}
 
-template <>
-void collega<TmenuGEN>(InsiemeFinestre& insieme) {
+template <> void collega<TmenuGEN>(InsiemeFinestre& insieme) {
     insieme.menuGEN().collegaDialoghi(insieme.finestra<TinfoNODI>(), insieme.finestra<Tnuova>());
 }
 
-template <>
-void collega<Tcalcolo>(InsiemeFinestre& insieme) {
+template <> void collega<Tcalcolo>(InsiemeFinestre& insieme) {
     auto& calcolo = insieme.finestra<Tcalcolo>();
     insieme.menuGEN().collegaStrumento(StrumentoEsterno::Calcola, [&calcolo] { calcolo.apri(); });
 }
 
-template <>
-void collega<Tinformazioni>(InsiemeFinestre& insieme) {
+template <> void collega<Tinformazioni>(InsiemeFinestre& insieme) {
     auto& informazioni = insieme.finestra<Tinformazioni>();
-    insieme.menuGEN().collegaStrumento(StrumentoEsterno::Informazioni, [&informazioni] { informazioni.exec(); });
+    insieme.menuGEN().collegaStrumento(StrumentoEsterno::Informazioni,
+                                       [&informazioni] { informazioni.exec(); });
 }
 
-template <>
-void collega<Tnuova>(InsiemeFinestre& insieme) {
+template <> void collega<Tnuova>(InsiemeFinestre& insieme) {
     insieme.finestra<Tnuova>().collegaCurvePompe(insieme.finestra<Tcurvepompe>());
 }
 
@@ -68,19 +61,14 @@ struct VoceFinestra {
     void (*collega)(InsiemeFinestre&);
 };
 
-template <typename Finestra>
-constexpr VoceFinestra voce() {
+template <typename Finestra> constexpr VoceFinestra voce() {
     return {&crea<Finestra>, &collega<Finestra>};
 }
 
 // The windows in creation order.
 const VoceFinestra Finestre[] = {
-    voce<TmenuGEN>(),
-    voce<Tcalcolo>(),
-    voce<Tinformazioni>(),
-    voce<TinfoNODI>(),
-    voce<Tnuova>(),
-    voce<Tcurvepompe>(),
+    voce<TmenuGEN>(),  voce<Tcalcolo>(), voce<Tinformazioni>(),
+    voce<TinfoNODI>(), voce<Tnuova>(),   voce<Tcurvepompe>(),
 };
 
 } // namespace

@@ -18,14 +18,15 @@ constexpr int Altezza = 737;
 
 // A picture that closes its window when clicked.
 class ImmagineCliccabile : public QLabel {
-public:
+  public:
     using QLabel::QLabel;
     std::function<void()> click;
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* evento) override { evento->accept(); }
     void mouseReleaseEvent(QMouseEvent* evento) override {
-        if (evento->button() == Qt::LeftButton && rect().contains(evento->position().toPoint()) && click) {
+        if (evento->button() == Qt::LeftButton && rect().contains(evento->position().toPoint()) &&
+            click) {
             click();
         }
     }
@@ -72,7 +73,8 @@ QPixmap disegnaGoccia() {
     return immagine;
 }
 
-QLabel* testo(QWidget* genitore, const QString& contenuto, int x, int y, const QFont& carattere, const QColor& colore) {
+QLabel* testo(QWidget* genitore, const QString& contenuto, int x, int y, const QFont& carattere,
+              const QColor& colore) {
     auto* etichetta = new QLabel(contenuto, genitore);
     etichetta->setTextFormat(Qt::PlainText);
     etichetta->setFont(carattere);
@@ -93,7 +95,8 @@ QFont carattere(const QString& famiglia, int pixel, bool corsivo = false) {
 
 } // namespace
 
-Tinformazioni::Tinformazioni(QWidget* genitore) : QDialog(genitore, Qt::Dialog | Qt::FramelessWindowHint) {
+Tinformazioni::Tinformazioni(QWidget* genitore)
+    : QDialog(genitore, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Tinformazioni"));
     setFixedSize(Larghezza, Altezza);
     creaControlli();
@@ -107,7 +110,8 @@ void Tinformazioni::creaControlli() {
     sfondo->setGeometry(0, 0, Larghezza, Altezza);
     sfondo->setCursor(Qt::PointingHandCursor);
     sfondo->click = [this] { sfondoClick(); };
-    setMask(QBitmap::fromImage(artwork.createMaskFromColor(QColor(Qt::white).rgb(), Qt::MaskInColor)));
+    setMask(
+        QBitmap::fromImage(artwork.createMaskFromColor(QColor(Qt::white).rgb(), Qt::MaskInColor)));
 
     auto* goccia = new QLabel(this);
     goccia->setObjectName(QStringLiteral("Image1"));
@@ -136,8 +140,12 @@ void Tinformazioni::creaControlli() {
     versioneTXT_->setObjectName(QStringLiteral("versioneTXT"));
 }
 
-QString Tinformazioni::versione() const { return versioneTXT_->text(); }
+QString Tinformazioni::versione() const {
+    return versioneTXT_->text();
+}
 
-void Tinformazioni::sfondoClick() { accept(); }
+void Tinformazioni::sfondoClick() {
+    accept();
+}
 
 } // namespace bv

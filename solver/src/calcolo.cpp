@@ -16,8 +16,8 @@ namespace {
 // A printed page holds 76 listing lines.
 constexpr std::size_t RighePerPagina = 76;
 
-void esegui(const std::vector<std::string>& righe, const ImpostazioniCalcolo& imp, StatoCalcolo& stato,
-            const Avviso& MostraAvviso, EsitoCalcolo& esito) {
+void esegui(const std::vector<std::string>& righe, const ImpostazioniCalcolo& imp,
+            StatoCalcolo& stato, const Avviso& MostraAvviso, EsitoCalcolo& esito) {
     const Modello modello = LeggiModello(righe, stato, [&esito] { esito.Pagine = "Pagine 00"; });
     ScriviDatiIngresso(esito.listato, stato, modello, imp);
     const EsitoIterazione iterazione =
@@ -30,14 +30,16 @@ void esegui(const std::vector<std::string>& righe, const ImpostazioniCalcolo& im
     ScriviRisultati(esito.listato, stato, imp, MostraAvviso, esito.fuoriLimite);
     const auto pagine = static_cast<double>(esito.listato.size() / RighePerPagina + 1);
     esito.Pagine = "Pagine " + TestoDaValore(pagine) + " ";
-    esito.didascalia = "Risoluzione Rete Idrica con " + *esito.iterazioniTXT + " e " + *esito.Pagine + " di stampa";
+    esito.didascalia = "Risoluzione Rete Idrica con " + *esito.iterazioniTXT + " e " +
+                       *esito.Pagine + " di stampa";
     esito.completato = true;
 }
 
 } // namespace
 
-EsitoCalcolo EseguiCalcolo(const std::vector<std::string>& righe, const ImpostazioniCalcolo& impostazioni,
-                           StatoCalcolo& stato, std::uint64_t revisione, const Avviso& MostraAvviso) {
+EsitoCalcolo EseguiCalcolo(const std::vector<std::string>& righe,
+                           const ImpostazioniCalcolo& impostazioni, StatoCalcolo& stato,
+                           std::uint64_t revisione, const Avviso& MostraAvviso) {
     EsitoCalcolo esito;
     stato.valido = false;
     stato.revisione = revisione;

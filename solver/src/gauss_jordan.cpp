@@ -10,7 +10,8 @@ namespace bv {
 namespace {
 
 // riga -= f * pivot over the first n columns; the rows never overlap.
-void sottraiMultiplo(double* __restrict riga, const double* __restrict pivot, double f, std::size_t n) {
+void sottraiMultiplo(double* __restrict riga, const double* __restrict pivot, double f,
+                     std::size_t n) {
     for (std::size_t c = 0; c < n; ++c) {
         riga[c] -= f * pivot[c];
     }

@@ -74,7 +74,8 @@ std::string rigaNodo(const StatoCalcolo& stato, std::size_t k) {
     const double pompa = stato.DatiNodi(k, nodo::Pompa);
     return etichetta(k + 1) + "\t" + (serbatoio ? "si" : "no") + "\t" +
            (serbatoio ? TestoDaValore(stato.DatiNodi(k, nodo::Carico)) : "no") + "\t" +
-           TestoDaValore(stato.DatiNodi(k, nodo::Qui)) + "\t" + (pompa == 0.0 ? "no" : TestoDaValore(pompa));
+           TestoDaValore(stato.DatiNodi(k, nodo::Qui)) + "\t" +
+           (pompa == 0.0 ? "no" : TestoDaValore(pompa));
 }
 
 std::string rigaTubazione(const StatoCalcolo& stato, std::size_t t) {
@@ -90,7 +91,8 @@ std::string rigaRisultato(const StatoCalcolo& stato, std::size_t t) {
     const double* tubo = stato.DatiTubazioni.riga(t);
     const double* ris = stato.RisultatiTubazioni.riga(t);
     std::string riga = etichetta(t + 1);
-    for (const double valore : {tubo[tubo::NodoIn], tubo[tubo::NodoFn], tubo[tubo::L], tubo[tubo::D] * 1000.0}) {
+    for (const double valore :
+         {tubo[tubo::NodoIn], tubo[tubo::NodoFn], tubo[tubo::L], tubo[tubo::D] * 1000.0}) {
         aggiungiValore(riga, valore);
     }
     return rigaValori(std::move(riga), ris, risultato::colonne);
@@ -100,7 +102,8 @@ std::string rigaRisultato(const StatoCalcolo& stato, std::size_t t) {
 // (numbered from 1), then the result line.
 template <typename Fallisce, typename Avvisa>
 void verifica(Listato& listato, std::string intestazione, std::size_t elementi, Fallisce fallisce,
-              Avvisa testoAvviso, const char* nessuno, const Avviso& MostraAvviso, std::vector<int>& falliti) {
+              Avvisa testoAvviso, const char* nessuno, const Avviso& MostraAvviso,
+              std::vector<int>& falliti) {
     listato.push_back(std::move(intestazione));
     std::string esito;
     falliti.clear();
@@ -124,9 +127,10 @@ void ScriviDatiIngresso(Listato& listato, const StatoCalcolo& stato, const Model
     vuote(listato, 2);
     listato.push_back("----------DATI GENERALI----------");
     vuote(listato, 2);
-    listato.push_back("nodi : " + intero(stato.nNodi()) + "\ttubazioni : " + intero(stato.nTubazioni()));
-    listato.push_back("precisione " + impostazioni.PrecisioneTXT + "\titerazioni massime : " +
-                      impostazioni.IterazioniMax);
+    listato.push_back("nodi : " + intero(stato.nNodi()) +
+                      "\ttubazioni : " + intero(stato.nTubazioni()));
+    listato.push_back("precisione " + impostazioni.PrecisioneTXT +
+                      "\titerazioni massime : " + impostazioni.IterazioniMax);
     vuote(listato, 1);
     intestazioneTabella(listato, "----------DATI POMPE-----", "Pompa\tPrev\tQp");
     for (std::size_t p = 0; p < stato.nPompe(); ++p) {
@@ -139,7 +143,8 @@ void ScriviDatiIngresso(Listato& listato, const StatoCalcolo& stato, const Model
     for (std::size_t k = 0; k < stato.nNodi(); ++k) {
         listato.push_back(rigaNodo(stato, k));
     }
-    intestazioneTabella(listato, "----------DATI TUBAZIONE-----", "Arco\tNodoIn\tNodoFn\tK\tD\tL\tm\tAlfa\tR\tY");
+    intestazioneTabella(listato, "----------DATI TUBAZIONE-----",
+                        "Arco\tNodoIn\tNodoFn\tK\tD\tL\tm\tAlfa\tR\tY");
     for (std::size_t t = 0; t < stato.nTubazioni(); ++t) {
         listato.push_back(rigaTubazione(stato, t));
     }
@@ -189,14 +194,14 @@ void ScriviRisultati(Listato& listato, const StatoCalcolo& stato, const Impostaz
 
     const auto avvisoTubazione = [&](const char* giudizio) {
         return [&stato, giudizio](std::size_t t) {
-            return "Tubazione " + intero(t + 1) + " con velocità " + TestoDaValore(stato.velocita(t)) + " troppo " +
-                   giudizio;
+            return "Tubazione " + intero(t + 1) + " con velocità " +
+                   TestoDaValore(stato.velocita(t)) + " troppo " + giudizio;
         };
     };
     const auto avvisoNodo = [&](const char* giudizio) {
         return [&stato, giudizio](std::size_t k) {
-            return "Nodo " + intero(k + 1) + " con carco " + TestoDaValore(stato.CarichiH[k]) + " troppo " +
-                   giudizio;
+            return "Nodo " + intero(k + 1) + " con carco " + TestoDaValore(stato.CarichiH[k]) +
+                   " troppo " + giudizio;
         };
     };
     const std::size_t nTub = stato.nTubazioni();
@@ -204,23 +209,27 @@ void ScriviRisultati(Listato& listato, const StatoCalcolo& stato, const Impostaz
 
     verifica(
         listato, "Tubazioni con velocità troppo elevate > " + imp.VmaxTXT + " m/sec :", nTub,
-        [&](std::size_t t) { return SopraLimite(stato.velocita(t), imp.VmaxTXT); }, avvisoTubazione("elevata"),
-        "-- nessuna", MostraAvviso, fuoriLimite[VelocitaElevate]);
+        [&](std::size_t t) { return SopraLimite(stato.velocita(t), imp.VmaxTXT); },
+        avvisoTubazione("elevata"), "-- nessuna", MostraAvviso, fuoriLimite[VelocitaElevate]);
     listato.emplace_back();
     verifica(
         listato, "Tubazioni con velocità troppo basse  < " + imp.VminTXT + " m/sec :", nTub,
-        [&](std::size_t t) { return SottoLimite(stato.velocita(t), imp.VminTXT); }, avvisoTubazione("bassa"),
-        "-- nessuna", MostraAvviso, fuoriLimite[VelocitaBasse]);
+        [&](std::size_t t) { return SottoLimite(stato.velocita(t), imp.VminTXT); },
+        avvisoTubazione("bassa"), "-- nessuna", MostraAvviso, fuoriLimite[VelocitaBasse]);
     listato.emplace_back();
     // The limit is read for every node, reservoirs included, before the reservoir test.
     verifica(
         listato, "Nodi con Carchi troppo alti > " + imp.HmaxTXT + " m :", nNodi,
-        [&](std::size_t k) { return SopraLimite(stato.CarichiH[k], imp.HmaxTXT) && !stato.serbatoio(k); },
+        [&](std::size_t k) {
+            return SopraLimite(stato.CarichiH[k], imp.HmaxTXT) && !stato.serbatoio(k);
+        },
         avvisoNodo("alto"), "-- nessuno", MostraAvviso, fuoriLimite[CarichiAlti]);
     listato.emplace_back();
     verifica(
         listato, "Nodi con Carchi troppo bassi < " + imp.HminTXT + " m :", nNodi,
-        [&](std::size_t k) { return SottoLimite(stato.CarichiH[k], imp.HminTXT) && !stato.serbatoio(k); },
+        [&](std::size_t k) {
+            return SottoLimite(stato.CarichiH[k], imp.HminTXT) && !stato.serbatoio(k);
+        },
         avvisoNodo("basso"), "-- nessuno", MostraAvviso, fuoriLimite[CarichiBassi]);
     listato.emplace_back();
     listato.push_back("----------FINE----------");

@@ -16,7 +16,8 @@ std::string messaggioSerbatoioNonValido(std::size_t nodo) {
 }
 
 std::string messaggioNumerazioneNodi(std::size_t posizione, std::string_view numeroScritto) {
-    return "Numerazione dei nodi non valida: il nodo in posizione " + numero(posizione) + " ha numero " +
+    return "Numerazione dei nodi non valida: il nodo in posizione " + numero(posizione) +
+           " ha numero " +
            (numeroScritto.empty() ? std::string("vuoto") : std::string(numeroScritto));
 }
 

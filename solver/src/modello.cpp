@@ -112,7 +112,8 @@ void leggiNodi(const std::vector<std::string>& righe, StatoCalcolo& stato) {
 }
 
 // An end node must be one of the network's node numbers.
-double nodoEstremo(const std::vector<std::string>& righe, std::size_t i, std::size_t t, std::size_t nNodi) {
+double nodoEstremo(const std::vector<std::string>& righe, std::size_t i, std::size_t t,
+                   std::size_t nNodi) {
     const double numero = valore(righe, i);
     const bool intero = numero == static_cast<double>(static_cast<long long>(numero));
     if (!intero || numero < 1.0 || numero > static_cast<double>(nNodi)) {
@@ -143,7 +144,8 @@ void leggiTubazioni(const std::vector<std::string>& righe, StatoCalcolo& stato) 
         tubo[tubo::R] = static_cast<double>(
             dividi(tubo[tubo::L] * quattroAllaDieciTerzi,
                    piQuadro * K * K * PotenzaEstesa(tubo[tubo::D], 16.0L / 3.0L)));
-        tubo[tubo::y] = static_cast<double>(PotenzaEstesa(dividi(1.0L, tubo[tubo::R]), tubo[tubo::Alfa]));
+        tubo[tubo::y] =
+            static_cast<double>(PotenzaEstesa(dividi(1.0L, tubo[tubo::R]), tubo[tubo::Alfa]));
         ++t;
     }
 }

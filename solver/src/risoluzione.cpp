@@ -54,7 +54,8 @@ struct Lavoro {
 
 // Y = y h^(Alfa-1): the conductance of the pipe law linearised around the
 // head difference h (h = 1 in the first iteration).
-void linearizza(const StatoCalcolo& stato, const std::vector<Tubo>& tubi, int conteggio, Matrice& dati) {
+void linearizza(const StatoCalcolo& stato, const std::vector<Tubo>& tubi, int conteggio,
+                Matrice& dati) {
     for (std::size_t t = 0; t < tubi.size(); ++t) {
         double* d = dati.riga(t);
         if (conteggio == 1) {
@@ -143,8 +144,9 @@ double scartoMassimo(StatoCalcolo& stato, std::vector<double>& Hprec) {
 
 } // namespace
 
-EsitoIterazione RisolviRete(const Modello& modello, StatoCalcolo& stato, std::string_view precisioneTXT,
-                            std::string_view limiteTXT, bool mostra, const ScrittoreIterazione& scrivi) {
+EsitoIterazione RisolviRete(const Modello& modello, StatoCalcolo& stato,
+                            std::string_view precisioneTXT, std::string_view limiteTXT, bool mostra,
+                            const ScrittoreIterazione& scrivi) {
     const std::vector<Tubo> tubi = estremiTubazioni(modello, stato);
     Lavoro w(tubi.size(), modello.nNodiIncogniti, modello.nSerbatoi, stato.nNodi());
     for (std::size_t t = 0; t < tubi.size(); ++t) {
@@ -177,8 +179,9 @@ EsitoIterazione RisolviRete(const Modello& modello, StatoCalcolo& stato, std::st
             continua = false;
         }
         if (mostra || !continua) {
-            scrivi(Iterazione{esito.iterazioni, !continua, w.DatiIterazione, w.C, w.Cinversa, w.PP, modello.Qu,
-                              modello.Hs, w.PPxHs, w.B, w.Hp, stato.ScartoH, stato.CarichiH});
+            scrivi(Iterazione{esito.iterazioni, !continua, w.DatiIterazione, w.C, w.Cinversa, w.PP,
+                              modello.Qu, modello.Hs, w.PPxHs, w.B, w.Hp, stato.ScartoH,
+                              stato.CarichiH});
         }
     }
     return esito;
@@ -194,8 +197,9 @@ void CalcolaRisultatiTubazioni(StatoCalcolo& stato) {
         ris[risultato::j] = static_cast<double>(
             std::fabs(stato.caricoNodo(stato.nodoFn(t)) - stato.caricoNodo(stato.nodoIn(t))) /
             static_cast<long double>(tubo[tubo::L]));
-        ris[risultato::v] = static_cast<double>(tubo[tubo::K] * PotenzaEstesa(D / 4.0L, 2.0L / 3.0L) *
-                                                std::sqrt(static_cast<long double>(ris[risultato::j])));
+        ris[risultato::v] =
+            static_cast<double>(tubo[tubo::K] * PotenzaEstesa(D / 4.0L, 2.0L / 3.0L) *
+                                std::sqrt(static_cast<long double>(ris[risultato::j])));
         ris[risultato::Q] =
             static_cast<double>(D * D * ris[risultato::v] * std::numbers::pi_v<long double> / 4.0L);
     }

@@ -5,7 +5,8 @@ namespace bv {
 
 bool StatoCalcolo::calcoloValidoPer(std::uint64_t rev, std::size_t nTub, std::size_t nNod) const {
     return valido && revisione == rev && DatiTubazioni.righe() >= nTub &&
-           RisultatiTubazioni.righe() >= nTub && DatiNodi.righe() >= nNod && CarichiH.size() >= nNod;
+           RisultatiTubazioni.righe() >= nTub && DatiNodi.righe() >= nNod &&
+           CarichiH.size() >= nNod;
 }
 
 } // namespace bv

@@ -9,7 +9,8 @@ namespace bv {
 nlohmann::json esitoJson(const EsitoCalcolo& esito, const StatoCalcolo& stato) {
     nlohmann::json nodi = nlohmann::json::array();
     for (std::size_t k = 0; k < stato.nNodi(); ++k) {
-        nodi.push_back({{"numero", k + 1}, {"carico", stato.CarichiH[k]}, {"serbatoio", stato.serbatoio(k)}});
+        nodi.push_back(
+            {{"numero", k + 1}, {"carico", stato.CarichiH[k]}, {"serbatoio", stato.serbatoio(k)}});
     }
     nlohmann::json tubazioni = nlohmann::json::array();
     for (std::size_t t = 0; t < stato.nTubazioni(); ++t) {

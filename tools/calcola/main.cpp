@@ -27,8 +27,9 @@ void scriviListato(const bv::OpzioniCalcola& opzioni, const std::vector<std::str
 int calcola(const bv::OpzioniCalcola& opzioni) {
     const bv::TestoLetto rete = bv::leggiFileTesto(opzioni.rete);
     bv::StatoCalcolo stato;
-    const bv::EsitoCalcolo esito = bv::EseguiCalcolo(rete.righe, opzioni.impostazioni, stato, 0,
-                                                     [](const std::string& avviso) { std::cerr << avviso << '\n'; });
+    const bv::EsitoCalcolo esito =
+        bv::EseguiCalcolo(rete.righe, opzioni.impostazioni, stato, 0,
+                          [](const std::string& avviso) { std::cerr << avviso << '\n'; });
     if (opzioni.json) {
         if (esito.completato) {
             std::cout << bv::esitoJson(esito, stato).dump(2) << '\n';
@@ -50,7 +51,8 @@ int main(int argc, char** argv) {
     try {
         opzioni = bv::leggiOpzioni(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const bv::ErroreUso& e) {
-        std::cerr << "brennvale-calcola: " << e.what() << "\nPer l'aiuto: brennvale-calcola --help\n";
+        std::cerr << "brennvale-calcola: " << e.what()
+                  << "\nPer l'aiuto: brennvale-calcola --help\n";
         return UscitaUso;
     }
     if (opzioni.aiuto) {

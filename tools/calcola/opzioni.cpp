@@ -31,9 +31,12 @@ OpzioniCalcola leggiOpzioni(const std::vector<std::string>& argomenti) {
     OpzioniCalcola opzioni;
     ImpostazioniCalcolo& imp = opzioni.impostazioni;
     const std::map<std::string, std::string*> conValore{
-        {"--precisione", &imp.PrecisioneTXT}, {"--iterazioni-max", &imp.IterazioniMax},
-        {"--vmin", &imp.VminTXT},             {"--vmax", &imp.VmaxTXT},
-        {"--hmin", &imp.HminTXT},             {"--hmax", &imp.HmaxTXT},
+        {"--precisione", &imp.PrecisioneTXT},
+        {"--iterazioni-max", &imp.IterazioniMax},
+        {"--vmin", &imp.VminTXT},
+        {"--vmax", &imp.VmaxTXT},
+        {"--hmin", &imp.HminTXT},
+        {"--hmax", &imp.HmaxTXT},
     };
     std::string uscita;
     bool reteData = false;

@@ -20,7 +20,7 @@ struct OpzioniCalcola {
 
 // Wrong usage: the message is shown with the usage line, exit code 2.
 class ErroreUso : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

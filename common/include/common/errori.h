@@ -10,25 +10,27 @@ namespace bv {
 
 // Any failure whose message is meant to be shown to the user as it stands.
 class Errore : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // A text that should have been a number and is not.
 class ErroreConversione : public Errore {
-public:
+  public:
     using Errore::Errore;
 };
 
 // A division by zero or an operation without a finite result.
 class ErroreAritmetico : public Errore {
-public:
+  public:
     using Errore::Errore;
 };
 
-ErroreConversione erroreNumeroDecimale(std::string_view testo); // "'%s' is not a valid floating point value"
-ErroreConversione erroreNumeroIntero(std::string_view testo);   // "''%s'' is not a valid integer value"
-ErroreAritmetico erroreDivisionePerZero();                      // "Floating point division by zero"
-ErroreAritmetico erroreOperazioneNonValida();                   // "Invalid floating point operation"
+ErroreConversione
+erroreNumeroDecimale(std::string_view testo); // "'%s' is not a valid floating point value"
+ErroreConversione
+erroreNumeroIntero(std::string_view testo);   // "''%s'' is not a valid integer value"
+ErroreAritmetico erroreDivisionePerZero();    // "Floating point division by zero"
+ErroreAritmetico erroreOperazioneNonValida(); // "Invalid floating point operation"
 
 } // namespace bv

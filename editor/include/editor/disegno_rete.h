@@ -67,7 +67,7 @@ void disegnaElementiRete(Tela& tela, const Documento& documento, PuntoEtichetta&
 // Where the background picture comes from. The main window keeps one for the
 // whole run and tells it about successful opens and chosen pictures.
 class SfondoRete {
-public:
+  public:
     // A network file opened successfully: its folder serves later reloads, and
     // a picture chosen earlier in the session is forgotten.
     void reteAperta(const QString& percorsoFileRete);
@@ -85,7 +85,7 @@ public:
     // when it cannot be read as a Windows bitmap.
     QImage carica(std::string_view nomeNelDocumento) const;
 
-private:
+  private:
     std::optional<QString> cartellaRete_;
     std::optional<QString> percorsoScelto_;
 };

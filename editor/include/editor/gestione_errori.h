@@ -13,7 +13,8 @@ class ServiziPiattaforma;
 
 // Runs corpo; an exception that escapes it (std::bad_alloc included) becomes
 // an error message box over finestra.
-void eseguiProtetto(QWidget* finestra, ServiziPiattaforma& servizi, const std::function<void()>& corpo);
+void eseguiProtetto(QWidget* finestra, ServiziPiattaforma& servizi,
+                    const std::function<void()>& corpo);
 
 // A slot for connect() that runs a window's handler through eseguiProtetto.
 template <typename Finestra, typename... Argomenti>

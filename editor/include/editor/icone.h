@@ -22,6 +22,7 @@ enum class FondoIcona { Trasparente, Tessera };
 
 // The picture painted for `nome` by its entry in `pitture`, on a transparent
 // picture or on a light rounded tile; an empty picture for an unknown name.
-QPixmap iconaStrumento(const QHash<QString, PitturaIcona>& pitture, const QString& nome, FondoIcona fondo);
+QPixmap iconaStrumento(const QHash<QString, PitturaIcona>& pitture, const QString& nome,
+                       FondoIcona fondo);
 
 } // namespace bv

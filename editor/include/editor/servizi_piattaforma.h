@@ -13,19 +13,21 @@ class QWidget;
 namespace bv {
 
 struct FiltroFile {
-    QString titolo;          // dialog title
-    QString filtro;          // e.g. "Brennvale Rete Stradale (*.dri)"
-    QString nomeProposto;    // initial file name or path, may be empty
-    QString estensione;      // default suffix without dot, e.g. "dri"
+    QString titolo;       // dialog title
+    QString filtro;       // e.g. "Brennvale Rete Stradale (*.dri)"
+    QString nomeProposto; // initial file name or path, may be empty
+    QString estensione;   // default suffix without dot, e.g. "dri"
 };
 
 class ServiziPiattaforma {
-public:
+  public:
     virtual ~ServiziPiattaforma() = default;
 
     // File dialogs: the chosen path, or nothing when cancelled.
-    virtual std::optional<QString> scegliFileDaAprire(QWidget* genitore, const FiltroFile& filtro) = 0;
-    virtual std::optional<QString> scegliFileDaSalvare(QWidget* genitore, const FiltroFile& filtro) = 0;
+    virtual std::optional<QString> scegliFileDaAprire(QWidget* genitore,
+                                                      const FiltroFile& filtro) = 0;
+    virtual std::optional<QString> scegliFileDaSalvare(QWidget* genitore,
+                                                       const FiltroFile& filtro) = 0;
 
     // Modal message boxes with an OK button; the text is always plain text.
     virtual void avviso(QWidget* genitore, const QString& testo) = 0;

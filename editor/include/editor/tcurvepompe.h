@@ -16,18 +16,18 @@ class ServiziPiattaforma;
 
 class Tcurvepompe : public QDialog {
     Q_OBJECT
-public:
+  public:
     Tcurvepompe(Documento& datirete, ServiziPiattaforma& servizi, QWidget* genitore = nullptr);
 
     // Shows the dialog modally for pump numero; closed without confirming, it
     // leaves no record for that pump.
     void chiediCurva(int numero);
 
-public slots:
+  public slots:
     // Appends the pump record with the values as typed and closes the dialog.
     void confermaClick();
 
-private:
+  private:
     void creaControlli();
 
     Documento& datirete_;

@@ -11,7 +11,7 @@
 namespace bv {
 
 class Tela {
-public:
+  public:
     static constexpr int Larghezza = 620;
     static constexpr int Altezza = 540;
 
@@ -47,7 +47,7 @@ public:
     // The whole picture white; the brush stays solid white.
     void pulisci();
 
-private:
+  private:
     // Whether a box lies within the band around the picture that Qt can paint safely.
     bool entroMargine(long long x1, long long y1, long long x2, long long y2) const;
 

@@ -19,7 +19,7 @@ class ServiziPiattaforma;
 
 class TinfoNODI : public QDialog {
     Q_OBJECT
-public:
+  public:
     TinfoNODI(Documento& datirete, ServiziPiattaforma& servizi, QWidget* genitore = nullptr);
 
     // Resets the dialog for node numero at (x, y).
@@ -28,14 +28,14 @@ public:
     // The style the check boxes select now.
     StileNodo stileScelto() const;
 
-public slots:
+  public slots:
     // Check-box rules; they run on every change of state, also from code.
     void serbatoioTXTClick(bool selezionato);
     void pompaTXTClick(bool selezionato);
     // Appends the node record with the values as typed and closes the dialog.
     void confermaClick();
 
-private:
+  private:
     void creaControlli();
     void svuotaPompe();
     void disattivaPompe();

@@ -33,7 +33,7 @@ enum class StrumentoEsterno { Calcola, StampaRete, Informazioni };
 
 class TmenuGEN : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TmenuGEN(ServiziPiattaforma& servizi, QWidget* genitore = nullptr);
     ~TmenuGEN() override;
 
@@ -61,7 +61,7 @@ public:
     // True while a click on the drawing places a node.
     bool inserimentoNodi() const { return clickDisegno_ == &TmenuGEN::disegnoClick; }
 
-public slots:
+  public slots:
     // Palette
     void NuovaReteIMGClick();
     void ApriReteIMGClick();
@@ -87,11 +87,11 @@ public slots:
     void AggiungiNodiArchiClick();
     void liberaImmaginiNodi();
 
-protected:
+  protected:
     bool event(QEvent* evento) override;
     void FormActivate();
 
-private:
+  private:
     void creaPalette();
     void creaPannelloArchi();
     void creaContenitori();

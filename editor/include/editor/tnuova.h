@@ -19,7 +19,7 @@ class Tcurvepompe;
 
 class Tnuova : public QDialog {
     Q_OBJECT
-public:
+  public:
     Tnuova(Documento& datirete, ServiziPiattaforma& servizi, QWidget* genitore = nullptr);
 
     // The pump-curve dialog, created after this one, asked once per pump.
@@ -31,16 +31,16 @@ public:
     // Full path of the background picture chosen and loaded, if any.
     std::optional<QString> sfondoScelto() const;
 
-signals:
+  signals:
     // A chosen background has loaded and should be shown at once.
     void sfondoCaricato(const QImage& immagine);
 
-public slots:
+  public slots:
     void CaricaUnoSfondoClick();
     void confermaClick();
     void annullaClick();
 
-private:
+  private:
     void creaControlli();
 
     Documento& datirete_;

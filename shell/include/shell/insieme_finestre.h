@@ -14,7 +14,7 @@ class ServiziPiattaforma;
 class TmenuGEN;
 
 class InsiemeFinestre {
-public:
+  public:
     explicit InsiemeFinestre(ServiziPiattaforma& servizi);
     ~InsiemeFinestre();
     InsiemeFinestre(const InsiemeFinestre&) = delete;
@@ -24,8 +24,7 @@ public:
     TmenuGEN& menuGEN();
 
     // The one window of this class.
-    template <typename Finestra>
-    Finestra& finestra() {
+    template <typename Finestra> Finestra& finestra() {
         for (const auto& creata : finestre_) {
             if (auto* trovata = dynamic_cast<Finestra*>(creata.get())) {
                 return *trovata;
@@ -37,7 +36,7 @@ public:
     // Windows in creation order (the main window first).
     const std::vector<std::unique_ptr<QWidget>>& finestre() const { return finestre_; }
 
-private:
+  private:
     ServiziPiattaforma& servizi_;
     std::vector<std::unique_ptr<QWidget>> finestre_;
 };

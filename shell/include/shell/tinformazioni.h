@@ -10,16 +10,16 @@ namespace bv {
 
 class Tinformazioni : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit Tinformazioni(QWidget* genitore = nullptr);
 
     // The version text, which the technical report quotes.
     QString versione() const;
 
-public slots:
+  public slots:
     void sfondoClick();
 
-private:
+  private:
     void creaControlli();
 
     QLabel* versioneTXT_ = nullptr;

@@ -49,7 +49,8 @@ using Avviso = std::function<void(const std::string&)>;
 // Runs the calculation on the document lines. `stato` is rebuilt; it is
 // marked valid for `revisione` only when the pipe results are complete.
 // Notices of the limit checks go to MostraAvviso one by one, in order.
-EsitoCalcolo EseguiCalcolo(const std::vector<std::string>& righe, const ImpostazioniCalcolo& impostazioni,
-                           StatoCalcolo& stato, std::uint64_t revisione, const Avviso& MostraAvviso);
+EsitoCalcolo EseguiCalcolo(const std::vector<std::string>& righe,
+                           const ImpostazioniCalcolo& impostazioni, StatoCalcolo& stato,
+                           std::uint64_t revisione, const Avviso& MostraAvviso);
 
 } // namespace bv

@@ -21,7 +21,8 @@ void ScriviIterazione(Listato& listato, const Iterazione& iterazione);
 
 // Lists the pipe results and runs the four checks; every failing element
 // raises its notice at once. The failing numbers are also returned per check.
-void ScriviRisultati(Listato& listato, const StatoCalcolo& stato, const ImpostazioniCalcolo& impostazioni,
-                     const Avviso& MostraAvviso, std::array<std::vector<int>, 4>& fuoriLimite);
+void ScriviRisultati(Listato& listato, const StatoCalcolo& stato,
+                     const ImpostazioniCalcolo& impostazioni, const Avviso& MostraAvviso,
+                     std::array<std::vector<int>, 4>& fuoriLimite);
 
 } // namespace bv

@@ -8,7 +8,7 @@
 namespace bv {
 
 class Matrice {
-public:
+  public:
     Matrice() = default;
     Matrice(std::size_t righe, std::size_t colonne)
         : righe_(righe), colonne_(colonne), dati_(righe * colonne, 0.0) {}
@@ -16,7 +16,9 @@ public:
     std::size_t righe() const { return righe_; }
     std::size_t colonne() const { return colonne_; }
 
-    double& operator()(std::size_t riga, std::size_t colonna) { return dati_[riga * colonne_ + colonna]; }
+    double& operator()(std::size_t riga, std::size_t colonna) {
+        return dati_[riga * colonne_ + colonna];
+    }
     double operator()(std::size_t riga, std::size_t colonna) const {
         return dati_[riga * colonne_ + colonna];
     }
@@ -26,7 +28,7 @@ public:
 
     void azzera() { dati_.assign(dati_.size(), 0.0); }
 
-private:
+  private:
     std::size_t righe_ = 0;
     std::size_t colonne_ = 0;
     std::vector<double> dati_;

@@ -47,8 +47,9 @@ void InvertiGaussJordan(Matrice& a);
 // Iterates until the largest change of head is below the precision or the
 // count reaches the limit; calls `scrivi` for every iteration when `mostra`
 // is set, otherwise for the last only. Fills CarichiH and ScartoH.
-EsitoIterazione RisolviRete(const Modello& modello, StatoCalcolo& stato, std::string_view precisioneTXT,
-                            std::string_view limiteTXT, bool mostra, const ScrittoreIterazione& scrivi);
+EsitoIterazione RisolviRete(const Modello& modello, StatoCalcolo& stato,
+                            std::string_view precisioneTXT, std::string_view limiteTXT, bool mostra,
+                            const ScrittoreIterazione& scrivi);
 
 // Gradient, Strickler velocity and flow of every pipe from the final heads.
 void CalcolaRisultatiTubazioni(StatoCalcolo& stato);

@@ -34,12 +34,12 @@ struct PuntoPompa {
 using CurvaPompa = std::array<PuntoPompa, 6>;
 
 struct StatoCalcolo {
-    Matrice DatiNodi;                // nNodi x 4, node k = node number k + 1
-    Matrice DatiTubazioni;           // nTubazioni x 9, document order
+    Matrice DatiNodi;                  // nNodi x 4, node k = node number k + 1
+    Matrice DatiTubazioni;             // nTubazioni x 9, document order
     std::vector<CurvaPompa> DatiPompe; // nPompe curves, document order
-    std::vector<double> CarichiH;    // head per node, index node number - 1
-    std::vector<double> ScartoH;     // last change of head, same index
-    Matrice RisultatiTubazioni;      // nTubazioni x 3
+    std::vector<double> CarichiH;      // head per node, index node number - 1
+    std::vector<double> ScartoH;       // last change of head, same index
+    Matrice RisultatiTubazioni;        // nTubazioni x 3
 
     // Set when the pipe results of a run are complete, cleared when a run
     // starts; `revisione` is the document revision that run was given.
