@@ -110,7 +110,7 @@ void verifica(Listato& listato, std::string intestazione, std::size_t elementi, 
     for (std::size_t e = 0; e < elementi; ++e) {
         if (fallisce(e)) {
             if (MostraAvviso) {
-                MostraAvviso(testoAvviso(e));
+                MostraAvviso(testoAvviso(e), listato);
             }
             esito += " -- " + intero(e + 1);
             falliti.push_back(static_cast<int>(e + 1));

@@ -32,7 +32,7 @@ struct Corsa {
 
 Corsa esegui(const std::vector<std::string>& righe, const ImpostazioniCalcolo& imp = {}, std::uint64_t rev = 7) {
     Corsa c;
-    c.esito = EseguiCalcolo(righe, imp, c.stato, rev, [&c](const std::string& a) { c.avvisi.push_back(a); });
+    c.esito = EseguiCalcolo(righe, imp, c.stato, rev, [&c](const std::string& a, const std::vector<std::string>&) { c.avvisi.push_back(a); });
     return c;
 }
 

@@ -32,6 +32,9 @@ std::optional<QString> ServiziFinti::scegliFileDaSalvare(QWidget*, const FiltroF
 
 void ServiziFinti::avviso(QWidget*, const QString& testo) {
     avvisi.append(testo);
+    if (duranteAvviso) {
+        duranteAvviso(testo);
+    }
 }
 
 void ServiziFinti::errore(QWidget*, const QString& testo) {

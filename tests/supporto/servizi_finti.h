@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 namespace bv::test {
@@ -25,6 +26,8 @@ public:
     QList<FiltroFile> dialoghiSalvati;
     QStringList avvisi;
     QStringList errori;
+    // Runs while a notice is on screen, to look at the windows behind it.
+    std::function<void(const QString&)> duranteAvviso;
 
     std::optional<QString> scegliFileDaAprire(QWidget*, const FiltroFile& filtro) override;
     std::optional<QString> scegliFileDaSalvare(QWidget*, const FiltroFile& filtro) override;

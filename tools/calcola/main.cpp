@@ -29,7 +29,9 @@ int calcola(const bv::OpzioniCalcola& opzioni) {
     bv::StatoCalcolo stato;
     const bv::EsitoCalcolo esito =
         bv::EseguiCalcolo(rete.righe, opzioni.impostazioni, stato, 0,
-                          [](const std::string& avviso) { std::cerr << avviso << '\n'; });
+                          [](const std::string& avviso, const std::vector<std::string>&) {
+                              std::cerr << avviso << '\n';
+                          });
     if (opzioni.json) {
         if (esito.completato) {
             std::cout << bv::esitoJson(esito, stato).dump(2) << '\n';

@@ -12,6 +12,18 @@
 #include <utility>
 
 namespace bv {
+namespace {
+
+QStringList righeQt(const std::vector<std::string>& righe) {
+    QStringList risultato;
+    risultato.reserve(static_cast<qsizetype>(righe.size()));
+    for (const std::string& riga : righe) {
+        risultato.append(QString::fromStdString(riga));
+    }
+    return risultato;
+}
+
+} // namespace
 
 void Tcalcolo::CalcolaReteIMGClick() {
     mostraListato({});
@@ -19,11 +31,13 @@ void Tcalcolo::CalcolaReteIMGClick() {
     EsitoCalcolo esito;
     {
         CursoreOccupato occupato;
-        esito = EseguiCalcolo(datirete.righe(), impostazioni(), stato_, datirete.revisione(),
-                              [this](const std::string& testo) {
-                                  CursoreNormale normale;
-                                  servizi_.avviso(this, QString::fromStdString(testo));
-                              });
+        esito =
+            EseguiCalcolo(datirete.righe(), impostazioni(), stato_, datirete.revisione(),
+                          [this](const std::string& testo, const std::vector<std::string>& finora) {
+                              mostraListato(righeQt(finora));
+                              CursoreNormale normale;
+                              servizi_.avviso(this, QString::fromStdString(testo));
+                          });
     }
     applicaEsito(esito);
     if (!esito.errore.empty()) {
@@ -36,12 +50,7 @@ void Tcalcolo::CalcolaReteIMGClick() {
 }
 
 void Tcalcolo::applicaEsito(const EsitoCalcolo& esito) {
-    QStringList righe;
-    righe.reserve(static_cast<qsizetype>(esito.listato.size()));
-    for (const std::string& riga : esito.listato) {
-        righe.append(QString::fromStdString(riga));
-    }
-    mostraListato(std::move(righe));
+    mostraListato(righeQt(esito.listato));
 
     if (esito.iterazioniTXT) {
         riscrivi(iterazioniTXT_, QString::fromStdString(*esito.iterazioniTXT));

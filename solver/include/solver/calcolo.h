@@ -44,7 +44,10 @@ struct EsitoCalcolo {
     std::array<std::vector<int>, 4> fuoriLimite;
 };
 
-using Avviso = std::function<void(const std::string&)>;
+// A notice and the listing as written up to it, so that a window can show the
+// lines the notice refers to while the user reads it.
+using Avviso =
+    std::function<void(const std::string& avviso, const std::vector<std::string>& listatoFinora)>;
 
 // Runs the calculation on the document lines. `stato` is rebuilt; it is
 // marked valid for `revisione` only when the pipe results are complete.

@@ -208,6 +208,19 @@ TEST_F(TestTcalcolo, LeEtichetteFinisconoPrimaDelCampoAccanto) {
     EXPECT_TRUE(controllo<QLabel>("Label8")->font().bold());
 }
 
+TEST_F(TestTcalcolo, OgniAvvisoMostraIlListatoFinoAllaSuaVerifica) {
+    apriEsempio();
+    QStringList ultimaRigaVisibile;
+    servizi.duranteAvviso = [this, &ultimaRigaVisibile](const QString&) {
+        ultimaRigaVisibile.append(
+            controllo<QPlainTextEdit>("datiottenuti")->toPlainText().split(QLatin1Char('\n')).last());
+    };
+    premi("CalcolaReteIMG");
+    const QString intestazione = QStringLiteral("Nodi con Carchi troppo alti > 40 m :");
+    EXPECT_EQ(ultimaRigaVisibile, QStringList({intestazione, intestazione}));
+    EXPECT_EQ(listato(), listatoAtteso());
+}
+
 TEST_F(TestTcalcolo, CalcolaLEsempioEdisegnaVersiEVerifiche) {
     apriEsempio();
     premi("CalcolaReteIMG");
