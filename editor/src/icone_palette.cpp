@@ -128,19 +128,7 @@ const QHash<QString, PitturaIcona>& pitture() {
              nodo(p, QPointF(29, 9), Qt::white);
              matita(p);
          }},
-        {QStringLiteral("CalcolaReteIMG"),
-         [](QPainter& p) {
-             p.setBrush(QColor(225, 230, 235));
-             p.drawRoundedRect(10, 5, 22, 32, 3, 3);
-             p.setBrush(QColor(200, 240, 200));
-             p.drawRect(13, 8, 16, 8);
-             p.setBrush(TrattoIcone);
-             for (int riga = 0; riga < 3; ++riga) {
-                 for (int colonna = 0; colonna < 3; ++colonna) {
-                     p.drawRect(13 + colonna * 6, 20 + riga * 5, 3, 2);
-                 }
-             }
-         }},
+        {QStringLiteral("CalcolaReteIMG"), calcolatrice},
         {QStringLiteral("MostraProprietaIMG"),
          [](QPainter& p) {
              reteMinima(p);

@@ -18,6 +18,10 @@ using PitturaIcona = std::function<void(QPainter&)>;
 inline const QColor TrattoIcone(20, 60, 90);
 inline const QColor FoglioIcone(250, 250, 245);
 
+// The calculate tool, the same in the palette and in the calculation window:
+// a calculator with its display and keys.
+void calcolatrice(QPainter& p);
+
 enum class FondoIcona { Trasparente, Tessera };
 
 // The picture painted for `nome` by its entry in `pitture`, on a transparent

@@ -23,20 +23,6 @@ void foglioConRighe(QPainter& p, int righe) {
     }
 }
 
-void calcola(QPainter& p) {
-    // A calculator: display and keys.
-    p.setBrush(QColor(220, 230, 240));
-    p.drawRoundedRect(10, 5, 22, 32, 3, 3);
-    p.setBrush(QColor(150, 220, 120));
-    p.drawRect(13, 8, 16, 7);
-    p.setBrush(FoglioIcone);
-    for (int riga = 0; riga < 3; ++riga) {
-        for (int colonna = 0; colonna < 3; ++colonna) {
-            p.drawRect(13 + 6 * colonna, 18 + 6 * riga, 4, 4);
-        }
-    }
-}
-
 void salva(QPainter& p) {
     // A sheet of results sliding into a disk.
     p.setBrush(QColor(70, 110, 170));
@@ -90,7 +76,7 @@ void relazione(QPainter& p) {
 
 const QHash<QString, PitturaIcona>& pitture() {
     static const QHash<QString, PitturaIcona> tabella{
-        {QStringLiteral("CalcolaReteIMG"), calcola},
+        {QStringLiteral("CalcolaReteIMG"), calcolatrice},
         {QStringLiteral("SalvaRisultatiIMG"), salva},
         {QStringLiteral("DisegnaCarichiIMG"), risultati},
         {QStringLiteral("StampaIMG"), stampa},
