@@ -1,6 +1,6 @@
 // brennvale-calcola: calculates a network file from the command line and
 // writes the listing, or the results as JSON.
-#include "esito_json.h"
+#include "esporta/esito_json.h"
 #include "opzioni.h"
 
 #include "document/file_rete.h"

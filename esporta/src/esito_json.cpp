@@ -1,6 +1,6 @@
 // JSON form of the results: heads per node, pipe results with the flow
 // direction, and the failing elements of every limit check.
-#include "esito_json.h"
+#include "esporta/esito_json.h"
 
 #include "solver/verifiche.h"
 
