@@ -1,6 +1,8 @@
 // brennvale-calcola: calculates a network file from the command line and
-// writes the listing, or the results as JSON.
+// writes the listing, or the results as JSON; or writes the network as an
+// EPANET input file.
 #include "esporta/esito_json.h"
+#include "esporta/inp_esporta.h"
 #include "opzioni.h"
 
 #include "document/file_rete.h"
@@ -26,6 +28,14 @@ void scriviListato(const bv::OpzioniCalcola& opzioni, const std::vector<std::str
 
 int calcola(const bv::OpzioniCalcola& opzioni) {
     const bv::TestoLetto rete = bv::leggiFileTesto(opzioni.rete);
+    if (opzioni.esportaInp) {
+        const bv::InpEsportato inp = bv::esportaInp(rete.righe);
+        bv::scriviFileTesto(*opzioni.esportaInp, inp.righe);
+        for (const std::string& avviso : inp.avvisi) {
+            std::cerr << avviso << '\n';
+        }
+        return 0;
+    }
     bv::StatoCalcolo stato;
     const bv::EsitoCalcolo esito =
         bv::EseguiCalcolo(rete.righe, opzioni.impostazioni, stato, 0,

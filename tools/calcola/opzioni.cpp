@@ -21,6 +21,10 @@ const char* const TestoAiuto =
     "  -o FILE.txt           salva il listato nel file (Windows-1252, CR LF)\n"
     "                        invece di scriverlo sullo standard output\n"
     "  --json                scrive i risultati come oggetto JSON invece del listato\n"
+    "  --esporta-inp FILE.inp\n"
+    "                        non calcola: scrive la rete come file EPANET (unità SI,\n"
+    "                        portate in m3/s, formula di Chezy-Manning con la stessa\n"
+    "                        resistenza di Strickler); gli avvisi vanno sullo standard error\n"
     "  --help                mostra questo aiuto\n"
     "\n"
     "Gli avvisi delle verifiche e gli errori vanno sullo standard error.\n"
@@ -52,6 +56,8 @@ OpzioniCalcola leggiOpzioni(const std::vector<std::string>& argomenti) {
             *campo->second = valore();
         } else if (a == "-o") {
             opzioni.uscita = valore();
+        } else if (a == "--esporta-inp") {
+            opzioni.esportaInp = valore();
         } else if (a == "--json") {
             opzioni.json = true;
         } else if (a == "--mostra-iterazioni") {
@@ -72,6 +78,9 @@ OpzioniCalcola leggiOpzioni(const std::vector<std::string>& argomenti) {
     }
     if (opzioni.json && opzioni.uscita) {
         throw ErroreUso("--json e -o non si possono usare insieme");
+    }
+    if (opzioni.esportaInp && (opzioni.json || opzioni.uscita)) {
+        throw ErroreUso("--esporta-inp non si usa insieme a --json o -o");
     }
     return opzioni;
 }

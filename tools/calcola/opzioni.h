@@ -12,7 +12,8 @@ namespace bv {
 
 struct OpzioniCalcola {
     ImpostazioniCalcolo impostazioni;
-    std::optional<std::string> uscita; // -o FILE
+    std::optional<std::string> uscita;     // -o FILE
+    std::optional<std::string> esportaInp; // --esporta-inp FILE.inp
     bool json = false;
     bool aiuto = false;
     std::string rete;

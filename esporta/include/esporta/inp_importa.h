@@ -1,0 +1,24 @@
+// An EPANET input file (.inp) read into a new network document: junctions,
+// reservoirs, tanks (as reservoirs), pipes and coordinates, in any of EPANET's
+// flow units and head-loss formulas.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace bv {
+
+struct ReteImportata {
+    std::vector<std::string> righe;  // the new network document
+    std::vector<std::string> avvisi; // what was dropped or approximated (Italian)
+};
+
+// Throws bv::Errore naming the file's line for bad or unsupported input; the
+// result is built only once the whole file has been read.
+ReteImportata importaInp(const std::vector<std::string>& righeInp);
+
+// The warnings of an import as the one message shown to the user; empty
+// when there are none.
+std::string messaggioImportazione(const std::vector<std::string>& avvisi);
+
+} // namespace bv

@@ -1,0 +1,460 @@
+// An EPANET input file turned into a new network document. Nodes keep the
+// EPANET ids when these already are the numbers 1 … N, and are otherwise
+// numbered in file order; reservoirs stay where they fall. Values are
+// converted to m³/s, m and mm, and the roughness to a Strickler K.
+#include "esporta/inp_importa.h"
+
+#include "common/errori.h"
+#include "common/numeri.h"
+#include "document/documento.h"
+#include "inp_idraulica.h"
+#include "inp_lettura.h"
+#include "inp_messaggi.h"
+#include "inp_numeri.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace bv {
+namespace {
+
+using inp::RigaDati;
+
+// The drawing area the imported coordinates are fitted into, with a margin
+// that keeps every node circle (radius 10) inside it.
+constexpr double LarghezzaDisegno = 620.0;
+constexpr double AltezzaDisegno = 540.0;
+constexpr double Margine = 20.0;
+
+// EPANET's flow units in m³/s; the US ones bring feet and inches with them.
+struct UnitaPortata {
+    std::string_view nome;
+    double metriCubiAlSecondo;
+    bool americane;
+};
+constexpr double PiedeCubo = 0.028316846592;
+constexpr double Gallone = 0.003785411784;
+constexpr std::array<UnitaPortata, 11> Unita{{
+    {"CFS", PiedeCubo, true},
+    {"GPM", Gallone / 60.0, true},
+    {"MGD", 1e6 * Gallone / 86400.0, true},
+    {"IMGD", 1e6 * 0.00454609 / 86400.0, true},
+    {"AFD", 1233.48183754752 / 86400.0, true},
+    {"LPS", 0.001, false},
+    {"LPM", 0.001 / 60.0, false},
+    {"MLD", 1000.0 / 86400.0, false},
+    {"CMS", 1.0, false},
+    {"CMH", 1.0 / 3600.0, false},
+    {"CMD", 1.0 / 86400.0, false},
+}};
+constexpr double Piede = 0.3048;
+constexpr double Pollice = 0.0254;
+
+enum class Formula { HazenWilliams, DarcyWeisbach, ChezyManning };
+
+struct Nodo {
+    std::string id;
+    bool serbatoio = false;
+    double quota = 0.0;  // junction elevation, m
+    double carico = 0.0; // reservoir head, m
+    double portata = 0.0;
+    std::optional<std::pair<double, double>> coordinate;
+};
+
+struct Tubazione {
+    std::string id;
+    std::size_t da = 0;
+    std::size_t a = 0;
+    double L = 0.0; // m
+    double D = 0.0; // m
+    double K = 0.0;
+};
+
+std::string maiuscolo(std::string testo) {
+    std::transform(testo.begin(), testo.end(), testo.begin(),
+                   [](unsigned char c) { return std::toupper(c); });
+    return testo;
+}
+
+// Positions 1 … N in the order given by `id`: the ids themselves when they are
+// exactly the numbers 1 … N, otherwise the order of the file.
+template <typename T> std::vector<std::size_t> ordine(const std::vector<T>& elementi) {
+    std::vector<std::size_t> posti(elementi.size());
+    std::set<std::size_t> visti;
+    for (std::size_t i = 0; i < elementi.size(); ++i) {
+        const std::string& id = elementi[i].id;
+        const bool cifre =
+            !id.empty() && id.size() < 10 && id.front() != '0' &&
+            std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isdigit(c); });
+        const std::size_t numero = cifre ? std::stoul(id) : 0;
+        if (numero < 1 || numero > elementi.size() || !visti.insert(numero).second) {
+            for (std::size_t j = 0; j < elementi.size(); ++j) {
+                posti[j] = j;
+            }
+            return posti;
+        }
+        posti[i] = numero - 1;
+    }
+    return posti;
+}
+
+class LettoreInp {
+  public:
+    explicit LettoreInp(const std::vector<std::string>& righe) : file_(inp::leggiSezioni(righe)) {}
+
+    ReteImportata importa() {
+        opzioni();
+        nodi();
+        domande();
+        tubazioni();
+        coordinate();
+        tralasciati();
+        return {documento(), std::move(avvisi_)};
+    }
+
+  private:
+    const std::vector<RigaDati>& sezione(const std::string& nome) const {
+        static const std::vector<RigaDati> vuota;
+        const auto s = file_.sezioni.find(nome);
+        return s == file_.sezioni.end() ? vuota : s->second;
+    }
+
+    static void richiedi(const RigaDati& riga, std::size_t campi) {
+        if (riga.campi.size() < campi) {
+            throw Errore(inp::erroreRiga(riga.numero, inp::motivoCampiMancanti(campi)));
+        }
+    }
+
+    static double numero(const RigaDati& riga, std::size_t campo) {
+        const std::optional<double> valore = inp::leggiNumero(riga.campi[campo]);
+        if (!valore) {
+            throw Errore(
+                inp::erroreRiga(riga.numero, inp::motivoNumeroNonValido(riga.campi[campo])));
+        }
+        return *valore;
+    }
+
+    static double positivo(const RigaDati& riga, std::size_t campo, std::string_view nome) {
+        const double valore = numero(riga, campo);
+        if (!(valore > 0.0)) {
+            throw Errore(inp::erroreRiga(riga.numero, inp::motivoValoreNonPositivo(nome)));
+        }
+        return valore;
+    }
+
+    std::size_t indiceNodo(const RigaDati& riga, std::size_t campo) const {
+        const auto n = indici_.find(riga.campi[campo]);
+        if (n == indici_.end()) {
+            throw Errore(
+                inp::erroreRiga(riga.numero, inp::motivoNodoSconosciuto(riga.campi[campo])));
+        }
+        return n->second;
+    }
+
+    void opzioni() {
+        for (const RigaDati& riga : sezione("OPTIONS")) {
+            const std::string chiave = maiuscolo(riga.campi[0]);
+            if (chiave == "UNITS") {
+                richiedi(riga, 2);
+                const std::string nome = maiuscolo(riga.campi[1]);
+                const auto u = std::find_if(Unita.begin(), Unita.end(),
+                                            [&](const UnitaPortata& x) { return x.nome == nome; });
+                if (u == Unita.end()) {
+                    throw Errore(
+                        inp::erroreRiga(riga.numero, inp::motivoUnitaSconosciute(riga.campi[1])));
+                }
+                unita_ = *u;
+            } else if (chiave == "HEADLOSS") {
+                richiedi(riga, 2);
+                const std::string nome = maiuscolo(riga.campi[1]);
+                if (nome == "H-W") {
+                    formula_ = Formula::HazenWilliams;
+                } else if (nome == "D-W") {
+                    formula_ = Formula::DarcyWeisbach;
+                } else if (nome == "C-M") {
+                    formula_ = Formula::ChezyManning;
+                } else {
+                    throw Errore(
+                        inp::erroreRiga(riga.numero, inp::motivoFormulaSconosciuta(riga.campi[1])));
+                }
+            } else if (chiave == "DEMAND" && riga.campi.size() >= 3 &&
+                       maiuscolo(riga.campi[1]) == "MULTIPLIER") {
+                moltiplicatore_ = numero(riga, 2);
+            }
+        }
+    }
+
+    double lunghezza(double valore) const { return unita_.americane ? valore * Piede : valore; }
+    double diametro(double valore) const {
+        return unita_.americane ? valore * Pollice : valore / 1000.0;
+    }
+
+    void aggiungiNodo(const RigaDati& riga, Nodo nodo) {
+        nodo.id = riga.campi[0];
+        if (!indici_.emplace(nodo.id, nodi_.size()).second) {
+            throw Errore(inp::erroreRiga(riga.numero, inp::motivoIdRipetuto(nodo.id)));
+        }
+        nodi_.push_back(std::move(nodo));
+    }
+
+    // Junctions, reservoirs and tanks in the order their lines stand in the file.
+    void nodi() {
+        std::vector<std::pair<const RigaDati*, std::string>> righe;
+        for (const char* s : {"JUNCTIONS", "RESERVOIRS", "TANKS"}) {
+            for (const RigaDati& riga : sezione(s)) {
+                righe.emplace_back(&riga, s);
+            }
+        }
+        std::sort(righe.begin(), righe.end(),
+                  [](const auto& a, const auto& b) { return a.first->numero < b.first->numero; });
+        for (const auto& [riga, tipo] : righe) {
+            Nodo nodo;
+            if (tipo == "JUNCTIONS") {
+                richiedi(*riga, 2);
+                nodo.quota = lunghezza(numero(*riga, 1));
+                nodo.portata = riga->campi.size() > 2 ? numero(*riga, 2) : 0.0;
+            } else if (tipo == "RESERVOIRS") {
+                richiedi(*riga, 2);
+                nodo.serbatoio = true;
+                nodo.carico = lunghezza(numero(*riga, 1));
+            } else {
+                // A tank is held at its initial level: elevation + initial depth.
+                richiedi(*riga, 3);
+                nodo.serbatoio = true;
+                nodo.carico = lunghezza(numero(*riga, 1) + numero(*riga, 2));
+            }
+            aggiungiNodo(*riga, std::move(nodo));
+        }
+        if (nodi_.empty()) {
+            throw Errore(inp::erroreNessunNodo());
+        }
+    }
+
+    // [DEMANDS] lines replace a junction's demand of [JUNCTIONS]; several
+    // lines for one junction add up.
+    void domande() {
+        std::set<std::size_t> sostituite;
+        for (const RigaDati& riga : sezione("DEMANDS")) {
+            richiedi(riga, 2);
+            const std::size_t k = indiceNodo(riga, 0);
+            if (sostituite.insert(k).second) {
+                nodi_[k].portata = 0.0;
+            }
+            nodi_[k].portata += numero(riga, 1);
+        }
+    }
+
+    double strickler(const RigaDati& riga, double D) const {
+        const double scabrezza = positivo(riga, 5, "la scabrezza");
+        switch (formula_) {
+        case Formula::ChezyManning:
+            return static_cast<double>(inp::stricklerDaManning(scabrezza, D));
+        case Formula::HazenWilliams:
+            return static_cast<double>(inp::stricklerDaHazenWilliams(scabrezza, D));
+        case Formula::DarcyWeisbach:
+            // Roughness height in millimetres, or in thousandths of a foot.
+            return static_cast<double>(
+                inp::stricklerDaDarcyWeisbach(lunghezza(scabrezza) / 1000.0, D));
+        }
+        return 0.0;
+    }
+
+    void tubazioni() {
+        for (const RigaDati& riga : sezione("PIPES")) {
+            richiedi(riga, 6);
+            Tubazione tubo;
+            tubo.id = riga.campi[0];
+            tubo.da = indiceNodo(riga, 1);
+            tubo.a = indiceNodo(riga, 2);
+            tubo.L = lunghezza(positivo(riga, 3, "la lunghezza"));
+            tubo.D = diametro(positivo(riga, 4, "il diametro"));
+            tubo.K = strickler(riga, tubo.D);
+            if (riga.campi.size() > 6 && numero(riga, 6) != 0.0) {
+                perditeLocalizzate_.push_back(tubo.id);
+            }
+            if (!idTubazioni_.insert(tubo.id).second) {
+                throw Errore(inp::erroreRiga(riga.numero, inp::motivoIdRipetuto(tubo.id)));
+            }
+            const std::string stato = riga.campi.size() > 7 ? maiuscolo(riga.campi[7]) : "OPEN";
+            if (stato == "CLOSED") {
+                chiuse_.push_back(tubo.id);
+                continue;
+            }
+            if (stato == "CV") {
+                valvoleRitegno_.push_back(tubo.id);
+            }
+            tubazioni_.push_back(std::move(tubo));
+        }
+    }
+
+    void coordinate() {
+        for (const RigaDati& riga : sezione("COORDINATES")) {
+            richiedi(riga, 3);
+            nodi_[indiceNodo(riga, 0)].coordinate = std::pair{numero(riga, 1), numero(riga, 2)};
+        }
+    }
+
+    static std::vector<std::string> ids(const std::vector<RigaDati>& righe) {
+        std::vector<std::string> elenco;
+        for (const RigaDati& riga : righe) {
+            if (std::find(elenco.begin(), elenco.end(), riga.campi[0]) == elenco.end()) {
+                elenco.push_back(riga.campi[0]);
+            }
+        }
+        return elenco;
+    }
+
+    void tralascia(std::string_view cosa, const std::vector<std::string>& elenco) {
+        if (!elenco.empty()) {
+            avvisi_.push_back(inp::tralasciati(cosa, elenco));
+        }
+    }
+
+    // Everything the network document cannot hold, listed for the user.
+    void tralasciati() {
+        tralascia("pompe", ids(sezione("PUMPS")));
+        tralascia("valvole", ids(sezione("VALVES")));
+        tralascia("tubazioni chiuse", chiuse_);
+        tralascia("valvole di ritegno delle tubazioni", valvoleRitegno_);
+        tralascia("perdite localizzate delle tubazioni", perditeLocalizzate_);
+        tralascia("curve di modulazione", ids(sezione("PATTERNS")));
+        tralascia("curve", ids(sezione("CURVES")));
+        tralascia("stati iniziali", ids(sezione("STATUS")));
+        tralascia("erogatori", ids(sezione("EMITTERS")));
+        if (!sezione("CONTROLS").empty() || !sezione("RULES").empty()) {
+            tralascia("regole di controllo", {"[CONTROLS]/[RULES]"});
+        }
+        const auto quote =
+            std::count_if(nodi_.begin(), nodi_.end(), [](const Nodo& n) { return n.quota != 0.0; });
+        if (quote > 0) {
+            avvisi_.push_back(inp::avvisoQuote(static_cast<std::size_t>(quote)));
+        }
+        if (formula_ == Formula::HazenWilliams && !tubazioni_.empty()) {
+            avvisi_.push_back(inp::avvisoApprossimazione("Hazen-Williams"));
+        } else if (formula_ == Formula::DarcyWeisbach && !tubazioni_.empty()) {
+            avvisi_.push_back(inp::avvisoApprossimazione("Darcy-Weisbach"));
+        }
+    }
+
+    // EPANET's coordinates scaled to fit the drawing with the aspect ratio
+    // kept, y turned to grow downwards, the top-left node at the margin.
+    std::vector<Punto> posizioni() {
+        std::vector<std::pair<double, double>> punti;
+        const bool complete = std::all_of(nodi_.begin(), nodi_.end(),
+                                          [](const Nodo& n) { return n.coordinate.has_value(); });
+        if (!complete) {
+            avvisi_.push_back(inp::avvisoCoordinateMancanti());
+        }
+        const auto colonne =
+            static_cast<std::size_t>(std::ceil(std::sqrt(static_cast<double>(nodi_.size()))));
+        for (std::size_t k = 0; k < nodi_.size(); ++k) {
+            punti.push_back(complete ? *nodi_[k].coordinate
+                                     : std::pair{static_cast<double>(k % colonne),
+                                                 -static_cast<double>(k / colonne)});
+        }
+        const auto [xMin, xMax] = std::minmax_element(
+            punti.begin(), punti.end(), [](auto a, auto b) { return a.first < b.first; });
+        const auto [yMin, yMax] = std::minmax_element(
+            punti.begin(), punti.end(), [](auto a, auto b) { return a.second < b.second; });
+        const double larghezza = xMax->first - xMin->first;
+        const double altezza = yMax->second - yMin->second;
+        double scala = 1.0;
+        if (larghezza > 0.0 || altezza > 0.0) {
+            scala =
+                std::min(larghezza > 0.0 ? (LarghezzaDisegno - 2 * Margine) / larghezza : INFINITY,
+                         altezza > 0.0 ? (AltezzaDisegno - 2 * Margine) / altezza : INFINITY);
+        }
+        std::vector<Punto> risultato;
+        for (const auto& [x, y] : punti) {
+            risultato.push_back(
+                {static_cast<int>(std::lround(Margine + (x - xMin->first) * scala)),
+                 static_cast<int>(std::lround(Margine + (yMax->second - y) * scala))});
+        }
+        return risultato;
+    }
+
+    std::vector<std::string> documento() {
+        const std::vector<Punto> punti = posizioni();
+        const std::vector<std::size_t> postoNodo = ordine(nodi_);
+        std::vector<std::size_t> nodoAlPosto(nodi_.size());
+        for (std::size_t k = 0; k < nodi_.size(); ++k) {
+            nodoAlPosto[postoNodo[k]] = k;
+        }
+        std::string nome;
+        std::string progettista;
+        for (const std::string& riga : file_.titolo) {
+            if (riga.starts_with(inp::PrefissoProgettista)) {
+                progettista = riga.substr(inp::PrefissoProgettista.size());
+            } else if (nome.empty()) {
+                nome = riga;
+            }
+        }
+        Documento doc;
+        doc.scriviIntestazione(nome, progettista, std::nullopt, "0");
+        doc.aggiungi(std::string(marcatore::DatiRete));
+        for (std::size_t posto = 0; posto < nodi_.size(); ++posto) {
+            const std::size_t k = nodoAlPosto[posto];
+            const Nodo& nodo = nodi_[k];
+            DatiNuovoNodo dati;
+            dati.numero = TestoDaIntero(static_cast<long long>(posto + 1));
+            dati.x = TestoDaIntero(punti[k].x);
+            dati.y = TestoDaIntero(punti[k].y);
+            dati.portata = TestoDaValore(
+                nodo.serbatoio ? 0.0 : nodo.portata * moltiplicatore_ * unita_.metriCubiAlSecondo);
+            dati.serbatoio = nodo.serbatoio;
+            dati.carico = TestoDaValore(nodo.carico);
+            doc.aggiungiNodo(dati);
+        }
+        const std::vector<std::size_t> postoTubo = ordine(tubazioni_);
+        std::vector<const Tubazione*> tubiAlPosto(tubazioni_.size());
+        for (std::size_t t = 0; t < tubazioni_.size(); ++t) {
+            tubiAlPosto[postoTubo[t]] = &tubazioni_[t];
+        }
+        for (std::size_t posto = 0; posto < tubiAlPosto.size(); ++posto) {
+            const Tubazione& tubo = *tubiAlPosto[posto];
+            doc.aggiungiArco({TestoDaIntero(static_cast<long long>(posto + 1)),
+                              TestoDaIntero(static_cast<long long>(postoNodo[tubo.da] + 1)),
+                              TestoDaIntero(static_cast<long long>(postoNodo[tubo.a] + 1)),
+                              TestoDaValore(tubo.L), TestoDaValore(tubo.K),
+                              TestoDaValore(tubo.D * 1000.0), 0});
+        }
+        return doc.righe();
+    }
+
+    inp::FileInp file_;
+    UnitaPortata unita_ = Unita[0]; // EPANET's default: cubic feet per second
+    Formula formula_ = Formula::HazenWilliams;
+    double moltiplicatore_ = 1.0;
+    std::vector<Nodo> nodi_;
+    std::map<std::string, std::size_t> indici_;
+    std::vector<Tubazione> tubazioni_;
+    std::set<std::string> idTubazioni_;
+    std::vector<std::string> chiuse_;
+    std::vector<std::string> valvoleRitegno_;
+    std::vector<std::string> perditeLocalizzate_;
+    std::vector<std::string> avvisi_;
+};
+
+} // namespace
+
+ReteImportata importaInp(const std::vector<std::string>& righeInp) {
+    return LettoreInp(righeInp).importa();
+}
+
+std::string messaggioImportazione(const std::vector<std::string>& avvisi) {
+    if (avvisi.empty()) {
+        return {};
+    }
+    std::string testo = inp::intestazioneImportazione();
+    for (const std::string& avviso : avvisi) {
+        testo += "\n- " + avviso;
+    }
+    return testo;
+}
+
+} // namespace bv

@@ -1,0 +1,26 @@
+// First pass over an .inp file: comments stripped, lines split into fields
+// and grouped by section, each field list remembering its line number.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bv::inp {
+
+struct RigaDati {
+    std::size_t numero = 0; // line of the file, from 1
+    std::vector<std::string> campi;
+};
+
+struct FileInp {
+    std::vector<std::string> titolo;                      // [TITLE] lines as written
+    std::map<std::string, std::vector<RigaDati>> sezioni; // by upper-case name: "PIPES"
+};
+
+// Throws bv::Errore naming the line for an unknown section or data outside
+// every section. Reading stops at [END].
+FileInp leggiSezioni(const std::vector<std::string>& righe);
+
+} // namespace bv::inp

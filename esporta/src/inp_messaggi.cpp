@@ -1,0 +1,130 @@
+// The Italian texts of the EPANET export and import, in one place.
+#include "inp_messaggi.h"
+
+#include "common/numeri.h"
+
+namespace bv::inp {
+namespace {
+
+template <typename T> std::string elenco(const std::vector<T>& voci) {
+    std::string testo;
+    for (const T& voce : voci) {
+        if (!testo.empty()) {
+            testo += ", ";
+        }
+        if constexpr (std::is_same_v<T, std::string>) {
+            testo += voce;
+        } else {
+            testo += TestoDaIntero(static_cast<long long>(voce));
+        }
+    }
+    return testo;
+}
+
+std::string spazi(const std::vector<std::string>& voci) {
+    std::string testo;
+    for (const std::string& voce : voci) {
+        testo += " " + voce;
+    }
+    return testo;
+}
+
+} // namespace
+
+std::string avvisoEsponente(const std::vector<std::size_t>& tubazioni) {
+    return "Tubazioni " + elenco(tubazioni) +
+           ": materiale con esponente diverso da 2 (acciaio o cemento); la formula di "
+           "Chezy-Manning di EPANET ha esponente 2 e non ne riproduce esattamente le perdite di "
+           "carico";
+}
+
+std::string commentoPompe() {
+    return "Pompe della rete, non inserite nel calcolo idraulico: curva caratteristica con carichi "
+           "H "
+           "[m] e portate Qp [m3/s]";
+}
+
+std::string commentoPompa(std::size_t pompa, const std::vector<std::size_t>& nodi,
+                          const std::vector<std::string>& carichi,
+                          const std::vector<std::string>& portate) {
+    const std::string dove =
+        nodi.empty() ? "nessun nodo" : (nodi.size() == 1 ? "nodo " : "nodi ") + elenco(nodi);
+    return "Pompa " + TestoDaIntero(static_cast<long long>(pompa)) + " (" + dove + "): H" +
+           spazi(carichi) + " / Qp" + spazi(portate);
+}
+
+std::string avvisoPompe(std::size_t numero) {
+    return numero == 1
+               ? "La pompa è scritta solo come commento: EPANET non la usa nel calcolo"
+               : "Le " + TestoDaIntero(static_cast<long long>(numero)) +
+                     " pompe sono scritte solo come commento: EPANET non le usa nel calcolo";
+}
+
+std::string erroreRiga(std::size_t riga, std::string_view motivo) {
+    return "File EPANET, riga " + TestoDaIntero(static_cast<long long>(riga)) + ": " +
+           std::string(motivo);
+}
+
+std::string motivoSezioneSconosciuta(std::string_view sezione) {
+    return "sezione " + std::string(sezione) + " sconosciuta";
+}
+
+std::string motivoCampiMancanti(std::size_t richiesti) {
+    return "servono almeno " + TestoDaIntero(static_cast<long long>(richiesti)) + " valori";
+}
+
+std::string motivoNumeroNonValido(std::string_view testo) {
+    return "'" + std::string(testo) + "' non è un numero valido";
+}
+
+std::string motivoValoreNonPositivo(std::string_view nome) {
+    return std::string(nome) + " deve essere maggiore di zero";
+}
+
+std::string motivoIdRipetuto(std::string_view id) {
+    return "l'identificativo " + std::string(id) + " è ripetuto";
+}
+
+std::string motivoNodoSconosciuto(std::string_view id) {
+    return "il nodo " + std::string(id) + " non esiste";
+}
+
+std::string motivoUnitaSconosciute(std::string_view unita) {
+    return "unità di portata " + std::string(unita) + " sconosciute";
+}
+
+std::string motivoFormulaSconosciuta(std::string_view formula) {
+    return "formula di perdita di carico " + std::string(formula) + " sconosciuta";
+}
+
+std::string motivoFuoriSezione() {
+    return "dati fuori da ogni sezione";
+}
+
+std::string erroreNessunNodo() {
+    return "Il file EPANET non contiene nodi (giunzioni, serbatoi o vasche)";
+}
+
+std::string tralasciati(std::string_view cosa, const std::vector<std::string>& id) {
+    return std::string(cosa) + ": " + elenco(id);
+}
+
+std::string avvisoQuote(std::size_t nodi) {
+    return "quote dei nodi (" + TestoDaIntero(static_cast<long long>(nodi)) +
+           " nodi con quota diversa da 0): i carichi della rete sono assoluti";
+}
+
+std::string avvisoApprossimazione(std::string_view formula) {
+    return "scabrezza di Strickler ricavata dalla formula di " + std::string(formula) +
+           " a pari perdita di carico alla velocità di 1 m/s (approssimazione)";
+}
+
+std::string avvisoCoordinateMancanti() {
+    return "coordinate mancanti per alcuni nodi: tutti i nodi sono disposti su una griglia";
+}
+
+std::string intestazioneImportazione() {
+    return "Importazione da EPANET: elementi non rappresentabili, tralasciati o approssimati:";
+}
+
+} // namespace bv::inp

@@ -1,0 +1,24 @@
+// Solves an EPANET input file with the EPANET toolkit and prints the heads
+// of the nodes and the flows of the links as JSON, by id:
+//   node risolvi.mjs RETE.inp  ->  {"carichi": {"1": 43.8, ...}, "portate": {"1": 0.015, ...}}
+import { Project, Workspace, NodeProperty, LinkProperty, CountType } from "epanet-js";
+import { readFileSync } from "node:fs";
+
+const [percorso] = process.argv.slice(2);
+const ws = new Workspace();
+await ws.loadModule();
+const progetto = new Project(ws);
+ws.writeFile("rete.inp", readFileSync(percorso));
+progetto.open("rete.inp", "rete.rpt", "");
+progetto.solveH();
+
+const carichi = {};
+for (let i = 1; i <= progetto.getCount(CountType.NodeCount); i++) {
+  carichi[progetto.getNodeId(i)] = progetto.getNodeValue(i, NodeProperty.Head);
+}
+const portate = {};
+for (let i = 1; i <= progetto.getCount(CountType.LinkCount); i++) {
+  portate[progetto.getLinkId(i)] = progetto.getLinkValue(i, LinkProperty.Flow);
+}
+progetto.close();
+console.log(JSON.stringify({ carichi, portate }));

@@ -1,0 +1,59 @@
+// brennvale-importa: reads an EPANET input file (.inp) and writes it as a new
+// network file (.dri); what the network cannot hold is listed on standard error.
+#include "esporta/inp_importa.h"
+
+#include "document/file_rete.h"
+
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int UscitaErrore = 1;
+constexpr int UscitaUso = 2;
+
+const char* const TestoAiuto =
+    "Uso: brennvale-importa RETE.inp RETE.dri\n"
+    "Legge un file di EPANET e lo scrive come nuova rete (Windows-1252, CR LF).\n"
+    "\n"
+    "Sono importati giunzioni, serbatoi, vasche (come serbatoi al livello iniziale),\n"
+    "tubazioni e coordinate, in qualunque unità di portata di EPANET; le portate\n"
+    "diventano m3/s, le lunghezze m, i diametri mm. La scabrezza di Chezy-Manning\n"
+    "diventa la K di Strickler di pari resistenza; quelle di Hazen-Williams e\n"
+    "Darcy-Weisbach la K di pari perdita di carico alla velocità di 1 m/s.\n"
+    "I nodi sono numerati 1 ... N nell'ordine del file (o tengono i loro\n"
+    "identificativi se sono già i numeri 1 ... N); le coordinate sono adattate al\n"
+    "disegno di 620 x 540 punti.\n"
+    "Pompe, valvole, curve, regole, quote dei nodi e perdite localizzate sono\n"
+    "tralasciate ed elencate sullo standard error.\n"
+    "\n"
+    "Codici di uscita: 0 rete scritta, 1 file illeggibile o non valido, 2 uso errato.\n";
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> argomenti(argv + 1, argv + argc);
+    if (argomenti.size() == 1 && (argomenti[0] == "--help" || argomenti[0] == "-h")) {
+        std::cout << TestoAiuto;
+        return 0;
+    }
+    if (argomenti.size() != 2) {
+        std::cerr << "brennvale-importa: indicare il file EPANET e il file della rete\n"
+                     "Per l'aiuto: brennvale-importa --help\n";
+        return UscitaUso;
+    }
+    try {
+        const bv::ReteImportata rete = bv::importaInp(bv::leggiFileTesto(argomenti[0]).righe);
+        bv::scriviFileTesto(argomenti[1], rete.righe);
+        const std::string messaggio = bv::messaggioImportazione(rete.avvisi);
+        if (!messaggio.empty()) {
+            std::cerr << messaggio << '\n';
+        }
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << '\n';
+        return UscitaErrore;
+    }
+}
