@@ -36,3 +36,18 @@ if ! locale -a 2>/dev/null | grep -qi '^it_IT\.utf-\?8$'; then
   grep -q '^it_IT.UTF-8 UTF-8' /etc/locale.gen || echo 'it_IT.UTF-8 UTF-8' | come_root tee -a /etc/locale.gen >/dev/null
   come_root locale-gen >/dev/null
 fi
+
+# Node.js runs the EPANET toolkit (npm package epanet-js, version pinned by
+# tests/epanet/package-lock.json) with which the tests solve exported .inp files.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  echo "Installazione di Node.js e npm"
+  come_root apt-get update -qq
+  come_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends nodejs npm
+fi
+
+cartella_epanet="$(dirname "$0")/../tests/epanet"
+if [ ! -f "$cartella_epanet/node_modules/epanet-js/package.json" ] ||
+   [ "$cartella_epanet/package-lock.json" -nt "$cartella_epanet/node_modules/.package-lock.json" ]; then
+  echo "Installazione di epanet-js per le prove"
+  (cd "$cartella_epanet" && npm ci --no-audit --no-fund --loglevel=error)
+fi

@@ -120,7 +120,7 @@ std::string avvisoApprossimazione(std::string_view formula) {
 }
 
 std::string avvisoCoordinateMancanti() {
-    return "coordinate mancanti per alcuni nodi: tutti i nodi sono disposti su una griglia";
+    return "coordinate mancanti per uno o più nodi: tutti i nodi sono disposti su una griglia";
 }
 
 std::string intestazioneImportazione() {
