@@ -128,6 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Casi, UsoDelCalcolatore,
                                            CasoUso{"--vmax", 2, "manca il valore dell'opzione --vmax"},
                                            CasoUso{"--velocita 3 rete.dri", 2, "opzione sconosciuta: --velocita"},
                                            CasoUso{"a.dri b.dri", 2, "indicare un solo file di rete"},
+                                           CasoUso{"--json --esporta-inp r.inp r.dri", 2,
+                                                   "--esporta-inp non si usa insieme a --json o -o"},
                                            CasoUso{"/non/esiste.dri", 1, "esiste.dri"},
                                            CasoUso{"--help", 0, "Uso: brennvale-calcola"}));
 

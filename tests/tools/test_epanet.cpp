@@ -1,0 +1,185 @@
+// Round trip through EPANET: networks exported by brennvale-calcola
+// --esporta-inp are solved by the EPANET toolkit (under Node.js), and its heads
+// and flows must match this program's own results. Also brennvale-importa run
+// as the user runs it.
+#include "../document/cartella_prova.h"
+#include "common/numeri.h"
+#include "document/documento.h"
+#include "document/file_rete.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double ToleranzaCarichi = 0.002; // m
+constexpr double ToleranzaPortate = 0.002; // m³/s
+
+struct Processo {
+    int codice = -1;
+    std::string out;
+};
+
+// Runs a shell command; standard output is returned, standard error goes to `err`.
+Processo esegui(const std::string& comando, const fs::path& err) {
+    Processo p;
+    FILE* uscita = ::popen((comando + " 2>'" + err.string() + "'").c_str(), "r");
+    if (uscita == nullptr) {
+        return p;
+    }
+    char blocco[4096];
+    for (std::size_t letti; (letti = std::fread(blocco, 1, sizeof blocco, uscita)) > 0;) {
+        p.out.append(blocco, letti);
+    }
+    const int stato = ::pclose(uscita);
+    p.codice = WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+    return p;
+}
+
+std::string tra(const fs::path& percorso) {
+    return "'" + percorso.string() + "'";
+}
+
+class ConEpanet : public ::testing::Test {
+  protected:
+    nlohmann::json json(const std::string& comando) {
+        const Processo p = esegui(comando, cartella_ / "err.txt");
+        EXPECT_EQ(p.codice, 0) << comando;
+        return p.codice == 0 ? nlohmann::json::parse(p.out) : nlohmann::json{};
+    }
+
+    // This program's heads and flows against EPANET's on the exported file.
+    void confronta(const std::vector<std::string>& rete, const std::string& nome) {
+        const fs::path dri = cartella_ / (nome + ".dri");
+        const fs::path inp = cartella_ / (nome + ".inp");
+        bv::scriviFileTesto(dri, rete);
+        const nlohmann::json nostro =
+            json(std::string("'") + BRENNVALE_CALCOLA +
+                 "' --json --precisione 0,0001 --iterazioni-max 1000 " + tra(dri));
+        ASSERT_EQ(esegui(std::string("'") + BRENNVALE_CALCOLA + "' --esporta-inp " + tra(inp) +
+                             " " + tra(dri),
+                         cartella_ / "err.txt")
+                      .codice,
+                  0);
+        const nlohmann::json epanet =
+            json(std::string("'") + BRENNVALE_NODE + "' '" BRENNVALE_RISOLVI "' " + tra(inp));
+        ASSERT_TRUE(nostro.contains("nodi") && epanet.contains("carichi")) << nome;
+        ASSERT_EQ(epanet["carichi"].size(), nostro["nodi"].size()) << nome;
+        for (const auto& nodo : nostro["nodi"]) {
+            const std::string id = std::to_string(nodo["numero"].get<int>());
+            EXPECT_NEAR(epanet["carichi"][id].get<double>(), nodo["carico"].get<double>(),
+                        ToleranzaCarichi)
+                << nome << ", nodo " << id;
+        }
+        ASSERT_EQ(epanet["portate"].size(), nostro["tubazioni"].size()) << nome;
+        for (const auto& tubo : nostro["tubazioni"]) {
+            const std::string id = std::to_string(tubo["numero"].get<int>());
+            // EPANET's flow is signed from the start node to the end node.
+            const double Q =
+                tubo["Q"].get<double>() * (tubo["monte"] == tubo["nodoIn"] ? 1.0 : -1.0);
+            EXPECT_NEAR(epanet["portate"][id].get<double>(), Q, ToleranzaPortate)
+                << nome << ", tubazione " << id;
+        }
+    }
+
+    bv::prova::CartellaProva cartellaProva_;
+    const fs::path& cartella_ = cartellaProva_.percorso();
+};
+
+std::vector<std::string> esempio(const char* nome) {
+    return bv::leggiFileTesto(std::string(BRENNVALE_ESEMPI) + "/" + nome).righe;
+}
+
+TEST_F(ConEpanet, EsempiConCarichiEPortateDiEpanet) {
+    confronta(esempio("prova.dri"), "prova");
+    // EPANET's Chezy-Manning law has exponent 2 only: the town network is
+    // compared with every pipe in cast iron.
+    std::vector<std::string> paese = esempio("paese.dri");
+    for (std::size_t i = 0; i < paese.size(); ++i) {
+        if (paese[i] == bv::marcatore::Arco && i + 13 < paese.size()) {
+            paese[i + 13] = "2,00";
+        }
+    }
+    confronta(paese, "paese");
+}
+
+// A looped grid of righe × colonne nodes with random pipes and outflows and
+// `serbatoi` reservoirs at random places of the document.
+std::vector<std::string> reteMagliata(std::size_t righe, std::size_t colonne, std::size_t serbatoi,
+                                      unsigned seme) {
+    std::mt19937 caso(seme);
+    const auto tra = [&](int da, int a) {
+        return da + static_cast<int>(caso() % static_cast<unsigned>(a - da + 1));
+    };
+    const std::size_t n = righe * colonne;
+    std::vector<bool> serbatoio(n, false);
+    for (std::size_t s = 0; s < serbatoi;) {
+        const std::size_t k = caso() % n;
+        s += serbatoio[k] ? 0 : 1;
+        serbatoio[k] = true;
+    }
+    bv::Documento rete;
+    rete.scriviIntestazione("Maglie " + std::to_string(seme), "Prova", std::nullopt, "0");
+    rete.aggiungi(std::string(bv::marcatore::DatiRete));
+    for (std::size_t k = 0; k < n; ++k) {
+        rete.aggiungiNodo({std::to_string(k + 1), std::to_string(40 + 80 * (k % colonne)),
+                           std::to_string(40 + 80 * (k / colonne)),
+                           bv::TestoDaValore(tra(5, 60) / 10000.0), serbatoio[k], std::nullopt,
+                           std::to_string(tra(45, 60))});
+    }
+    std::size_t arco = 0;
+    const auto tubo = [&](std::size_t a, std::size_t b) {
+        const std::array diametri{"100", "125", "150", "200", "250"};
+        rete.aggiungiArco({std::to_string(++arco), std::to_string(a + 1), std::to_string(b + 1),
+                           std::to_string(tra(80, 400)), bv::TestoDaValore(tra(700, 1100) / 10.0),
+                           diametri[caso() % diametri.size()], 0});
+    };
+    for (std::size_t k = 0; k < n; ++k) {
+        if (k % colonne + 1 < colonne) {
+            tubo(k, k + 1);
+        }
+        if (k + colonne < n) {
+            tubo(k + colonne, k); // stored against the grid's direction too
+        }
+    }
+    return rete.righe();
+}
+
+TEST_F(ConEpanet, RetiMagliateConSerbatoiOvunque) {
+    confronta(reteMagliata(4, 4, 2, 7), "maglie_4x4");
+    confronta(reteMagliata(5, 6, 3, 11), "maglie_5x6");
+    confronta(reteMagliata(3, 8, 1, 23), "maglie_3x8");
+}
+
+TEST_F(ConEpanet, ImportaDaRigaDiComando) {
+    const fs::path dri = cartella_ / "quartiere.dri";
+    const fs::path err = cartella_ / "err.txt";
+    const std::string importa = std::string("'") + BRENNVALE_IMPORTA + "' ";
+    EXPECT_EQ(
+        esegui(importa + "'" BRENNVALE_DATI_TEST "/quartiere_lps_hw.inp' " + tra(dri), err).codice,
+        0);
+    EXPECT_EQ(bv::leggiFileTesto(dri).righe,
+              bv::leggiFileTesto(BRENNVALE_DATI_TEST "/quartiere_lps_hw.txt").righe);
+    EXPECT_NE(bv::prova::leggiByte(err).find("\n- pompe: PU1\n"), std::string::npos)
+        << bv::prova::leggiByte(err);
+
+    const fs::path rotto = cartella_ / "rotto.inp";
+    bv::scriviFileTesto(rotto, {"[JUNCTIONS]", " 1 0 x"});
+    EXPECT_EQ(esegui(importa + tra(rotto) + " " + tra(cartella_ / "nuova.dri"), err).codice, 1);
+    EXPECT_EQ(bv::prova::leggiByte(err), "File EPANET, riga 2: 'x' non è un numero valido\n");
+    EXPECT_FALSE(fs::exists(cartella_ / "nuova.dri"));
+    EXPECT_EQ(esegui(importa + tra(rotto), err).codice, 2);
+    const Processo aiuto = esegui(importa + "--help", err);
+    EXPECT_EQ(aiuto.codice, 0);
+    EXPECT_TRUE(aiuto.out.starts_with("Uso: brennvale-importa RETE.inp RETE.dri")) << aiuto.out;
+}
+
+} // namespace
