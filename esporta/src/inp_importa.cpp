@@ -23,6 +23,7 @@
 namespace bv {
 namespace {
 
+using inp::maiuscolo;
 using inp::RigaDati;
 
 // The drawing area the imported coordinates are fitted into, with a margin
@@ -74,12 +75,6 @@ struct Tubazione {
     double D = 0.0; // m
     double K = 0.0;
 };
-
-std::string maiuscolo(std::string testo) {
-    std::transform(testo.begin(), testo.end(), testo.begin(),
-                   [](unsigned char c) { return std::toupper(c); });
-    return testo;
-}
 
 // Positions 1 … N in the order given by `id`: the ids themselves when they are
 // exactly the numbers 1 … N, otherwise the order of the file.

@@ -20,12 +20,6 @@ constexpr std::array<std::string_view, 29> SezioniNote{
     "REACTIONS", "MIXING",    "REPORT",     "TIMES",   "OPTIONS",   "COORDINATES",
     "VERTICES",  "LABELS",    "BACKDROP",   "TAGS",    "LEAKAGE"};
 
-std::string maiuscolo(std::string_view testo) {
-    std::string m(testo);
-    std::transform(m.begin(), m.end(), m.begin(), [](unsigned char c) { return std::toupper(c); });
-    return m;
-}
-
 bool spazio(char c) {
     return c == ' ' || c == '\t';
 }
@@ -63,6 +57,12 @@ std::string_view senzaSpaziAiLati(std::string_view testo) {
 }
 
 } // namespace
+
+std::string maiuscolo(std::string_view testo) {
+    std::string m(testo);
+    std::transform(m.begin(), m.end(), m.begin(), [](unsigned char c) { return std::toupper(c); });
+    return m;
+}
 
 FileInp leggiSezioni(const std::vector<std::string>& righe) {
     FileInp file;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bv::inp {
@@ -18,6 +19,9 @@ struct FileInp {
     std::vector<std::string> titolo;                      // [TITLE] lines as written
     std::map<std::string, std::vector<RigaDati>> sezioni; // by upper-case name: "PIPES"
 };
+
+// Keywords of .inp files are compared without regard to case.
+std::string maiuscolo(std::string_view testo);
 
 // Throws bv::Errore naming the line for an unknown section or data outside
 // every section. Reading stops at [END].
