@@ -108,6 +108,33 @@ INSTANTIATE_TEST_SUITE_P(ImportaInp, UnitaDiPortata,
                                            CasoUnita{"IMGD", "1", "0,0526", "304,8", "152,4"},
                                            CasoUnita{"AFD", "1", "0,0143", "304,8", "152,4"}));
 
+struct CasoScabrezza {
+    std::string_view formula;
+    std::string_view diametro; // mm
+    std::string_view scabrezza;
+    std::string_view K;
+};
+
+class ScabrezzaDiStrickler : public ::testing::TestWithParam<CasoScabrezza> {};
+
+// Manning's n is turned back exactly (the n of K 90 in a 100 mm pipe, as the
+// export writes it); C and the roughness height give the K of equal head loss
+// at 1 m/s, worked out by hand from EPANET's formulas.
+TEST_P(ScabrezzaDiStrickler, DallaFormulaDiEpanet) {
+    const CasoScabrezza& c = GetParam();
+    const std::string inp = "[JUNCTIONS]\n 1 0 1\n[RESERVOIRS]\n 2 30\n[PIPES]\n 1 2 1 500 " +
+                            std::string(c.diametro) + " " + std::string(c.scabrezza) +
+                            "\n[OPTIONS]\n Units LPS\n Headloss " + std::string(c.formula) + "\n";
+    EXPECT_EQ(rigaDopo(bv::importaInp(righeDi(inp)).righe, "---ARCO---", 0, 9), c.K);
+}
+
+INSTANTIATE_TEST_SUITE_P(ImportaInp, ScabrezzaDiStrickler,
+                         ::testing::Values(CasoScabrezza{"C-M", "100", "0.011146335521305324",
+                                                         "90"},
+                                           CasoScabrezza{"H-W", "150", "130", "102,4561"},
+                                           CasoScabrezza{"H-W", "200", "100", "78,4577"},
+                                           CasoScabrezza{"D-W", "150", "0.1", "107,5324"}));
+
 TEST(ImportaInp, DomandeEMoltiplicatoreSostituisconoLaDomandaDellaGiunzione) {
     const std::string inp =
         reteUnaGiunzione("LPS", "99", " Demand Multiplier 2\n[DEMANDS]\n 1 3 P1\n 1 1.5\n");
