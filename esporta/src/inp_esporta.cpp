@@ -21,6 +21,7 @@ namespace {
 constexpr std::size_t OffsetX = 3;
 constexpr std::size_t OffsetY = 5;
 
+// One data line: a leading blank, then the fields separated by tabs.
 std::string campi(std::initializer_list<std::string> valori) {
     std::string riga;
     for (const std::string& v : valori) {
@@ -46,7 +47,7 @@ std::vector<Punto> posizioniNodi(const std::vector<std::string>& documento) {
 
 class ScrittoreInp {
   public:
-    ScrittoreInp(const std::vector<std::string>& documento) : documento_(documento) {
+    explicit ScrittoreInp(const std::vector<std::string>& documento) : documento_(documento) {
         modello_ = LeggiModello(documento, stato_);
     }
 
