@@ -126,8 +126,9 @@ class LettoreInp {
     }
 
     static double numero(const RigaDati& riga, std::size_t campo) {
+        // Beyond a trillion no value fits the document's four-decimal numbers.
         const std::optional<double> valore = inp::leggiNumero(riga.campi[campo]);
-        if (!valore) {
+        if (!valore || std::abs(*valore) > 1e12) {
             throw Errore(
                 inp::erroreRiga(riga.numero, inp::motivoNumeroNonValido(riga.campi[campo])));
         }

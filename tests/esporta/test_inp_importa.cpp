@@ -182,6 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
     ImportaInp, ErroriImportazione,
     ::testing::Values(
         CasoErrore{"[JUNCTIONS]\n 1 0 1,5\n", "File EPANET, riga 2: '1,5' non è un numero valido"},
+        CasoErrore{"[RESERVOIRS]\n 1 1e300\n",
+                   "File EPANET, riga 2: '1e300' non è un numero valido"},
         CasoErrore{"[JUNCTIONS]\n 1 0\n[PIPE]\n",
                    "File EPANET, riga 3: sezione [PIPE] sconosciuta"},
         CasoErrore{" 1 0 5\n", "File EPANET, riga 1: dati fuori da ogni sezione"},
