@@ -5,25 +5,12 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "common/numeri.h"
+#include "document/tracciato.h"
 #include "righe.h"
 
 namespace bv {
 
 namespace {
-
-// Offsets from a record's marker line.
-constexpr std::size_t NodoNumero = 1;
-constexpr std::size_t NodoX = 3;
-constexpr std::size_t NodoY = 5;
-constexpr std::size_t NodoDopoPompa = 12;
-constexpr std::size_t ArcoIniziale = 3;
-constexpr std::size_t ArcoFinale = 5;
-constexpr std::size_t AltriFlag = 2;
-constexpr std::size_t AltriNomeSfondo = 4;
-
-// Exponent m of the pipe law for ghisa, acciaio and cemento.
-constexpr std::string_view EsponentiMateriale[] = {"2,00", "1,82", "1,78"};
 
 const std::string& testoVuoto() {
     static const std::string vuoto;
@@ -88,7 +75,7 @@ void Documento::sostituisciTutto(std::vector<std::string> righe, bool ultimaSenz
 }
 
 void Documento::inserisciCarico(std::size_t indiceNodo, std::string carico) {
-    const std::size_t dove = std::min(indiceNodo + NodoDopoPompa, righe_.size());
+    const std::size_t dove = std::min(indiceNodo + tracciato::nodo::EtichettaCarico, righe_.size());
     const auto posizione = righe_.begin() + static_cast<std::ptrdiff_t>(dove);
     righe_.insert(posizione, {std::string("Carico"), std::move(carico)});
     cambiato();
@@ -96,11 +83,12 @@ void Documento::inserisciCarico(std::size_t indiceNodo, std::string carico) {
 
 bool Documento::impostaNomeSfondo(std::string nome) {
     for (std::size_t i = 0; i < righe_.size(); ++i) {
-        if (righe_[i] == marcatore::DatiAltri && riga(i + AltriFlag) == "si") {
-            if (i + AltriNomeSfondo >= righe_.size()) {
+        if (righe_[i] == marcatore::DatiAltri && RecordAltri(righe_, i).conSfondo()) {
+            const std::size_t riga = i + tracciato::altri::NomeSfondo;
+            if (riga >= righe_.size()) {
                 return false;
             }
-            righe_[i + AltriNomeSfondo] = std::move(nome);
+            righe_[riga] = std::move(nome);
             return true;
         }
     }
@@ -128,7 +116,7 @@ std::size_t Documento::contaMarcatori(std::string_view testoMarcatore) const {
 
 long Documento::cercaNodo(std::string_view numero) const {
     for (std::size_t i = 0; i < righe_.size(); ++i) {
-        if (righe_[i] == marcatore::Nodo && riga(i + NodoNumero) == numero) {
+        if (righe_[i] == marcatore::Nodo && RecordNodo(righe_, i).numero() == numero) {
             return static_cast<long>(i);
         }
     }
@@ -138,8 +126,11 @@ long Documento::cercaNodo(std::string_view numero) const {
 std::optional<Punto> Documento::posizioneNodo(std::string_view numero) const {
     std::optional<Punto> trovato;
     for (std::size_t i = 0; i < righe_.size(); ++i) {
-        if (righe_[i] == marcatore::Nodo && riga(i + NodoNumero) == numero) {
-            trovato = Punto{InteroDaTesto(riga(i + NodoX)), InteroDaTesto(riga(i + NodoY))};
+        if (righe_[i] == marcatore::Nodo) {
+            const RecordNodo nodo(righe_, i);
+            if (nodo.numero() == numero) {
+                trovato = nodo.posizione();
+            }
         }
     }
     return trovato;
@@ -151,8 +142,9 @@ std::vector<std::size_t> Documento::cercaArchi(std::string_view a, std::string_v
         if (righe_[i] != marcatore::Arco) {
             continue;
         }
-        const std::string& iniziale = riga(i + ArcoIniziale);
-        const std::string& finale = riga(i + ArcoFinale);
+        const RecordArco record(righe_, i);
+        const std::string& iniziale = record.nodoIniziale();
+        const std::string& finale = record.nodoFinale();
         if ((iniziale == a && finale == b) || (iniziale == b && finale == a)) {
             archi.push_back(i);
         }
@@ -208,7 +200,7 @@ void Documento::aggiungiArco(const DatiNuovoArco& arco) {
     aggiungiRighe({marcatore::Arco, arco.numero, "nodo iniziale", arco.nodoIniziale, "nodo finale",
                    arco.nodoFinale, "Lunghezz mtr", arco.lunghezza, "scabrezza", arco.scabrezza,
                    "diametro mm", arco.diametro, "materiale m",
-                   EsponentiMateriale[arco.materiale]});
+                   tracciato::EsponentiMateriale[arco.materiale]});
 }
 
 } // namespace bv

@@ -10,7 +10,7 @@
 #include <limits>
 
 #include "common/errori.h"
-#include "common/numeri.h"
+#include "document/tracciato.h"
 
 namespace bv {
 
@@ -117,10 +117,11 @@ void disegnaElementiRete(Tela& tela, const Documento& documento, PuntoEtichetta&
         if (righe[i] != marcatore::Arco) {
             continue;
         }
-        if (const auto punto = documento.posizioneNodo(documento.riga(i + 3))) {
+        const RecordArco arco(righe, i);
+        if (const auto punto = documento.posizioneNodo(arco.nodoIniziale())) {
             inizio = *punto;
         }
-        if (const auto punto = documento.posizioneNodo(documento.riga(i + 5))) {
+        if (const auto punto = documento.posizioneNodo(arco.nodoFinale())) {
             fine = *punto;
         }
         disegnaTubazione(tela, inizio, fine);
@@ -130,10 +131,9 @@ void disegnaElementiRete(Tela& tela, const Documento& documento, PuntoEtichetta&
         if (righe[i] != marcatore::Nodo) {
             continue;
         }
-        const Punto centro{InteroDaTesto(documento.riga(i + 3)),
-                           InteroDaTesto(documento.riga(i + 5))};
-        disegnaNodo(tela, centro, stileNodo(documento.riga(i + 9), documento.riga(i + 11)),
-                    documento.riga(i + 1));
+        const RecordNodo nodo(righe, i);
+        disegnaNodo(tela, nodo.posizione(), stileNodo(nodo.testoSerbatoio(), nodo.testoPompa()),
+                    nodo.numero());
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QImageReader>
 
 #include "common/errori.h"
+#include "document/tracciato.h"
 #include "editor/disegno_rete.h"
 
 namespace bv {
@@ -91,7 +92,7 @@ std::optional<std::size_t> bloccoSfondo(const Documento& documento) {
         if (righe[i] != marcatore::DatiAltri) {
             continue;
         }
-        const std::string& flag = documento.riga(i + 2);
+        const std::string& flag = RecordAltri(righe, i).testoSfondo();
         if (flag == "si" || flag == "no") {
             return i;
         }
@@ -101,8 +102,12 @@ std::optional<std::size_t> bloccoSfondo(const Documento& documento) {
 
 void caricaSfondoRete(Tela& tela, const Documento& documento, const SfondoRete& sfondo) {
     const auto blocco = bloccoSfondo(documento);
-    if (blocco && documento.riga(*blocco + 2) == "si") {
-        tela.impostaImmagine(sfondo.carica(documento.riga(*blocco + 4)));
+    if (!blocco) {
+        return;
+    }
+    const RecordAltri altri(documento, *blocco);
+    if (altri.conSfondo()) {
+        tela.impostaImmagine(sfondo.carica(altri.nomeSfondo()));
     }
 }
 

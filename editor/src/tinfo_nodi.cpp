@@ -2,9 +2,9 @@
 // reservoir (with a head) or a pump node (with a pump number), never both.
 #include "editor/tinfo_nodi.h"
 
-#include "common/errori.h"
 #include "common/numeri.h"
 #include "document/documento.h"
+#include "document/tracciato.h"
 #include "editor/controlli.h"
 #include "editor/gestione_errori.h"
 
@@ -192,17 +192,11 @@ void TinfoNODI::pompaTXTClick(bool selezionato) {
     }
     numeropompaTXT_->setEnabled(true);
     svuotaPompe();
-    const long blocco = datirete_.cercaMarcatore(marcatore::DatiPompe);
-    if (blocco >= 0) {
-        const std::string& testo = datirete_.riga(static_cast<std::size_t>(blocco) + 2);
-        const int quante = InteroDaTesto(testo);
-        // A count beyond the document's length cannot be real: refuse it rather
-        // than fill a list of millions of entries.
-        if (quante > static_cast<long long>(datirete_.conta())) {
-            throw erroreNumeroIntero(testo);
-        }
-        for (int pompa = 1; pompa <= quante; ++pompa) {
-            numeropompaTXT_->addItem(QString::fromStdString(TestoDaIntero(pompa)));
+    if (datirete_.cercaMarcatore(marcatore::DatiPompe) >= 0) {
+        const std::size_t quante = numeroPompe(datirete_.righe());
+        for (std::size_t pompa = 1; pompa <= quante; ++pompa) {
+            numeropompaTXT_->addItem(
+                QString::fromStdString(TestoDaIntero(static_cast<long long>(pompa))));
         }
         numeropompaTXT_->setCurrentIndex(-1); // the list is offered, nothing is chosen yet
     }

@@ -2,6 +2,7 @@
 #include "editor/tmenu_gen.h"
 
 #include "common/numeri.h"
+#include "document/tracciato.h"
 #include "editor/gestione_errori.h"
 #include "editor/tinfo_nodi.h"
 #include "immagine_nodo.h"
@@ -54,11 +55,11 @@ void TmenuGEN::InizializzaNodiClick() {
         if (datirete_.riga(i) != marcatore::Nodo) {
             continue;
         }
-        const QString numero = QString::fromStdString(datirete_.riga(i + 1));
-        const int x = InteroDaTesto(datirete_.riga(i + 3));
-        const int y = InteroDaTesto(datirete_.riga(i + 5));
-        auto* immagine = new ImmagineNodo(numero, this);
-        immagine->move(coordinataFinestra(DisegnoX, x), coordinataFinestra(DisegnoY, y));
+        const RecordNodo nodo(datirete_, i);
+        const Punto posizione = nodo.posizione();
+        auto* immagine = new ImmagineNodo(QString::fromStdString(nodo.numero()), this);
+        immagine->move(coordinataFinestra(DisegnoX, posizione.x),
+                       coordinataFinestra(DisegnoY, posizione.y));
         immagine->setCursor(cursore1_);
         connect(immagine, &ImmagineNodo::cliccato, this,
                 protetto(this, servizi_, &TmenuGEN::immagineNodoClick));

@@ -3,6 +3,7 @@
 
 #include "common/errori.h"
 #include "document/file_rete.h"
+#include "document/tracciato.h"
 #include "editor/servizi_piattaforma.h"
 #include "editor/tnuova.h"
 
@@ -78,7 +79,7 @@ void TmenuGEN::apriRete(const QString& percorso) {
 
     pulisciDisegno(tela_);
     if (const auto blocco = bloccoSfondo(datirete_)) {
-        CambiaSfondoIMG_->setEnabled(datirete_.riga(*blocco + 2) == "si");
+        CambiaSfondoIMG_->setEnabled(RecordAltri(datirete_, *blocco).conSfondo());
     }
     try {
         caricaSfondoRete(tela_, datirete_, sfondo_);

@@ -6,22 +6,13 @@
 #include "common/errori.h"
 #include "common/numeri.h"
 #include "document/documento.h"
+#include "document/tracciato.h"
 #include "messaggi.h"
 
 #include <numbers>
 
 namespace bv {
 namespace {
-
-// Line i of the document; beyond the end, the empty text.
-const std::string& riga(const std::vector<std::string>& righe, std::size_t i) {
-    static const std::string vuota;
-    return i < righe.size() ? righe[i] : vuota;
-}
-
-double valore(const std::vector<std::string>& righe, std::size_t i) {
-    return ValoreDaTesto(riga(righe, i));
-}
 
 struct Conteggi {
     std::size_t nNodiIncogniti = 0;
@@ -36,7 +27,7 @@ Conteggi contaRecord(const std::vector<std::string>& righe) {
     for (std::size_t i = 0; i < righe.size(); ++i) {
         if (righe[i] == marcatore::Nodo) {
             ++nodo;
-            const std::string& serbatoio = riga(righe, i + 9);
+            const std::string& serbatoio = RecordNodo(righe, i).testoSerbatoio();
             if (serbatoio == "no") {
                 ++conta.nNodiIncogniti;
             } else if (serbatoio == "si") {
@@ -48,19 +39,7 @@ Conteggi contaRecord(const std::vector<std::string>& righe) {
             ++conta.nTubazioni;
         }
     }
-    for (std::size_t i = 0; i < righe.size(); ++i) {
-        if (righe[i] == marcatore::DatiPompe) {
-            const std::string& testo = riga(righe, i + 2);
-            const int nPompe = InteroDaTesto(testo);
-            // A count beyond the document's size cannot be genuine: refuse it
-            // rather than size tables by it.
-            if (nPompe > 0 && static_cast<std::size_t>(nPompe) > righe.size()) {
-                throw erroreNumeroIntero(testo);
-            }
-            conta.nPompe = nPompe > 0 ? static_cast<std::size_t>(nPompe) : 0;
-            break;
-        }
-    }
+    conta.nPompe = numeroPompe(righe);
     return conta;
 }
 
@@ -68,7 +47,7 @@ Conteggi contaRecord(const std::vector<std::string>& righe) {
 std::string testoDopo(const std::vector<std::string>& righe, std::string_view marca) {
     for (std::size_t i = 0; i < righe.size(); ++i) {
         if (righe[i] == marca) {
-            return riga(righe, i + 1);
+            return Record(righe, i).campo(tracciato::intestazione::Nome);
         }
     }
     return {};
@@ -80,9 +59,10 @@ void leggiPompe(const std::vector<std::string>& righe, StatoCalcolo& stato) {
         if (righe[i] != marcatore::Pompa) {
             continue;
         }
-        for (std::size_t punto = 0; punto < 6; ++punto) {
-            stato.DatiPompe[p][punto].Prev = valore(righe, i + 3 + punto);
-            stato.DatiPompe[p][punto].Qp = valore(righe, i + 10 + punto);
+        const RecordPompa pompa(righe, i);
+        for (std::size_t punto = 0; punto < tracciato::pompa::Punti; ++punto) {
+            stato.DatiPompe[p][punto].Prev = ValoreDaTesto(pompa.carico(punto));
+            stato.DatiPompe[p][punto].Qp = ValoreDaTesto(pompa.portata(punto));
         }
         ++p;
     }
@@ -96,25 +76,25 @@ void leggiNodi(const std::vector<std::string>& righe, StatoCalcolo& stato) {
         }
         // Pipes name nodes by their place in the document: a stored number that
         // differs would attach pipes, drawings and results to different nodes.
-        if (riga(righe, i + 1) != TestoDaIntero(static_cast<long long>(k + 1))) {
-            throw Errore(messaggioNumerazioneNodi(k + 1, riga(righe, i + 1)));
+        const RecordNodo record(righe, i);
+        if (record.numero() != TestoDaIntero(static_cast<long long>(k + 1))) {
+            throw Errore(messaggioNumerazioneNodi(k + 1, record.numero()));
         }
-        if (riga(righe, i + 9) == "si") {
+        if (record.serbatoio()) {
             stato.DatiNodi(k, nodo::Serb) = 1.0;
-            stato.DatiNodi(k, nodo::Carico) = valore(righe, i + 13);
+            stato.DatiNodi(k, nodo::Carico) = ValoreDaTesto(record.carico());
         }
-        stato.DatiNodi(k, nodo::Qui) = valore(righe, i + 7);
-        if (riga(righe, i + 11) != "no") {
-            stato.DatiNodi(k, nodo::Pompa) = valore(righe, i + 11);
+        stato.DatiNodi(k, nodo::Qui) = ValoreDaTesto(record.portata());
+        if (const auto pompa = record.pompa()) {
+            stato.DatiNodi(k, nodo::Pompa) = ValoreDaTesto(*pompa);
         }
         ++k;
     }
 }
 
 // An end node must be one of the network's node numbers.
-double nodoEstremo(const std::vector<std::string>& righe, std::size_t i, std::size_t t,
-                   std::size_t nNodi) {
-    const double numero = valore(righe, i);
+double nodoEstremo(const std::string& testo, std::size_t t, std::size_t nNodi) {
+    const double numero = ValoreDaTesto(testo);
     const bool intero = numero == static_cast<double>(static_cast<long long>(numero));
     if (!intero || numero < 1.0 || numero > static_cast<double>(nNodi)) {
         throw Errore(messaggioNodoInesistente(t + 1, TestoDaValore(numero)));
@@ -132,13 +112,14 @@ void leggiTubazioni(const std::vector<std::string>& righe, StatoCalcolo& stato) 
         if (righe[i] != marcatore::Arco) {
             continue;
         }
+        const RecordArco arco(righe, i);
         double* tubo = stato.DatiTubazioni.riga(t);
-        tubo[tubo::NodoIn] = nodoEstremo(righe, i + 3, t, stato.nNodi());
-        tubo[tubo::NodoFn] = nodoEstremo(righe, i + 5, t, stato.nNodi());
-        tubo[tubo::K] = valore(righe, i + 9);
-        tubo[tubo::D] = valore(righe, i + 11) / 1000.0;
-        tubo[tubo::L] = valore(righe, i + 7);
-        tubo[tubo::m] = valore(righe, i + 13);
+        tubo[tubo::NodoIn] = nodoEstremo(arco.nodoIniziale(), t, stato.nNodi());
+        tubo[tubo::NodoFn] = nodoEstremo(arco.nodoFinale(), t, stato.nNodi());
+        tubo[tubo::K] = ValoreDaTesto(arco.scabrezza());
+        tubo[tubo::D] = ValoreDaTesto(arco.diametro()) / 1000.0;
+        tubo[tubo::L] = ValoreDaTesto(arco.lunghezza());
+        tubo[tubo::m] = ValoreDaTesto(arco.esponente());
         tubo[tubo::Alfa] = static_cast<double>(dividi(1.0L, tubo[tubo::m]));
         const long double K = tubo[tubo::K];
         tubo[tubo::R] = static_cast<double>(
