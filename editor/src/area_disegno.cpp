@@ -1,7 +1,7 @@
 // The drawing area widget over the canvas.
 #include "area_disegno.h"
 
-#include "editor/tela.h"
+#include "disegno/tela.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -2,7 +2,7 @@
 // with a dark outline drawing, so every tool reads at a glance.
 #include "icone_palette.h"
 
-#include "editor/icone.h"
+#include "disegno/icone.h"
 
 #include <QHash>
 #include <QPainter>

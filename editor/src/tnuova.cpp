@@ -6,7 +6,7 @@
 #include "common/numeri.h"
 #include "document/documento.h"
 #include "editor/controlli.h"
-#include "editor/disegno_rete.h"
+#include "disegno/disegno_rete.h"
 #include "editor/gestione_errori.h"
 #include "editor/servizi_piattaforma.h"
 #include "editor/tcurvepompe.h"

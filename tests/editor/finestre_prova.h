@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "dialoghi_modali.h"
-#include "editor/disegno_rete.h"
+#include "disegno/disegno_rete.h"
 #include "editor/tcurvepompe.h"
 #include "editor/tinfo_nodi.h"
 #include "editor/tmenu_gen.h"

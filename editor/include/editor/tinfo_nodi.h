@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "editor/disegno_rete.h"
+#include "disegno/disegno_rete.h"
 
 class QCheckBox;
 class QComboBox;

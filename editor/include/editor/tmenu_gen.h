@@ -11,8 +11,8 @@
 #include <map>
 
 #include "document/documento.h"
-#include "editor/disegno_rete.h"
-#include "editor/tela.h"
+#include "disegno/disegno_rete.h"
+#include "disegno/tela.h"
 
 class QAbstractButton;
 class QComboBox;

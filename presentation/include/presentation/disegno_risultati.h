@@ -7,8 +7,8 @@
 #include <string>
 
 #include "document/documento.h"
-#include "editor/disegno_rete.h"
-#include "editor/tela.h"
+#include "disegno/disegno_rete.h"
+#include "disegno/tela.h"
 #include "solver/stato_calcolo.h"
 
 namespace bv {

@@ -1,7 +1,7 @@
 // Simple line drawings on a light tile, one per tool of the calculation window.
 #include "icone_calcolo.h"
 
-#include "editor/icone.h"
+#include "disegno/icone.h"
 
 #include <QHash>
 #include <QLinearGradient>

@@ -1,5 +1,5 @@
 // Common frame of the tool pictures: size, antialiasing, tile and stroke.
-#include "editor/icone.h"
+#include "disegno/icone.h"
 
 #include <QPainter>
 

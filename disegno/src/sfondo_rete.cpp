@@ -6,7 +6,7 @@
 
 #include "common/errori.h"
 #include "document/tracciato.h"
-#include "editor/disegno_rete.h"
+#include "disegno/disegno_rete.h"
 
 namespace bv {
 

@@ -1,5 +1,5 @@
 // Which file the background comes from, and reading it only as a bitmap.
-#include "editor/disegno_rete.h"
+#include "disegno/disegno_rete.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "document/documento.h"
-#include "editor/tela.h"
+#include "disegno/tela.h"
 
 namespace bv {
 

@@ -1,5 +1,5 @@
 // The canvas: exact pixels of its operations and the state it keeps between them.
-#include "editor/tela.h"
+#include "disegno/tela.h"
 
 #include <gtest/gtest.h>
 

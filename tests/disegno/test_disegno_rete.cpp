@@ -1,5 +1,5 @@
 // Painting the network from the document, and the point along a pipe.
-#include "editor/disegno_rete.h"
+#include "disegno/disegno_rete.h"
 
 #include <gtest/gtest.h>
 

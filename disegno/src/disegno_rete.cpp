@@ -1,6 +1,6 @@
 // Painting the network from the document: pipes first, then the node circles
 // over their ends, and the point along a pipe where labels and marks go.
-#include "editor/disegno_rete.h"
+#include "disegno/disegno_rete.h"
 
 #include <QColor>
 #include <QPoint>

@@ -1,7 +1,7 @@
 // The drawing's canvas. Every operation opens a short-lived QPainter on the
 // picture without antialiasing, so that each call sets exactly the pixels a
 // bitmap canvas would and the result can be checked pixel by pixel.
-#include "editor/tela.h"
+#include "disegno/tela.h"
 
 #include <QFontMetrics>
 #include <QPainter>
