@@ -5,8 +5,8 @@
 #include <QImageReader>
 
 #include "common/errori.h"
-#include "document/tracciato.h"
 #include "disegno/disegno_rete.h"
+#include "document/tracciato.h"
 
 namespace bv {
 

@@ -4,9 +4,9 @@
 #include "editor/tnuova.h"
 
 #include "common/numeri.h"
+#include "disegno/disegno_rete.h"
 #include "document/documento.h"
 #include "editor/controlli.h"
-#include "disegno/disegno_rete.h"
 #include "editor/gestione_errori.h"
 #include "editor/servizi_piattaforma.h"
 #include "editor/tcurvepompe.h"

@@ -43,22 +43,27 @@ TEST_P(PuntoSuSegmento, GivesThePointAlongThePipe) {
 // The quotient under the arctangent is taken in extended precision as well.
 INSTANTIATE_TEST_SUITE_P(
     Casi, PuntoSuSegmento,
-    ::testing::Values(
-        CasoSegmento{"Orizzontale", 100, 100, 200, 100, 30, {130, 100}},
-        CasoSegmento{"Obliquo", 100, 100, 130, 140, 26, {115, 120}},
-        CasoSegmento{"PrecisioneEstesa", 30, 40, 0, 0, 20, {19, 24}},
-        CasoSegmento{"PrecisioneEstesaInAvanti", 0, 0, 30, 40, 20, {11, 16}},
-        CasoSegmento{"DistanzaNegativa", 100, 100, 130, 140, -26, {85, 80}},
-        // 5/12 divided in double rounds up and the angle with it, giving (105, 111).
-        CasoSegmento{"QuozienteInPrecisioneEstesa", 100, 100, 105, 112, 13, {104, 112}},
-        CasoSegmento{"SuEGiu", 100, 100, 130, 60, 26, {115, 80}},
-        CasoSegmento{"GiuEIndietro", 100, 100, 70, 140, 26, {85, 120}},
-        CasoSegmento{"VersoIlBasso", 100, 100, 100, 300, 20, {100, 120}},
-        CasoSegmento{"VersoLAlto", 100, 300, 100, 100, 20, {100, 280}},
-        CasoSegmento{"VersoSinistra", 100, 100, 50, 100, 10, {90, 100}},
-        CasoSegmento{"LunghezzaNulla", 100, 100, 100, 100, 20, {-7, -8}},
-        CasoSegmento{"EstremiLontanissimi", -2000000000, -2000000000, 2000000000, 2000000000, 20,
-                     {-1999999986, -1999999986}}),
+    ::testing::Values(CasoSegmento{"Orizzontale", 100, 100, 200, 100, 30, {130, 100}},
+                      CasoSegmento{"Obliquo", 100, 100, 130, 140, 26, {115, 120}},
+                      CasoSegmento{"PrecisioneEstesa", 30, 40, 0, 0, 20, {19, 24}},
+                      CasoSegmento{"PrecisioneEstesaInAvanti", 0, 0, 30, 40, 20, {11, 16}},
+                      CasoSegmento{"DistanzaNegativa", 100, 100, 130, 140, -26, {85, 80}},
+                      // 5/12 divided in double rounds up and the angle with it, giving (105, 111).
+                      CasoSegmento{
+                          "QuozienteInPrecisioneEstesa", 100, 100, 105, 112, 13, {104, 112}},
+                      CasoSegmento{"SuEGiu", 100, 100, 130, 60, 26, {115, 80}},
+                      CasoSegmento{"GiuEIndietro", 100, 100, 70, 140, 26, {85, 120}},
+                      CasoSegmento{"VersoIlBasso", 100, 100, 100, 300, 20, {100, 120}},
+                      CasoSegmento{"VersoLAlto", 100, 300, 100, 100, 20, {100, 280}},
+                      CasoSegmento{"VersoSinistra", 100, 100, 50, 100, 10, {90, 100}},
+                      CasoSegmento{"LunghezzaNulla", 100, 100, 100, 100, 20, {-7, -8}},
+                      CasoSegmento{"EstremiLontanissimi",
+                                   -2000000000,
+                                   -2000000000,
+                                   2000000000,
+                                   2000000000,
+                                   20,
+                                   {-1999999986, -1999999986}}),
     [](const auto& riga) { return std::string(riga.param.nome); });
 
 TEST(PuntoSuSegmentoFuoriScala, APointBeyondTheIntRangeIsAnInvalidOperation) {
@@ -97,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Casi, StileDelRecord,
 // ---- the network ----
 
 class DisegnoRete : public ::testing::Test {
-protected:
+  protected:
     void disegna() { disegnaRete(tela, documento, etichetta); }
     const QImage& img() const { return tela.immagine(); }
 
@@ -118,13 +123,14 @@ TEST_F(DisegnoRete, EachNodeKindHasItsRingAndDisc) {
         QColor disco;
         int spessore;
     };
-    for (const Atteso& nodo : {Atteso{100, Blu, AzzurroSerbatoio, 2},
-                               Atteso{200, VerdePompa, VerdeChiaroPompa, 2},
-                               Atteso{300, Qt::black, Qt::white, 1}}) {
+    for (const Atteso& nodo :
+         {Atteso{100, Blu, AzzurroSerbatoio, 2}, Atteso{200, VerdePompa, VerdeChiaroPompa, 2},
+          Atteso{300, Qt::black, Qt::white, 1}}) {
         SCOPED_TRACE(nodo.x);
         // a 2-pixel ring may spill one pixel beyond the box x - 10 ... x + 10
         const QRect anello = riquadroDelColore(img(), nodo.anello, QRect(nodo.x - 15, 85, 31, 31));
-        EXPECT_TRUE(anello.contains(QRect(nodo.x - 10, 90, 21, 21))) << anello.x() << "," << anello.y();
+        EXPECT_TRUE(anello.contains(QRect(nodo.x - 10, 90, 21, 21)))
+            << anello.x() << "," << anello.y();
         EXPECT_LE(anello.width(), 20 + nodo.spessore);
         // the ring's thickness on the horizontal through the centre
         int spessore = 0;

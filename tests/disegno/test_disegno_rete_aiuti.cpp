@@ -12,7 +12,7 @@ namespace {
 
 // Fonts need a GUI application; one is made before any test runs.
 class ApplicazioneGrafica : public ::testing::Environment {
-public:
+  public:
     void SetUp() override {
         if (QGuiApplication::instance() == nullptr) {
             static int argc = 1;
@@ -26,7 +26,7 @@ public:
         applicazione_ = nullptr;
     }
 
-private:
+  private:
     QGuiApplication* applicazione_ = nullptr;
 };
 
@@ -71,7 +71,9 @@ void aggiungiArco(Documento& documento, int numero, const std::string& da, const
     documento.aggiungiArco(arco);
 }
 
-QColor colore(const QImage& immagine, int x, int y) { return QColor(immagine.pixel(x, y)); }
+QColor colore(const QImage& immagine, int x, int y) {
+    return QColor(immagine.pixel(x, y));
+}
 
 QRect riquadroDelColore(const QImage& immagine, const QColor& cercato, const QRect& regione) {
     QRect riquadro;

@@ -16,7 +16,7 @@ namespace {
 using test::colore;
 
 class SfondoDellaRete : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(radice.isValid()); }
 
     // A folder under the temporary root, created when missing.

@@ -75,9 +75,9 @@ TEST(Tela, TextHangsBelowAndRightOfItsTopLeftCorner) {
     EXPECT_LE(inchiostro.left(), 102);
     EXPECT_GE(inchiostro.top(), 100);
     EXPECT_LE(inchiostro.bottom(), 110) << "an 11-pixel cell ends at row 110";
-    EXPECT_EQ(riquadroDelColore(tela.immagine(), Qt::white, inchiostro.adjusted(-2, -2, 2, 2))
-                  .isEmpty(),
-              false)
+    EXPECT_EQ(
+        riquadroDelColore(tela.immagine(), Qt::white, inchiostro.adjusted(-2, -2, 2, 2)).isEmpty(),
+        false)
         << "the background shows through";
 }
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "document/documento.h"
 #include "disegno/tela.h"
+#include "document/documento.h"
 
 namespace bv {
 

@@ -10,9 +10,9 @@
 #include <functional>
 #include <map>
 
-#include "document/documento.h"
 #include "disegno/disegno_rete.h"
 #include "disegno/tela.h"
+#include "document/documento.h"
 
 class QAbstractButton;
 class QComboBox;

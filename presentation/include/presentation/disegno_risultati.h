@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <string>
 
-#include "document/documento.h"
 #include "disegno/disegno_rete.h"
 #include "disegno/tela.h"
+#include "document/documento.h"
 #include "solver/stato_calcolo.h"
 
 namespace bv {
