@@ -206,6 +206,12 @@ void TmenuGEN::aggiornaDisegno() {
     disegno_->update();
 }
 
+VistaRete TmenuGEN::vista() {
+    return {datirete_, numeroNodi_, numeroArchi_, tela_, puntoEtichetta_, sfondo_, [this] {
+                aggiornaDisegno();
+            }};
+}
+
 void TmenuGEN::ridisegnaRete() {
     bv::ridisegnaRete(tela_, datirete_, puntoEtichetta_, sfondo_);
     aggiornaDisegno();

@@ -27,7 +27,8 @@ template <> std::unique_ptr<QWidget> crea<TmenuGEN>(InsiemeFinestre& insieme) {
 }
 
 template <> std::unique_ptr<QWidget> crea<Tcalcolo>(InsiemeFinestre& insieme) {
-    return std::make_unique<Tcalcolo>(insieme.menuGEN(), &insieme.menuGEN());
+    return std::make_unique<Tcalcolo>(insieme.menuGEN().vista(), insieme.servizi(),
+                                      &insieme.menuGEN());
 }
 
 template <> std::unique_ptr<QWidget> crea<Tinformazioni>(InsiemeFinestre& insieme) {

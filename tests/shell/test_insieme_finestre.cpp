@@ -4,11 +4,15 @@
 #include "servizi_finti.h"
 
 #include "editor/tmenu_gen.h"
+#include "finestra/tcalcolo.h"
 #include "shell/insieme_finestre.h"
 #include "shell/tinformazioni.h"
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QToolButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -69,6 +73,23 @@ TEST_F(Avvio, FinestraInformazioniSiChiudeSoloSullImmagineDiSfondo) {
     controllo<QAbstractButton>(insieme.menuGEN(), "InfoIMG").click();
     EXPECT_TRUE(apertaDopoClickSulTesto);
     EXPECT_FALSE(informazioni.isVisible());
+    EXPECT_TRUE(servizi.avvisi.isEmpty());
+}
+
+TEST_F(Avvio, LoStrumentoCalcolaApreLaFinestraDiCalcoloModale) {
+    auto& calcolo = insieme.finestra<Tcalcolo>();
+    controllo<QPlainTextEdit>(calcolo, "datiottenuti").setPlainText(QStringLiteral("vecchio"));
+
+    QWidget* modale = nullptr;
+    QTimer::singleShot(0, &calcolo, [&] {
+        modale = QApplication::activeModalWidget();
+        calcolo.reject();
+    });
+    controllo<QToolButton>(insieme.menuGEN(), "CalcolaReteIMG").click();
+
+    EXPECT_EQ(modale, &calcolo);
+    EXPECT_TRUE(calcolo.righeListato().isEmpty());
+    EXPECT_TRUE(controllo<QPlainTextEdit>(calcolo, "datiottenuti").toPlainText().isEmpty());
     EXPECT_TRUE(servizi.avvisi.isEmpty());
 }
 

@@ -12,6 +12,7 @@
 
 #include "disegno/disegno_rete.h"
 #include "disegno/tela.h"
+#include "disegno/vista_rete.h"
 #include "document/documento.h"
 
 class QAbstractButton;
@@ -55,6 +56,9 @@ class TmenuGEN : public QWidget {
     PuntoEtichetta& puntoEtichetta() { return puntoEtichetta_; }
     // Where the background picture of the current network is loaded from.
     const SfondoRete& sfondo() const { return sfondo_; }
+    // The narrow view given to the windows that read the network and paint
+    // on the drawing (calculation, report, sheet).
+    VistaRete vista();
     // Clears, reloads the background of the current network, paints the network.
     void ridisegnaRete();
 

@@ -4,7 +4,6 @@
 
 #include "editor/controlli.h"
 #include "editor/gestione_errori.h"
-#include "editor/tmenu_gen.h"
 #include "icone_calcolo.h"
 
 #include <QCheckBox>
@@ -125,8 +124,8 @@ QLineEdit* campoNascosto(QWidget* genitore, const QString& nome, int x,
 
 } // namespace
 
-Tcalcolo::Tcalcolo(TmenuGEN& menu, QWidget* genitore)
-    : QDialog(genitore), menu_(menu), servizi_(menu.servizi()) {
+Tcalcolo::Tcalcolo(VistaRete rete, ServiziPiattaforma& servizi, QWidget* genitore)
+    : QDialog(genitore), rete_(std::move(rete)), servizi_(servizi) {
     setObjectName(QStringLiteral("Tcalcolo"));
     preparaFinestra(this, QStringLiteral("Risoluzione Rete Idrica"), Larghezza, Altezza,
                     QColor(160, 255, 66));

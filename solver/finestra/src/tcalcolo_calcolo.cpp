@@ -5,7 +5,6 @@
 
 #include "cursore_occupato.h"
 #include "editor/servizi_piattaforma.h"
-#include "editor/tmenu_gen.h"
 
 #include <QLabel>
 
@@ -27,7 +26,7 @@ QStringList righeQt(const std::vector<std::string>& righe) {
 
 void Tcalcolo::CalcolaReteIMGClick() {
     mostraListato({});
-    const Documento& datirete = menu_.datirete();
+    const Documento& datirete = rete_.datirete;
     EsitoCalcolo esito;
     {
         CursoreOccupato occupato;

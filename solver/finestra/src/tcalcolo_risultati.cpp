@@ -2,7 +2,6 @@
 #include "finestra/tcalcolo.h"
 
 #include "editor/servizi_piattaforma.h"
-#include "editor/tmenu_gen.h"
 #include "presentation/disegno_risultati.h"
 
 #include <QLineEdit>
@@ -14,14 +13,14 @@ namespace {
 
 // Paints on the main window's canvas and shows the picture, also when the
 // painting stops half-way: what was drawn before an error stays visible.
-void disegnaEMostra(TmenuGEN& menu, const std::function<void()>& pittura) {
+void disegnaEMostra(const VistaRete& rete, const std::function<void()>& pittura) {
     try {
         pittura();
     } catch (...) {
-        menu.aggiornaDisegno();
+        rete.aggiornaDisegno();
         throw;
     }
-    menu.aggiornaDisegno();
+    rete.aggiornaDisegno();
 }
 
 } // namespace
@@ -34,7 +33,7 @@ LimitiVerifica Tcalcolo::limiti() const {
 }
 
 DatiRisultati Tcalcolo::datiRisultati(const LimitiVerifica& valori) const {
-    return {menu_.datirete(), stato_, valori, menu_.numeroArchi(), menu_.numeroNodi()};
+    return {rete_.datirete, stato_, valori, rete_.numeroArchi, rete_.numeroNodi};
 }
 
 bool Tcalcolo::calcoloValido() const {
@@ -44,8 +43,8 @@ bool Tcalcolo::calcoloValido() const {
 
 void Tcalcolo::DisegnaVersiClick() {
     const LimitiVerifica valori = limiti();
-    disegnaEMostra(
-        menu_, [&] { DisegnaVersi(menu_.tela(), datiRisultati(valori), menu_.puntoEtichetta()); });
+    disegnaEMostra(rete_,
+                   [&] { DisegnaVersi(rete_.tela, datiRisultati(valori), rete_.puntoEtichetta); });
 }
 
 bool Tcalcolo::richiediCalcoloValido() {
@@ -61,8 +60,8 @@ void Tcalcolo::DisegnaCarichiIMGClick() {
         return;
     }
     const LimitiVerifica valori = limiti();
-    disegnaEMostra(menu_, [&] {
-        DisegnaCarichi(menu_.tela(), datiRisultati(valori), menu_.puntoEtichetta(), menu_.sfondo());
+    disegnaEMostra(rete_, [&] {
+        DisegnaCarichi(rete_.tela, datiRisultati(valori), rete_.puntoEtichetta, rete_.sfondo);
     });
 }
 

@@ -2,10 +2,11 @@
 // notices, drawing, saved file and printed pages, and what opening resets.
 #include "finestra/tcalcolo.h"
 
+#include "disegno/disegno_rete.h"
+#include "disegno/vista_rete.h"
+#include "document/file_rete.h"
 #include "editor/caratteri.h"
-#include "editor/tmenu_gen.h"
 #include "servizi_finti.h"
-#include "shell/insieme_finestre.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -95,16 +96,42 @@ QRect etichettaCarico(QPoint nodo) {
     return {nodo.x() + 10, nodo.y() - 15, 45, 11};
 }
 
+// What the main window lends the calculation window: the network, its
+// counters and the drawing, opened and painted as the main window does.
+struct ReteDiProva {
+    Documento datirete;
+    int numeroNodi = 0;
+    int numeroArchi = 0;
+    Tela tela;
+    PuntoEtichetta puntoEtichetta;
+    SfondoRete sfondo;
+    int aggiornamenti = 0;
+
+    VistaRete vista() {
+        return {datirete,
+                numeroNodi,
+                numeroArchi,
+                tela,
+                puntoEtichetta,
+                sfondo,
+                [this] { ++aggiornamenti; }};
+    }
+
+    void apri(const QString& percorso) {
+        TestoLetto letto = leggiFileTesto(percorso.toStdString());
+        datirete.sostituisciTutto(std::move(letto.righe), letto.ultimaSenzaACapo);
+        sfondo.reteAperta(percorso);
+        numeroNodi = static_cast<int>(datirete.contaMarcatori(marcatore::Nodo));
+        numeroArchi = static_cast<int>(datirete.contaMarcatori(marcatore::Arco));
+        ridisegnaRete(tela, datirete, puntoEtichetta, sfondo);
+    }
+};
+
 class TestTcalcolo : public ::testing::Test {
   protected:
-    TestTcalcolo() : menu(servizi), calcolo(menu, &menu) {}
+    TestTcalcolo() : calcolo(rete.vista(), servizi) {}
 
-    void apriEsempio() {
-        servizi.fileDaAprire.push_back(Esempio);
-        menu.ApriReteIMGClick();
-        ASSERT_TRUE(servizi.errori.isEmpty())
-            << servizi.errori.join(QLatin1Char('\n')).toStdString();
-    }
+    void apriEsempio() { rete.apri(Esempio); }
 
     template <typename Controllo = QWidget> Controllo* controllo(const char* nome) {
         auto* trovato = calcolo.findChild<Controllo*>(QString::fromLatin1(nome));
@@ -116,10 +143,10 @@ class TestTcalcolo : public ::testing::Test {
     QString testo(const char* etichetta) { return controllo<QLabel>(etichetta)->text(); }
     QString campo(const char* nome) { return controllo<QLineEdit>(nome)->text(); }
     QStringList listato() { return calcolo.righeListato(); }
-    const QImage& disegno() { return menu.tela().immagine(); }
+    const QImage& disegno() { return rete.tela.immagine(); }
 
     test::ServiziFinti servizi;
-    TmenuGEN menu;
+    ReteDiProva rete;
     Tcalcolo calcolo;
     QTemporaryDir cartella;
 };
@@ -212,8 +239,10 @@ TEST_F(TestTcalcolo, OgniAvvisoMostraIlListatoFinoAllaSuaVerifica) {
     apriEsempio();
     QStringList ultimaRigaVisibile;
     servizi.duranteAvviso = [this, &ultimaRigaVisibile](const QString&) {
-        ultimaRigaVisibile.append(
-            controllo<QPlainTextEdit>("datiottenuti")->toPlainText().split(QLatin1Char('\n')).last());
+        ultimaRigaVisibile.append(controllo<QPlainTextEdit>("datiottenuti")
+                                      ->toPlainText()
+                                      .split(QLatin1Char('\n'))
+                                      .last());
     };
     premi("CalcolaReteIMG");
     const QString intestazione = QStringLiteral("Nodi con Carchi troppo alti > 40 m :");
@@ -291,7 +320,7 @@ TEST_F(TestTcalcolo, RisultatiERelazioneSenzaCalcoloValidoAvvisanoENonDisegnano)
                 premi("CalcolaReteIMG");
             }
             if (caso.prima == Prima::CalcoloPoiNodoAggiunto) {
-                menu.datirete().aggiungi("---NODO---");
+                rete.datirete.aggiungi("---NODO---");
             }
             if (caso.prima == Prima::CalcoloPoiCalcoloFallito) {
                 // stops inside the iteration, before any pipe result
@@ -384,8 +413,8 @@ TEST_F(TestTcalcolo, SalvaScriveIlListatoInWindows1252) {
 TEST_F(TestTcalcolo, SalvaTieneOgniCarattereDelListato) {
     apriEsempio();
     // A no-break space in the network name, which a text box turns into a blank.
-    ASSERT_EQ(menu.datirete().riga(5), "Prova");
-    menu.datirete().sostituisci(5, "Prova\u00A0Est");
+    ASSERT_EQ(rete.datirete.riga(5), "Prova");
+    rete.datirete.sostituisci(5, "Prova\u00A0Est");
     premi("CalcolaReteIMG");
     servizi.fileDaSalvare.push_back(cartella.filePath(QStringLiteral("Risultati.txt")));
     premi("SalvaRisultatiIMG");
@@ -490,28 +519,6 @@ TEST_F(TestTcalcolo, StampaAnnullataNonStampaNulla) {
     premi("StampaIMG");
     EXPECT_TRUE(controllo<QTextEdit>("datiottenutiSTAMPA")->toPlainText().isEmpty());
     EXPECT_TRUE(QDir(cartella.path()).isEmpty());
-}
-
-TEST(TcalcoloNellInsieme, LoStrumentoCalcolaApreLaFinestraModale) {
-    test::ServiziFinti servizi;
-    InsiemeFinestre insieme(servizi);
-    auto& calcolo = insieme.finestra<Tcalcolo>();
-    calcolo.findChild<QPlainTextEdit*>(QStringLiteral("datiottenuti"))
-        ->setPlainText(QStringLiteral("vecchio"));
-
-    QWidget* modale = nullptr;
-    QTimer::singleShot(0, &calcolo, [&] {
-        modale = QApplication::activeModalWidget();
-        calcolo.reject();
-    });
-    insieme.menuGEN().findChild<QToolButton*>(QStringLiteral("CalcolaReteIMG"))->click();
-
-    EXPECT_EQ(modale, &calcolo);
-    EXPECT_TRUE(calcolo.righeListato().isEmpty());
-    EXPECT_TRUE(calcolo.findChild<QPlainTextEdit*>(QStringLiteral("datiottenuti"))
-                    ->toPlainText()
-                    .isEmpty());
-    EXPECT_TRUE(servizi.avvisi.isEmpty());
 }
 
 } // namespace

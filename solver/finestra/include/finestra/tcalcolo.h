@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "disegno/vista_rete.h"
 #include "presentation/disegno_risultati.h"
 #include "solver/calcolo.h"
 #include "solver/stato_calcolo.h"
@@ -22,14 +23,13 @@ class QToolButton;
 namespace bv {
 
 class ServiziPiattaforma;
-class TmenuGEN;
 
 class Tcalcolo : public QDialog {
     Q_OBJECT
   public:
     // The window keeps the solver state of the whole run: it outlives every
     // closing of the window and is read by the drawings, the report and the sheet.
-    explicit Tcalcolo(TmenuGEN& menu, QWidget* genitore = nullptr);
+    Tcalcolo(VistaRete rete, ServiziPiattaforma& servizi, QWidget* genitore = nullptr);
     ~Tcalcolo() override;
 
     // What the main window's "Calcola" tool does: empties the listing, resets
@@ -72,7 +72,7 @@ class Tcalcolo : public QDialog {
     LimitiVerifica limiti() const;
     DatiRisultati datiRisultati(const LimitiVerifica& valori) const;
 
-    TmenuGEN& menu_;
+    VistaRete rete_;
     ServiziPiattaforma& servizi_;
     StatoCalcolo stato_;
     // Saving and printing use these lines, not the box's text, which would
