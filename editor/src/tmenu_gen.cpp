@@ -69,14 +69,9 @@ TmenuGEN::TmenuGEN(ServiziPiattaforma& servizi, QWidget* genitore)
 
 TmenuGEN::~TmenuGEN() = default;
 
-void TmenuGEN::collegaDialoghi(TinfoNODI& infoNODI, Tnuova& nuova) {
-    infoNODI_ = &infoNODI;
-    nuova_ = &nuova;
+void TmenuGEN::collega(CollegamentiMenu collegamenti) {
+    collegamenti_ = std::move(collegamenti);
     collegaNuova();
-}
-
-void TmenuGEN::collegaStrumento(StrumentoEsterno strumento, std::function<void()> azione) {
-    strumenti_[strumento] = std::move(azione);
 }
 
 // Panels under the palette rows and the pipe panel: decoration only.
@@ -227,13 +222,12 @@ void TmenuGEN::funzioneNonDisponibile() {
     servizi_.avviso(this, QStringLiteral("Funzione non ancora disponibile"));
 }
 
-void TmenuGEN::eseguiStrumento(StrumentoEsterno strumento) {
-    const auto azione = strumenti_.find(strumento);
-    if (azione == strumenti_.end() || !azione->second) {
+void TmenuGEN::eseguiStrumento(const std::function<void()>& azione) {
+    if (!azione) {
         funzioneNonDisponibile();
         return;
     }
-    azione->second();
+    azione();
 }
 
 // Tools whose windows are not part of the program yet say so plainly.
@@ -257,13 +251,13 @@ void TmenuGEN::NascondiProprietaIMGClick() {
 }
 
 void TmenuGEN::StampaReteIMGClick() {
-    eseguiStrumento(StrumentoEsterno::StampaRete);
+    eseguiStrumento(collegamenti_.stampaRete);
 }
 void TmenuGEN::CalcolaReteIMGClick() {
-    eseguiStrumento(StrumentoEsterno::Calcola);
+    eseguiStrumento(collegamenti_.calcola);
 }
 void TmenuGEN::InfoIMGClick() {
-    eseguiStrumento(StrumentoEsterno::Informazioni);
+    eseguiStrumento(collegamenti_.informazioni);
 }
 
 } // namespace bv

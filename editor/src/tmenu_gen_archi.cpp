@@ -35,13 +35,13 @@ int coordinataFinestra(long long origine, int coordinata) {
 void TmenuGEN::disegnoClick(QPoint posizione) {
     richiediDialoghi();
     ++numeroNodi_;
-    infoNODI_->prepara(numeroNodi_, posizione.x(), posizione.y());
-    if (infoNODI_->exec() != QDialog::Accepted) {
+    collegamenti_.infoNODI->prepara(numeroNodi_, posizione.x(), posizione.y());
+    if (collegamenti_.infoNODI->exec() != QDialog::Accepted) {
         // Closed without confirming: the placement is undone, so numbering has no gap.
         --numeroNodi_;
         return;
     }
-    disegnaNodo(tela_, Punto{posizione.x(), posizione.y()}, infoNODI_->stileScelto(),
+    disegnaNodo(tela_, Punto{posizione.x(), posizione.y()}, collegamenti_.infoNODI->stileScelto(),
                 TestoDaIntero(numeroNodi_));
     aggiornaDisegno();
 }

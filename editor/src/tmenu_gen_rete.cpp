@@ -22,14 +22,14 @@ const QString FiltroReti = QStringLiteral("Brennvale Rete Stradale (*.dri)");
 } // namespace
 
 void TmenuGEN::richiediDialoghi() const {
-    if (infoNODI_ == nullptr || nuova_ == nullptr) {
+    if (collegamenti_.infoNODI == nullptr || collegamenti_.nuova == nullptr) {
         throw std::logic_error("TmenuGEN: dialoghi non collegati");
     }
 }
 
 void TmenuGEN::collegaNuova() {
     // A background chosen in the new-network dialog is shown at once.
-    connect(nuova_, &Tnuova::sfondoCaricato, this, [this](const QImage& immagine) {
+    connect(collegamenti_.nuova, &Tnuova::sfondoCaricato, this, [this](const QImage& immagine) {
         tela_.impostaImmagine(immagine);
         aggiornaDisegno();
     });
@@ -37,17 +37,17 @@ void TmenuGEN::collegaNuova() {
 
 void TmenuGEN::NuovaReteIMGClick() {
     richiediDialoghi();
-    nuova_->prepara();
+    collegamenti_.nuova->prepara();
     pulisciDisegno(tela_);
     aggiornaDisegno();
     CambiaSfondoIMG_->setEnabled(false);
-    if (nuova_->exec() != QDialog::Accepted) {
+    if (collegamenti_.nuova->exec() != QDialog::Accepted) {
         return;
     }
     liberaImmaginiNodi();
     clickDisegno_ = &TmenuGEN::disegnoClick;
     MemorizzaArco_->setEnabled(true);
-    if (const auto sfondo = nuova_->sfondoScelto()) {
+    if (const auto sfondo = collegamenti_.nuova->sfondoScelto()) {
         sfondo_.sfondoScelto(*sfondo);
         CambiaSfondoIMG_->setEnabled(true);
     }

@@ -1,5 +1,4 @@
-// Creation order and wiring of the window set. A window of a later feature
-// joins the set with one row in Finestre and its crea/collega pair.
+// Creation order and wiring of the window set.
 #include "shell/insieme_finestre.h"
 
 #include "editor/tcurvepompe.h"
@@ -13,85 +12,35 @@
 #include <QScreen>
 
 namespace bv {
-namespace {
 
-// How each window is made; dialogs are children of the main window, so they
-// stay off the task bar and open over it.
-template <typename Finestra> std::unique_ptr<QWidget> crea(InsiemeFinestre& insieme) {
-    return std::make_unique<Finestra>(insieme.menuGEN().datirete(), insieme.servizi(),
-                                      &insieme.menuGEN());
+// Dialogs are children of the main window, so they stay off the task bar and
+// open over it.
+InsiemeFinestre::InsiemeFinestre(ServiziPiattaforma& servizi)
+    : servizi_(servizi), menuGEN_(std::make_unique<TmenuGEN>(servizi)),
+      calcolo_(std::make_unique<Tcalcolo>(menuGEN_->vista(), servizi, menuGEN_.get())),
+      informazioni_(std::make_unique<Tinformazioni>(menuGEN_.get())),
+      infoNODI_(std::make_unique<TinfoNODI>(menuGEN_->datirete(), servizi, menuGEN_.get())),
+      nuova_(std::make_unique<Tnuova>(menuGEN_->datirete(), servizi, menuGEN_.get())),
+      curvePompe_(std::make_unique<Tcurvepompe>(menuGEN_->datirete(), servizi, menuGEN_.get())) {
+    collega();
 }
 
-template <> std::unique_ptr<QWidget> crea<TmenuGEN>(InsiemeFinestre& insieme) {
-    return std::make_unique<TmenuGEN>(insieme.servizi());
+InsiemeFinestre::~InsiemeFinestre() = default;
+
+void InsiemeFinestre::collega() {
+    menuGEN_->collega({
+        .infoNODI = infoNODI_.get(),
+        .nuova = nuova_.get(),
+        .calcola = [this] { calcolo_->apri(); },
+        .stampaRete = {},
+        .informazioni = [this] { informazioni_->exec(); },
+    });
+    nuova_->collegaCurvePompe(*curvePompe_);
 }
 
-template <> std::unique_ptr<QWidget> crea<Tcalcolo>(InsiemeFinestre& insieme) {
-    return std::make_unique<Tcalcolo>(insieme.menuGEN().vista(), insieme.servizi(),
-                                      &insieme.menuGEN());
-}
-
-template <> std::unique_ptr<QWidget> crea<Tinformazioni>(InsiemeFinestre& insieme) {
-    return std::make_unique<Tinformazioni>(&insieme.menuGEN());
-}
-
-// What each window needs from windows created after it.
-template <typename Finestra> void collega(InsiemeFinestre&) {}
-
-template <> void collega<TmenuGEN>(InsiemeFinestre& insieme) {
-    insieme.menuGEN().collegaDialoghi(insieme.finestra<TinfoNODI>(), insieme.finestra<Tnuova>());
-}
-
-template <> void collega<Tcalcolo>(InsiemeFinestre& insieme) {
-    auto& calcolo = insieme.finestra<Tcalcolo>();
-    insieme.menuGEN().collegaStrumento(StrumentoEsterno::Calcola, [&calcolo] { calcolo.apri(); });
-}
-
-template <> void collega<Tinformazioni>(InsiemeFinestre& insieme) {
-    auto& informazioni = insieme.finestra<Tinformazioni>();
-    insieme.menuGEN().collegaStrumento(StrumentoEsterno::Informazioni,
-                                       [&informazioni] { informazioni.exec(); });
-}
-
-template <> void collega<Tnuova>(InsiemeFinestre& insieme) {
-    insieme.finestra<Tnuova>().collegaCurvePompe(insieme.finestra<Tcurvepompe>());
-}
-
-struct VoceFinestra {
-    std::unique_ptr<QWidget> (*crea)(InsiemeFinestre&);
-    void (*collega)(InsiemeFinestre&);
-};
-
-template <typename Finestra> constexpr VoceFinestra voce() {
-    return {&crea<Finestra>, &collega<Finestra>};
-}
-
-// The windows in creation order.
-const VoceFinestra Finestre[] = {
-    voce<TmenuGEN>(),  voce<Tcalcolo>(), voce<Tinformazioni>(),
-    voce<TinfoNODI>(), voce<Tnuova>(),   voce<Tcurvepompe>(),
-};
-
-} // namespace
-
-InsiemeFinestre::InsiemeFinestre(ServiziPiattaforma& servizi) : servizi_(servizi) {
-    for (const VoceFinestra& voce : Finestre) {
-        finestre_.push_back(voce.crea(*this));
-    }
-    for (const VoceFinestra& voce : Finestre) {
-        voce.collega(*this);
-    }
-}
-
-// Dialogs first, the main window (their parent) last.
-InsiemeFinestre::~InsiemeFinestre() {
-    while (!finestre_.empty()) {
-        finestre_.pop_back();
-    }
-}
-
-TmenuGEN& InsiemeFinestre::menuGEN() {
-    return static_cast<TmenuGEN&>(*finestre_.front());
+std::vector<QWidget*> InsiemeFinestre::finestre() const {
+    return {menuGEN_.get(),  calcolo_.get(), informazioni_.get(),
+            infoNODI_.get(), nuova_.get(),   curvePompe_.get()};
 }
 
 void mostraFinestraPrincipale(InsiemeFinestre& insieme) {

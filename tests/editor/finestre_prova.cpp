@@ -11,8 +11,8 @@
 
 namespace bv::test {
 
-FinestreProva::FinestreProva() {
-    menu.collegaDialoghi(infoNODI, nuova);
+FinestreProva::FinestreProva(std::function<void()> calcola) {
+    menu.collega({.infoNODI = &infoNODI, .nuova = &nuova, .calcola = std::move(calcola)});
     nuova.collegaCurvePompe(curvepompe);
     // Clicks reach the node images through the window, as a user's would.
     menu.show();

@@ -5,6 +5,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <functional>
+
 #include "dialoghi_modali.h"
 #include "disegno/disegno_rete.h"
 #include "editor/tcurvepompe.h"
@@ -16,7 +18,9 @@
 namespace bv::test {
 
 struct FinestreProva {
-    FinestreProva();
+    // The main window wired to the editor dialogs, and to `calcola` as its
+    // calculate tool when given.
+    explicit FinestreProva(std::function<void()> calcola = {});
 
     QApplication& applicazione = applicazioneWidget(); // before any widget
     ServiziFinti servizi;

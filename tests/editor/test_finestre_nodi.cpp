@@ -19,7 +19,7 @@ namespace {
 using Righe = std::vector<std::string>;
 
 class DialogoNodo : public ::testing::Test {
-protected:
+  protected:
     // A network whose pump block holds the given count, and node 1 at (10, 20) being placed.
     void prepara(const std::string& pompe) {
         Documento& documento = finestre.menu.datirete();
@@ -77,8 +77,8 @@ TEST_F(DialogoNodo, NodoPompaSenzaPompeRegistraUnNumeroVuoto) {
     EXPECT_TRUE(numeroPompa().isEnabled());
     EXPECT_TRUE(vociPompe().isEmpty());
     clicca(finestre.infoNODI, "conferma");
-    EXPECT_EQ(ultimoRecord(12), (Righe{"---NODO---", "1", "X", "10", "Y", "20", "Port. Usc", "0,00", "Serbatoio",
-                                       "no", "Pompa", ""}));
+    EXPECT_EQ(ultimoRecord(12), (Righe{"---NODO---", "1", "X", "10", "Y", "20", "Port. Usc", "0,00",
+                                       "Serbatoio", "no", "Pompa", ""}));
 }
 
 TEST_F(DialogoNodo, SerbatoioConCaricoProposto) {
@@ -115,13 +115,14 @@ TEST_F(DialogoNodo, NumeroDiPompeNonValidoSegnalato) {
         pompa().setChecked(true);
         ASSERT_EQ(finestre.servizi.errori.size(), 1) << conteggio;
         EXPECT_EQ(finestre.servizi.errori.front(),
-                  QStringLiteral("''%1'' is not a valid integer value").arg(QString::fromStdString(conteggio)));
+                  QStringLiteral("''%1'' is not a valid integer value")
+                      .arg(QString::fromStdString(conteggio)));
         EXPECT_TRUE(vociPompe().isEmpty());
     }
 }
 
 class ImmaginiNodi : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Documento& documento = finestre.menu.datirete();
         documento = reteVuota();
@@ -138,7 +139,8 @@ protected:
 TEST_F(ImmaginiNodi, PrimoClickNodoInizialePoiSempreNodoFinale) {
     clicca(finestre.menu, "InizializzaNodi");
     ASSERT_EQ(contaImmaginiNodi(finestre.menu), 7);
-    EXPECT_EQ(immagineNodo(finestre.menu, QStringLiteral("3"))->geometry(), QRect(161 + 180 - 11, 4 + 100 - 11, 22, 22));
+    EXPECT_EQ(immagineNodo(finestre.menu, QStringLiteral("3"))->geometry(),
+              QRect(161 + 180 - 11, 4 + 100 - 11, 22, 22));
     for (const char* numero : {"2", "5", "7"}) {
         cliccaImmagineNodo(finestre.menu, QString::fromLatin1(numero));
     }
@@ -175,8 +177,8 @@ TEST_F(ImmaginiNodi, ArcoConCaselleVuoteRegistratoComeScritto) {
     clicca(finestre.menu, "MemorizzaArco");
     const auto& righe = finestre.menu.datirete().righe();
     EXPECT_EQ(Righe(righe.end() - 14, righe.end()),
-              (Righe{"---ARCO---", "1", "nodo iniziale", "", "nodo finale", "", "Lunghezz mtr", "", "scabrezza", "",
-                     "diametro mm", "", "materiale m", "2,00"}));
+              (Righe{"---ARCO---", "1", "nodo iniziale", "", "nodo finale", "", "Lunghezz mtr", "",
+                     "scabrezza", "", "diametro mm", "", "materiale m", "2,00"}));
     EXPECT_EQ(colore(finestre.menu.tela().immagine(), 0, 0), QColor(0, 0, 255));
 }
 
@@ -184,27 +186,29 @@ TEST_F(ImmaginiNodi, ArcoConCaselleVuoteRegistratoComeScritto) {
 TEST_F(ImmaginiNodi, ErroreNelGestoreMostratoEIlProgrammaProsegue) {
     finestre.menu.datirete().sostituisci(finestre.menu.datirete().cercaNodo("4") + 3, "abc");
     clicca(finestre.menu, "InizializzaNodi");
-    EXPECT_EQ(finestre.servizi.errori, QStringList{QStringLiteral("''abc'' is not a valid integer value")});
+    EXPECT_EQ(finestre.servizi.errori,
+              QStringList{QStringLiteral("''abc'' is not a valid integer value")});
     EXPECT_EQ(contaImmaginiNodi(finestre.menu), 3);
     EXPECT_FALSE(finestre.menu.inserimentoNodi());
 }
 
 TEST(StrumentiPalette, SenzaFinestraDiconoCheNonSonoDisponibili) {
     FinestreProva finestre;
-    for (const char* nome : {"CambiaSfondoIMG", "SalvaDisegnoIMG", "StampaReteIMG", "ModificaNodiIMG",
-                             "ModificaArchiIMG", "CalcolaReteIMG", "MostraProprietaIMG", "NascondiProprietaIMG",
-                             "InfoIMG"}) {
+    for (const char* nome : {"CambiaSfondoIMG", "SalvaDisegnoIMG", "StampaReteIMG",
+                             "ModificaNodiIMG", "ModificaArchiIMG", "CalcolaReteIMG",
+                             "MostraProprietaIMG", "NascondiProprietaIMG", "InfoIMG"}) {
         finestre.servizi.avvisi.clear();
         clicca(finestre.menu, nome);
-        EXPECT_EQ(finestre.servizi.avvisi, QStringList{QStringLiteral("Funzione non ancora disponibile")}) << nome;
+        EXPECT_EQ(finestre.servizi.avvisi,
+                  QStringList{QStringLiteral("Funzione non ancora disponibile")})
+            << nome;
     }
     EXPECT_EQ(finestre.menu.datirete().conta(), 0u);
 }
 
 TEST(StrumentiPalette, StrumentoCollegatoEseguitoConErroriMostrati) {
-    FinestreProva finestre;
     int chiamate = 0;
-    finestre.menu.collegaStrumento(StrumentoEsterno::Calcola, [&chiamate] {
+    FinestreProva finestre([&chiamate] {
         ++chiamate;
         throw std::bad_alloc();
     });

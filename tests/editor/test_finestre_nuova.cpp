@@ -22,7 +22,7 @@ using Righe = std::vector<std::string>;
 const QColor Verde(10, 200, 30);
 
 class NuovaRete : public ::testing::Test {
-protected:
+  protected:
     QString bitmap(const QString& nome) const {
         QImage immagine(300, 200, QImage::Format_RGB32);
         immagine.fill(Verde);
@@ -43,7 +43,8 @@ protected:
 
     Righe bloccoAltriDati() const {
         const Documento& documento = finestre.menu.datirete();
-        const auto inizio = static_cast<std::size_t>(documento.cercaMarcatore(marcatore::DatiAltri));
+        const auto inizio =
+            static_cast<std::size_t>(documento.cercaMarcatore(marcatore::DatiAltri));
         const auto fine = static_cast<std::size_t>(documento.cercaMarcatore(marcatore::DatiPompe));
         return Righe(documento.righe().begin() + static_cast<long>(inizio),
                      documento.righe().begin() + static_cast<long>(fine));
@@ -56,9 +57,10 @@ protected:
 TEST_F(NuovaRete, ValoriPredefinitiScrivonoSediciRigheSenzaPompe) {
     nuovaRete(finestre, QStringLiteral("Borgo <alto>"), QStringLiteral("Studio"));
     EXPECT_EQ(finestre.menu.datirete().righe(),
-              (Righe{"---Brennvale---", "-Modellizzator-", "-Reti  Idriche-", "---------------", "------RETE-----",
-                     "Borgo <alto>", "--PROGETTISTA--", "Studio", "---------------", "***DATIALTRI***", "sfondo", "no",
-                     "***DATIPOMPE***", "numero", "0", "***DATI RETE***"}));
+              (Righe{"---Brennvale---", "-Modellizzator-", "-Reti  Idriche-", "---------------",
+                     "------RETE-----", "Borgo <alto>", "--PROGETTISTA--", "Studio",
+                     "---------------", "***DATIALTRI***", "sfondo", "no", "***DATIPOMPE***",
+                     "numero", "0", "***DATI RETE***"}));
     EXPECT_TRUE(finestre.menu.inserimentoNodi());
     EXPECT_FALSE(controllo<QToolButton>(finestre.menu, "CambiaSfondoIMG").isEnabled());
 }
@@ -99,8 +101,10 @@ TEST_F(NuovaRete, DuePompeConLaSecondaCurvaCheParteDallaPrima) {
     const Documento& documento = finestre.menu.datirete();
     ASSERT_EQ(documento.conta(), 16u + 2 * 16);
     EXPECT_EQ(documento.riga(14), "2");
+    // clang-format off
     const Righe pompa1{"---POMPA---", "1", "H [m]", "30", "0", "0", "0", "0", "0",
                        "Qp [mc/sec]", "0", "0", "0", "0", "0", "0,05"};
+    // clang-format on
     EXPECT_EQ(Righe(documento.righe().begin() + 15, documento.righe().begin() + 31), pompa1);
     EXPECT_EQ(documento.riga(31), "---POMPA---");
     EXPECT_EQ(documento.riga(32), "2");
@@ -141,7 +145,8 @@ TEST_F(NuovaRete, SfondoBitmapMostratoSubitoERegistratoConIlSoloNome) {
     clicca(finestre.menu, "NuovaReteIMG");
     EXPECT_EQ(mostratoPrimaDellaConferma, Verde);
     EXPECT_EQ(finestre.servizi.dialoghiAperti.front().filtro, QStringLiteral("Bitmaps (*.bmp)"));
-    EXPECT_EQ(bloccoAltriDati(), (Righe{"***DATIALTRI***", "sfondo", "si", "immagine", "sito.bmp"}));
+    EXPECT_EQ(bloccoAltriDati(),
+              (Righe{"***DATIALTRI***", "sfondo", "si", "immagine", "sito.bmp"}));
     EXPECT_TRUE(controllo<QToolButton>(finestre.menu, "CambiaSfondoIMG").isEnabled());
 
     // Later redraws find the picture where it was chosen, whatever the working folder.

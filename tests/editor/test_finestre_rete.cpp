@@ -32,7 +32,8 @@ Righe righe(const Documento& documento, std::size_t da, std::size_t quante) {
 // The ring of a node: in the centre's column the pen colour runs from 10
 // pixels above to 10 below (pipes only cross at the centre), and the fill
 // colour shows inside it.
-void verificaNodo(const QImage& immagine, QPoint centro, const QColor& penna, const QColor& riempimento) {
+void verificaNodo(const QImage& immagine, QPoint centro, const QColor& penna,
+                  const QColor& riempimento) {
     const QRect colonna(centro.x(), centro.y() - 15, 1, 31);
     const QRect anello = riquadroDelColore(immagine, penna, colonna);
     EXPECT_LE(std::abs(anello.top() - (centro.y() - 10)), 1) << anello.top();
@@ -54,7 +55,7 @@ void verificaDisegnoDellaRete(const QImage& immagine) {
 }
 
 class FlussoRete : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir cartella;
     QString percorso(const QString& nome) const { return cartella.filePath(nome); }
 };
@@ -80,14 +81,17 @@ TEST_F(FlussoRete, ReteCreataSalvataERiapertaUgualeNelleRigheENelDisegno) {
 
     const Documento& documento = menu.datirete();
     EXPECT_EQ(righe(documento, 16, 12),
-              (Righe{"---NODO---", "1", "X", "100", "Y", "100", "Port. Usc", "0,00", "Serbatoio", "no", "Pompa", "no"}));
-    EXPECT_EQ(righe(documento, 28, 14), (Righe{"---NODO---", "2", "X", "300", "Y", "120", "Port. Usc", "0,00",
-                                               "Serbatoio", "si", "Pompa", "no", "Carico", "0,00"}));
+              (Righe{"---NODO---", "1", "X", "100", "Y", "100", "Port. Usc", "0,00", "Serbatoio",
+                     "no", "Pompa", "no"}));
+    EXPECT_EQ(righe(documento, 28, 14),
+              (Righe{"---NODO---", "2", "X", "300", "Y", "120", "Port. Usc", "0,00", "Serbatoio",
+                     "si", "Pompa", "no", "Carico", "0,00"}));
     EXPECT_EQ(righe(documento, 42, 12),
-              (Righe{"---NODO---", "3", "X", "200", "Y", "300", "Port. Usc", "0,00", "Serbatoio", "no", "Pompa", ""}));
-    EXPECT_EQ(righe(documento, 68, 14), (Righe{"---ARCO---", "2", "nodo iniziale", "1", "nodo finale", "3",
-                                               "Lunghezz mtr", "50", "scabrezza", "90", "diametro mm", "150",
-                                               "materiale m", "1,78"}));
+              (Righe{"---NODO---", "3", "X", "200", "Y", "300", "Port. Usc", "0,00", "Serbatoio",
+                     "no", "Pompa", ""}));
+    EXPECT_EQ(righe(documento, 68, 14),
+              (Righe{"---ARCO---", "2", "nodo iniziale", "1", "nodo finale", "3", "Lunghezz mtr",
+                     "50", "scabrezza", "90", "diametro mm", "150", "materiale m", "1,78"}));
     EXPECT_EQ(documento.riga(67), "2,00");
     EXPECT_EQ(documento.conta(), 82u);
 
@@ -106,7 +110,8 @@ TEST_F(FlussoRete, ReteCreataSalvataERiapertaUgualeNelleRigheENelDisegno) {
     FinestreProva riaperte;
     riaperte.servizi.fileDaAprire.push_back(file);
     clicca(riaperte.menu, "ApriReteIMG");
-    EXPECT_TRUE(riaperte.servizi.errori.isEmpty()) << riaperte.servizi.errori.join('\n').toStdString();
+    EXPECT_TRUE(riaperte.servizi.errori.isEmpty())
+        << riaperte.servizi.errori.join('\n').toStdString();
     EXPECT_EQ(riaperte.menu.datirete().righe(), documento.righe());
     EXPECT_EQ(riaperte.menu.numeroNodi(), 3);
     EXPECT_EQ(riaperte.menu.numeroArchi(), 2);
@@ -128,16 +133,20 @@ TEST_F(FlussoRete, NodoAnnullatoNonLasciaNumeroNeCerchioNeRecord) {
         nuovaRete(finestre, QStringLiteral("R"), QString());
         piazzaNodo(finestre, {50, 50}, StileNodo::Ordinario);
         quandoAperto<TinfoNODI>(chiudi);
-        QTest::mouseClick(&controllo<QWidget>(finestre.menu, "disegno"), Qt::LeftButton, {}, QPoint(200, 200));
+        QTest::mouseClick(&controllo<QWidget>(finestre.menu, "disegno"), Qt::LeftButton, {},
+                          QPoint(200, 200));
         EXPECT_EQ(finestre.menu.numeroNodi(), 1);
-        EXPECT_TRUE(riquadroDelColore(finestre.menu.tela().immagine(), Qt::black, QRect(185, 185, 31, 31)).isEmpty());
+        EXPECT_TRUE(
+            riquadroDelColore(finestre.menu.tela().immagine(), Qt::black, QRect(185, 185, 31, 31))
+                .isEmpty());
 
         QString numeroProposto;
         quandoAperto<TinfoNODI>([&numeroProposto](TinfoNODI& dialogo) {
             numeroProposto = controllo<QLabel>(dialogo, "nodoTXT").text();
             clicca(dialogo, "conferma");
         });
-        QTest::mouseClick(&controllo<QWidget>(finestre.menu, "disegno"), Qt::LeftButton, {}, QPoint(300, 300));
+        QTest::mouseClick(&controllo<QWidget>(finestre.menu, "disegno"), Qt::LeftButton, {},
+                          QPoint(300, 300));
         EXPECT_EQ(numeroProposto, QStringLiteral("2"));
         EXPECT_EQ(finestre.menu.datirete().contaMarcatori(marcatore::Nodo), 2u);
         EXPECT_EQ(finestre.menu.datirete().cercaNodo("2"), 28);
@@ -145,7 +154,7 @@ TEST_F(FlussoRete, NodoAnnullatoNonLasciaNumeroNeCerchioNeRecord) {
 }
 
 class AperturaRete : public FlussoRete {
-protected:
+  protected:
     // The window holds a 10-node network opened from "dieci.dri".
     void SetUp() override {
         Documento dieci = reteVuota();
@@ -237,7 +246,8 @@ TEST_F(AperturaRete, SfondoMancanteSegnalatoEReteDisegnataSulBianco) {
         numeroProposto = controllo<QLabel>(dialogo, "nodoTXT").text();
         dialogo.reject();
     });
-    QTest::mouseClick(&controllo<QWidget>(finestre.menu, "disegno"), Qt::LeftButton, {}, QPoint(500, 500));
+    QTest::mouseClick(&controllo<QWidget>(finestre.menu, "disegno"), Qt::LeftButton, {},
+                      QPoint(500, 500));
     EXPECT_EQ(numeroProposto, QStringLiteral("5"));
 }
 
@@ -248,7 +258,8 @@ TEST_F(AperturaRete, SfondoPresenteNellaCartellaDellaRete) {
     Documento rete = reteVuota(std::string("sito.bmp"));
     aggiungiNodo(rete, 1, 100, 100);
     apri(scrivi(QStringLiteral("consfondo.dri"), rete));
-    EXPECT_TRUE(finestre.servizi.errori.isEmpty()) << finestre.servizi.errori.join('\n').toStdString();
+    EXPECT_TRUE(finestre.servizi.errori.isEmpty())
+        << finestre.servizi.errori.join('\n').toStdString();
     EXPECT_EQ(colore(finestre.menu.tela().immagine(), 5, 5), QColor(10, 200, 30));
     EXPECT_TRUE(controllo<QToolButton>(finestre.menu, "CambiaSfondoIMG").isEnabled());
 }

@@ -11,9 +11,9 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ namespace bv::test {
 namespace {
 
 class Avvio : public ::testing::Test {
-protected:
+  protected:
     QApplication& applicazione = applicazioneWidget();
     ServiziFinti servizi;
     InsiemeFinestre insieme{servizi};
@@ -32,12 +32,13 @@ TEST_F(Avvio, FinestreCreateInOrdineESoloLaPrincipaleVisibile) {
     QStringList nomi;
     for (const auto& finestra : insieme.finestre()) {
         nomi.append(finestra->objectName());
-        EXPECT_EQ(finestra->isVisible(), finestra.get() == &insieme.menuGEN()) << finestra->objectName().toStdString();
+        EXPECT_EQ(finestra->isVisible(), finestra == &insieme.menuGEN())
+            << finestra->objectName().toStdString();
     }
     // The windows present keep this order; the main window comes first.
-    const QStringList ordine{"TmenuGEN",  "Tcalcolo",      "Tinformazioni",  "Tstampa", "TinfoNODI",
-                             "Tnuova",    "Tcurvepompe",   "TModificaNodi",  "TModificaArchi",
-                             "TRelazione", "TFormHint"};
+    const QStringList ordine{"TmenuGEN",       "Tcalcolo",   "Tinformazioni", "Tstampa",
+                             "TinfoNODI",      "Tnuova",     "Tcurvepompe",   "TModificaNodi",
+                             "TModificaArchi", "TRelazione", "TFormHint"};
     QStringList attese;
     for (const QString& nome : ordine) {
         if (nomi.contains(nome)) {
@@ -55,7 +56,7 @@ TEST_F(Avvio, FinestreCreateInOrdineESoloLaPrincipaleVisibile) {
 }
 
 TEST_F(Avvio, FinestraInformazioniSiChiudeSoloSullImmagineDiSfondo) {
-    auto& informazioni = insieme.finestra<Tinformazioni>();
+    auto& informazioni = insieme.informazioni();
     EXPECT_EQ(informazioni.versione(), QStringLiteral("versione  14-gen-2010"));
     EXPECT_EQ(informazioni.size(), QSize(719, 737));
     // White is see-through: the corner is outside the window's shape, the card inside it.
@@ -67,7 +68,8 @@ TEST_F(Avvio, FinestraInformazioniSiChiudeSoloSullImmagineDiSfondo) {
         auto& versione = controllo<QLabel>(finestra, "versioneTXT");
         QTest::mouseClick(&versione, Qt::LeftButton, {}, QPoint(5, 5));
         apertaDopoClickSulTesto = finestra.isVisible();
-        QTest::mouseClick(&controllo<QLabel>(finestra, "sfondo"), Qt::LeftButton, {}, QPoint(400, 300));
+        QTest::mouseClick(&controllo<QLabel>(finestra, "sfondo"), Qt::LeftButton, {},
+                          QPoint(400, 300));
     });
     insieme.menuGEN().show();
     controllo<QAbstractButton>(insieme.menuGEN(), "InfoIMG").click();
@@ -77,7 +79,7 @@ TEST_F(Avvio, FinestraInformazioniSiChiudeSoloSullImmagineDiSfondo) {
 }
 
 TEST_F(Avvio, LoStrumentoCalcolaApreLaFinestraDiCalcoloModale) {
-    auto& calcolo = insieme.finestra<Tcalcolo>();
+    auto& calcolo = insieme.calcolo();
     controllo<QPlainTextEdit>(calcolo, "datiottenuti").setPlainText(QStringLiteral("vecchio"));
 
     QWidget* modale = nullptr;

@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <map>
 
 #include "disegno/disegno_rete.h"
 #include "disegno/tela.h"
@@ -29,8 +28,16 @@ class ServiziPiattaforma;
 class TinfoNODI;
 class Tnuova;
 
-// Palette tools whose windows live outside the editor.
-enum class StrumentoEsterno { Calcola, StampaRete, Informazioni };
+// What the main window reaches in the other windows, given once the whole
+// window set exists. A palette tool without its action says it is not
+// available yet. A new window the palette opens is one more member here.
+struct CollegamentiMenu {
+    TinfoNODI* infoNODI = nullptr;      // node attributes, asked on placing a node
+    Tnuova* nuova = nullptr;            // "Nuova"
+    std::function<void()> calcola;      // "CalcolaReteIMG"
+    std::function<void()> stampaRete;   // "StampaReteIMG"
+    std::function<void()> informazioni; // "InfoIMG"
+};
 
 class TmenuGEN : public QWidget {
     Q_OBJECT
@@ -38,11 +45,8 @@ class TmenuGEN : public QWidget {
     explicit TmenuGEN(ServiziPiattaforma& servizi, QWidget* genitore = nullptr);
     ~TmenuGEN() override;
 
-    // The dialogs the editor opens; created after the main window.
-    void collegaDialoghi(TinfoNODI& infoNODI, Tnuova& nuova);
-    // What a palette tool of another window does; without one it says it is
-    // not available yet.
-    void collegaStrumento(StrumentoEsterno strumento, std::function<void()> azione);
+    // The windows created after this one; called once by the window set.
+    void collega(CollegamentiMenu collegamenti);
 
     Documento& datirete() { return datirete_; }
     const Documento& datirete() const { return datirete_; }
@@ -101,7 +105,7 @@ class TmenuGEN : public QWidget {
     void creaContenitori();
     void clickSuDisegno(QPoint posizione);
     void funzioneNonDisponibile();
-    void eseguiStrumento(StrumentoEsterno strumento);
+    void eseguiStrumento(const std::function<void()>& azione);
     void apriRete(const QString& percorso);
     void collegaNuova();
     void richiediDialoghi() const;
@@ -117,9 +121,7 @@ class TmenuGEN : public QWidget {
     QString ultimoFileSalvato_;
     QCursor cursore1_;
 
-    TinfoNODI* infoNODI_ = nullptr;
-    Tnuova* nuova_ = nullptr;
-    std::map<StrumentoEsterno, std::function<void()>> strumenti_;
+    CollegamentiMenu collegamenti_;
 
     AreaDisegno* disegno_ = nullptr;
     void (TmenuGEN::*clickDisegno_)(QPoint) = &TmenuGEN::disegnoClick;

@@ -1,17 +1,24 @@
 // The program's window set: every window is created once, in a fixed order,
 // wired to the others once all exist, and lives until the program ends.
+//
+// A new window is one member below (in its place in the creation order), one
+// accessor, its construction in the constructor and its links in collega().
 #pragma once
 
 #include <QWidget>
 
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 namespace bv {
 
 class ServiziPiattaforma;
+class Tcalcolo;
+class Tcurvepompe;
+class TinfoNODI;
+class Tinformazioni;
 class TmenuGEN;
+class Tnuova;
 
 class InsiemeFinestre {
   public:
@@ -21,24 +28,29 @@ class InsiemeFinestre {
     InsiemeFinestre& operator=(const InsiemeFinestre&) = delete;
 
     ServiziPiattaforma& servizi() { return servizi_; }
-    TmenuGEN& menuGEN();
-
-    // The one window of this class.
-    template <typename Finestra> Finestra& finestra() {
-        for (const auto& creata : finestre_) {
-            if (auto* trovata = dynamic_cast<Finestra*>(creata.get())) {
-                return *trovata;
-            }
-        }
-        throw std::logic_error("finestra non ancora creata");
-    }
+    TmenuGEN& menuGEN() { return *menuGEN_; }
+    Tcalcolo& calcolo() { return *calcolo_; }
+    Tinformazioni& informazioni() { return *informazioni_; }
+    TinfoNODI& infoNODI() { return *infoNODI_; }
+    Tnuova& nuova() { return *nuova_; }
+    Tcurvepompe& curvePompe() { return *curvePompe_; }
 
     // Windows in creation order (the main window first).
-    const std::vector<std::unique_ptr<QWidget>>& finestre() const { return finestre_; }
+    std::vector<QWidget*> finestre() const;
 
   private:
+    // What each window needs from the windows created after it.
+    void collega();
+
     ServiziPiattaforma& servizi_;
-    std::vector<std::unique_ptr<QWidget>> finestre_;
+    // Created in this order and destroyed in the reverse one: the dialogs go
+    // before the main window, their parent.
+    std::unique_ptr<TmenuGEN> menuGEN_;
+    std::unique_ptr<Tcalcolo> calcolo_;
+    std::unique_ptr<Tinformazioni> informazioni_;
+    std::unique_ptr<TinfoNODI> infoNODI_;
+    std::unique_ptr<Tnuova> nuova_;
+    std::unique_ptr<Tcurvepompe> curvePompe_;
 };
 
 // Shows the main window centred on the screen.
