@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "common/errori.h"
+#include "disegno/aspetto.h"
 #include "document/tracciato.h"
 
 namespace bv {
@@ -22,11 +23,6 @@ constexpr int ScostamentoNumeroX = -6;
 constexpr int ScostamentoNumeroY = -7;
 // Fewer lines than this hold no network: only part of a header.
 constexpr std::size_t RigheMinimeRete = 6;
-
-const QColor Blu(0, 0, 255);
-const QColor AzzurroSerbatoio(79, 167, 255);
-const QColor VerdePompa(0, 128, 0);
-const QColor VerdeChiaroPompa(193, 255, 132);
 
 // A whole value as an int, or "Invalid floating point operation" when it does
 // not fit (a node far out at the edge of the int range, or a non-finite offset).
@@ -63,12 +59,12 @@ void disegnaNodo(Tela& tela, Punto centro, StileNodo stile, std::string_view num
         tela.impostaPenna(Qt::black, 1);
         break;
     case StileNodo::Serbatoio:
-        tela.impostaPenna(Blu, 2);
-        tela.impostaPennelloPieno(AzzurroSerbatoio);
+        tela.impostaPenna(aspetto::BluTubazione, 2);
+        tela.impostaPennelloPieno(aspetto::AzzurroSerbatoio);
         break;
     case StileNodo::Pompa:
-        tela.impostaPenna(VerdePompa, 2);
-        tela.impostaPennelloPieno(VerdeChiaroPompa);
+        tela.impostaPenna(aspetto::VerdePompa, 2);
+        tela.impostaPennelloPieno(aspetto::VerdeChiaroPompa);
         break;
     case StileNodo::Nessuno:
         break;
@@ -91,7 +87,7 @@ QPoint puntoSpostato(Punto punto, int dx, int dy) {
 }
 
 void disegnaTubazione(Tela& tela, Punto da, Punto a) {
-    tela.impostaPenna(Blu, 1);
+    tela.impostaPenna(aspetto::BluTubazione, 1);
     tela.linea(QPoint(da.x, da.y), QPoint(a.x, a.y));
 }
 

@@ -2,6 +2,7 @@
 // with a dark outline drawing, so every tool reads at a glance.
 #include "icone_palette.h"
 
+#include "disegno/aspetto.h"
 #include "disegno/icone.h"
 
 #include <QHash>
@@ -59,13 +60,13 @@ void matita(QPainter& p) {
 }
 
 void reteMinima(QPainter& p) {
-    p.setPen(QPen(QColor(0, 0, 255), 1.5));
+    p.setPen(QPen(aspetto::BluTubazione, 1.5));
     p.drawLine(10, 12, 30, 14);
     p.drawLine(10, 12, 14, 30);
     p.setPen(QPen(TrattoIcone, 1.5));
     nodo(p, QPointF(10, 12), Qt::white);
     nodo(p, QPointF(30, 14), Acqua);
-    nodo(p, QPointF(14, 30), QColor(193, 255, 132));
+    nodo(p, QPointF(14, 30), aspetto::VerdeChiaroPompa);
 }
 
 const QHash<QString, PitturaIcona>& pitture() {
@@ -121,7 +122,7 @@ const QHash<QString, PitturaIcona>& pitture() {
          }},
         {QStringLiteral("ModificaArchiIMG"),
          [](QPainter& p) {
-             p.setPen(QPen(QColor(0, 0, 255), 2));
+             p.setPen(QPen(aspetto::BluTubazione, 2));
              p.drawLine(9, 28, 29, 9);
              p.setPen(QPen(TrattoIcone, 1.5));
              nodo(p, QPointF(9, 28), Qt::white);

@@ -1,5 +1,6 @@
 // Pump-curve dialog: "H [m]" and "Qp [mc/sec]" columns of six rows each.
 #include "editor/tcurvepompe.h"
+#include "disegno/aspetto.h"
 
 #include "common/numeri.h"
 #include "document/documento.h"
@@ -15,7 +16,7 @@ namespace bv {
 Tcurvepompe::Tcurvepompe(Documento& datirete, ServiziPiattaforma& servizi, QWidget* genitore)
     : QDialog(genitore), datirete_(datirete), servizi_(servizi) {
     setObjectName(QStringLiteral("Tcurvepompe"));
-    preparaFinestra(this, QStringLiteral("Curva caratteristica"), 223, 343, QColor(160, 255, 66));
+    preparaFinestra(this, QStringLiteral("Curva caratteristica"), 223, 343, aspetto::VerdeFinestra);
     creaControlli();
 }
 

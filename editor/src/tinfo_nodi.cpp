@@ -3,6 +3,7 @@
 #include "editor/tinfo_nodi.h"
 
 #include "common/numeri.h"
+#include "disegno/aspetto.h"
 #include "document/documento.h"
 #include "document/tracciato.h"
 #include "editor/controlli.h"
@@ -20,13 +21,6 @@ namespace {
 
 const QColor ColoreEtichette(0, 128, 192);
 const QColor ColoreValori(Qt::darkBlue);
-const QColor ColoreCaselle(255, 128, 0);
-
-void colora(QWidget* controllo, const QColor& colore) {
-    QPalette tavolozza = controllo->palette();
-    tavolozza.setColor(QPalette::WindowText, colore);
-    controllo->setPalette(tavolozza);
-}
 
 QFont caratteriEtichette() {
     QFont carattere(QStringLiteral("Lucida Console"));
@@ -38,7 +32,7 @@ QLabel* etichettaColorata(QWidget* genitore, const QString& testo, int x, int y,
                           const QColor& colore) {
     QLabel* risultato = etichetta(genitore, testo, x, y);
     risultato->setFont(caratteriEtichette());
-    colora(risultato, colore);
+    colora(risultato, QPalette::WindowText, colore);
     risultato->adjustSize();
     return risultato;
 }
@@ -58,12 +52,12 @@ QLabel* icona(QWidget* genitore, int y, StileNodo stile) {
     pittore.setRenderHint(QPainter::Antialiasing);
     switch (stile) {
     case StileNodo::Serbatoio:
-        pittore.setPen(QPen(QColor(0, 0, 255), 2));
-        pittore.setBrush(QColor(79, 167, 255));
+        pittore.setPen(QPen(aspetto::BluTubazione, 2));
+        pittore.setBrush(aspetto::AzzurroSerbatoio);
         break;
     case StileNodo::Pompa:
-        pittore.setPen(QPen(QColor(0, 128, 0), 2));
-        pittore.setBrush(QColor(193, 255, 132));
+        pittore.setPen(QPen(aspetto::VerdePompa, 2));
+        pittore.setBrush(aspetto::VerdeChiaroPompa);
         break;
     default:
         pittore.setPen(QPen(Qt::black, 1));
@@ -85,7 +79,7 @@ QCheckBox* casella(QWidget* genitore, const QString& nome, const QString& testo,
     QFont carattere = caratteriEtichette();
     carattere.setPixelSize(15); // leaves room for the value boxes on the same rows
     risultato->setFont(carattere);
-    colora(risultato, ColoreCaselle);
+    colora(risultato, QPalette::WindowText, aspetto::Arancio);
     risultato->move(x, y);
     risultato->adjustSize();
     return risultato;
@@ -96,7 +90,7 @@ QCheckBox* casella(QWidget* genitore, const QString& nome, const QString& testo,
 TinfoNODI::TinfoNODI(Documento& datirete, ServiziPiattaforma& servizi, QWidget* genitore)
     : QDialog(genitore), datirete_(datirete), servizi_(servizi) {
     setObjectName(QStringLiteral("TinfoNODI"));
-    preparaFinestra(this, QStringLiteral("Attributi del nodo"), 401, 219, QColor(160, 255, 66));
+    preparaFinestra(this, QStringLiteral("Attributi del nodo"), 401, 219, aspetto::VerdeFinestra);
     creaControlli();
 }
 

@@ -1,6 +1,7 @@
 // The main window's construction: palette, pipe panel and drawing area at
 // their fixed pixel positions, and the palette's tools.
 #include "editor/tmenu_gen.h"
+#include "disegno/aspetto.h"
 
 #include "area_disegno.h"
 #include "cursore_mouse.h"
@@ -56,7 +57,7 @@ TmenuGEN::TmenuGEN(ServiziPiattaforma& servizi, QWidget* genitore)
     setObjectName(QStringLiteral("TmenuGEN"));
     preparaFinestra(
         this, QStringLiteral("Brennvale Modellizzatore di Reti Idriche    versione  14-1-2010"),
-        784, 548, QColor(160, 255, 66));
+        784, 548, aspetto::VerdeFinestra);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     creaContenitori();
     creaPalette();
@@ -84,9 +85,7 @@ void TmenuGEN::creaContenitori() {
         contenitore->setObjectName(QStringLiteral("contenitore%1").arg(numero++));
         contenitore->setFrameStyle(QFrame::Panel | QFrame::Raised);
         contenitore->setGeometry(riquadro);
-        QPalette tavolozza = contenitore->palette();
-        tavolozza.setColor(QPalette::Window, QColor(134, 226, 52));
-        contenitore->setPalette(tavolozza);
+        colora(contenitore, QPalette::Window, aspetto::VerdePannelli);
         contenitore->setAutoFillBackground(true);
     }
 }
@@ -94,15 +93,9 @@ void TmenuGEN::creaContenitori() {
 void TmenuGEN::creaPalette() {
     for (const VocePalette& voce : Palette) {
         const QString nome = QString::fromLatin1(voce.nome);
-        auto* strumento = new QToolButton(this);
-        strumento->setObjectName(nome);
-        strumento->setGeometry(voce.x, voce.y, 42, 42);
-        strumento->setIcon(QIcon(iconaPalette(nome)));
-        strumento->setIconSize(QSize(42, 42));
-        strumento->setAutoRaise(true);
-        strumento->setFocusPolicy(Qt::NoFocus);
-        connect(strumento, &QToolButton::clicked, this, protetto(this, servizi_, voce.gestore));
-        palette_.append(strumento);
+        QToolButton* pulsante = strumento(this, nome, iconaPalette(nome), voce.x, voce.y, 42);
+        connect(pulsante, &QToolButton::clicked, this, protetto(this, servizi_, voce.gestore));
+        palette_.append(pulsante);
 
         QLabel* didascalia =
             etichetta(this, QString::fromLatin1(voce.didascalia), voce.x - 4, voce.y + 44);

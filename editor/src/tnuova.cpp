@@ -2,6 +2,7 @@
 // picture has actually loaded as a bitmap, so a network never records a
 // picture that cannot be shown.
 #include "editor/tnuova.h"
+#include "disegno/aspetto.h"
 
 #include "common/numeri.h"
 #include "disegno/disegno_rete.h"
@@ -30,7 +31,7 @@ constexpr int MassimoPompe = 20;
 Tnuova::Tnuova(Documento& datirete, ServiziPiattaforma& servizi, QWidget* genitore)
     : QDialog(genitore), datirete_(datirete), servizi_(servizi) {
     setObjectName(QStringLiteral("Tnuova"));
-    preparaFinestra(this, QStringLiteral("Dati di una Nuova Rete"), 347, 199, QColor(255, 128, 0));
+    preparaFinestra(this, QStringLiteral("Dati di una Nuova Rete"), 347, 199, aspetto::Arancio);
     creaControlli();
 }
 

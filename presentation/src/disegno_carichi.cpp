@@ -32,7 +32,7 @@ QString testoEtichetta(const char* prefisso, double valore) {
 }
 
 void impostaStileEtichetta(Tela& tela, bool fuori) {
-    tela.impostaColoreCarattere(fuori ? risultati::Rosso : risultati::BluNotte);
+    tela.impostaColoreCarattere(fuori ? aspetto::RossoFuoriLimite : aspetto::BluNotte);
     tela.impostaAltezzaCarattere(AltezzaEtichetta);
     tela.impostaPennelloTrasparente();
 }

@@ -22,12 +22,12 @@ void segnaTubazioni(Tela& tela, const DatiRisultati& dati, PuntoEtichetta& etich
         }
         const bool fuori =
             VelocitaFuoriLimiti(dati.stato.velocita(t), dati.limiti.VminTXT, dati.limiti.VmaxTXT);
-        tela.impostaPenna(fuori ? risultati::Rosso : risultati::Blu, 1);
+        tela.impostaPenna(fuori ? aspetto::RossoFuoriLimite : aspetto::BluTubazione, 1);
         tela.linea(QPoint(estremi.monte.x, estremi.monte.y),
                    QPoint(estremi.valle.x, estremi.valle.y));
         puntoSuSegmento(etichetta, estremi.valle.x, estremi.valle.y, estremi.monte.x,
                         estremi.monte.y, DistanzaPunto);
-        tela.impostaPennelloPieno(fuori ? risultati::Marrone : risultati::BluNotte);
+        tela.impostaPennelloPieno(fuori ? aspetto::Marrone : aspetto::BluNotte);
         disegnaCerchio(tela, {etichetta.X, etichetta.Y}, RaggioPunto);
     }
 }
@@ -43,7 +43,7 @@ void cerchiaNodiFuoriLimiti(Tela& tela, const DatiRisultati& dati) {
         }
         const int numero = static_cast<int>(k) + 1;
         risultati::localizzaNodo(dati.documento, numero, posizione);
-        tela.impostaPenna(risultati::Rosso, 1);
+        tela.impostaPenna(aspetto::RossoFuoriLimite, 1);
         disegnaNodo(tela, posizione, StileNodo::Nessuno, TestoDaIntero(numero));
     }
 }

@@ -1,19 +1,13 @@
-// What the direction marks and the result labels share: their colours, how far
+// What the direction marks and the result labels share: how far
 // they may walk the solver's tables, and the located ends of each pipe.
 #pragma once
 
-#include <QColor>
-
 #include <cstddef>
 
+#include "disegno/aspetto.h"
 #include "presentation/disegno_risultati.h"
 
 namespace bv::risultati {
-
-inline const QColor Blu{0, 0, 255};
-inline const QColor Rosso{255, 0, 0};
-inline const QColor BluNotte{0, 0, 128};
-inline const QColor Marrone{128, 0, 0};
 
 // The counters, never beyond what the tables hold.
 std::size_t tubazioniDaVisitare(const DatiRisultati& dati);

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QToolButton>
 #include <QWidget>
 
 namespace bv {
@@ -13,10 +14,26 @@ void preparaFinestra(QWidget* finestra, const QString& titolo, int larghezza, in
                      const QColor& sfondo) {
     finestra->setWindowTitle(titolo);
     finestra->setFixedSize(larghezza, altezza);
-    QPalette tavolozza = finestra->palette();
-    tavolozza.setColor(QPalette::Window, sfondo);
-    finestra->setPalette(tavolozza);
+    colora(finestra, QPalette::Window, sfondo);
     finestra->setAutoFillBackground(true);
+}
+
+QToolButton* strumento(QWidget* genitore, const QString& nome, const QPixmap& icona, int x, int y,
+                       int lato) {
+    auto* pulsante = new QToolButton(genitore);
+    pulsante->setObjectName(nome);
+    pulsante->setGeometry(x, y, lato, lato);
+    pulsante->setIcon(QIcon(icona));
+    pulsante->setIconSize(QSize(lato, lato));
+    pulsante->setAutoRaise(true);
+    pulsante->setFocusPolicy(Qt::NoFocus);
+    return pulsante;
+}
+
+void colora(QWidget* controllo, QPalette::ColorRole ruolo, const QColor& colore) {
+    QPalette tavolozza = controllo->palette();
+    tavolozza.setColor(ruolo, colore);
+    controllo->setPalette(tavolozza);
 }
 
 QLabel* etichetta(QWidget* genitore, const QString& testo, int x, int y) {

@@ -1,6 +1,7 @@
-// Simple line drawings on a light tile, one per tool of the calculation window.
+// Line drawings on a transparent ground, one per tool of the calculation window.
 #include "icone_calcolo.h"
 
+#include "disegno/aspetto.h"
 #include "disegno/icone.h"
 
 #include <QHash>
@@ -11,7 +12,6 @@
 namespace bv {
 namespace {
 
-const QColor Blu(0, 0, 255);
 const QColor Rosso(255, 0, 0);
 
 void foglioConRighe(QPainter& p, int righe) {
@@ -37,7 +37,7 @@ void salva(QPainter& p) {
 
 void risultati(QPainter& p) {
     // Two pipes with their direction dots and a failing node ringed in red.
-    p.setPen(QPen(Blu, 1.5));
+    p.setPen(QPen(aspetto::BluTubazione, 1.5));
     p.drawLine(9, 32, 21, 12);
     p.drawLine(21, 12, 34, 30);
     p.setPen(QPen(TrattoIcone, 1));
@@ -48,7 +48,7 @@ void risultati(QPainter& p) {
     p.setPen(QPen(Rosso, 1.5));
     p.drawEllipse(QPointF(34, 30), 4.5, 4.5);
     p.setPen(QPen(TrattoIcone, 1));
-    p.setBrush(QColor(79, 167, 255));
+    p.setBrush(aspetto::AzzurroSerbatoio);
     p.drawEllipse(QPointF(21, 12), 4.5, 4.5);
     p.setBrush(Qt::white);
     p.drawEllipse(QPointF(9, 32), 4.5, 4.5);
@@ -93,11 +93,11 @@ QPixmap iconaCalcolo(const QString& nomePulsante) {
 
 QPixmap sfondoCalcolo(int larghezza, int altezza) {
     QPixmap sfondo(larghezza, altezza);
-    sfondo.fill(QColor(160, 255, 66));
+    sfondo.fill(aspetto::VerdeFinestra);
     QPainter p(&sfondo);
     QLinearGradient banda(0, 0, 0, 62);
-    banda.setColorAt(0, QColor(215, 255, 175));
-    banda.setColorAt(1, QColor(160, 255, 66));
+    banda.setColorAt(0, aspetto::VerdeChiaroFinestra);
+    banda.setColorAt(1, aspetto::VerdeFinestra);
     p.fillRect(0, 0, larghezza, 62, banda);
     return sfondo;
 }

@@ -6,9 +6,9 @@
 
 namespace bv {
 
-// The 42 x 42 picture of the tool with this object name ("CalcolaReteIMG",
-// "SalvaRisultatiIMG", "DisegnaCarichiIMG", "StampaIMG", "CreaRelazioneIMG");
-// a blank tile for any other name.
+// The 42 x 42 picture, on a transparent ground, of the tool with this object name
+// ("CalcolaReteIMG", "SalvaRisultatiIMG", "DisegnaCarichiIMG", "StampaIMG", "CreaRelazioneIMG"); an
+// empty picture for any other name.
 QPixmap iconaCalcolo(const QString& nomePulsante);
 
 // The window's background: its green with a lighter band behind the tools.

@@ -2,6 +2,7 @@
 // position, the connections, and what opening the window resets.
 #include "finestra/tcalcolo.h"
 
+#include "disegno/aspetto.h"
 #include "editor/controlli.h"
 #include "editor/gestione_errori.h"
 #include "icone_calcolo.h"
@@ -93,18 +94,6 @@ void entraFino(QLabel* etichetta, int limite) {
     etichetta->adjustSize();
 }
 
-QFont caratterePagina() {
-    QFont carattere(QStringLiteral("Lucida Console"));
-    carattere.setPixelSize(12);
-    return carattere;
-}
-
-void colora(QWidget* controllo, QPalette::ColorRole ruolo, const QColor& colore) {
-    QPalette tavolozza = controllo->palette();
-    tavolozza.setColor(ruolo, colore);
-    controllo->setPalette(tavolozza);
-}
-
 QLineEdit* campoLimite(QWidget* genitore, const QString& nome, int x, int y, const QString& testo,
                        const QString& suggerimento) {
     QLineEdit* limite = campo(genitore, nome, x, y, 36, 21, testo);
@@ -128,7 +117,7 @@ Tcalcolo::Tcalcolo(VistaRete rete, ServiziPiattaforma& servizi, QWidget* genitor
     : QDialog(genitore), rete_(std::move(rete)), servizi_(servizi) {
     setObjectName(QStringLiteral("Tcalcolo"));
     preparaFinestra(this, QStringLiteral("Risoluzione Rete Idrica"), Larghezza, Altezza,
-                    QColor(160, 255, 66));
+                    aspetto::VerdeFinestra);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     setModal(true);
 
@@ -155,15 +144,9 @@ void Tcalcolo::creaPulsanti() {
     for (std::size_t i = 0; i < std::size(Strumenti); ++i) {
         const VoceStrumento& voce = Strumenti[i];
         const QString nome = QString::fromLatin1(voce.nome);
-        auto* strumento = new QToolButton(this);
-        strumento->setObjectName(nome);
-        strumento->setGeometry(voce.x, 3, LatoStrumento, LatoStrumento);
-        strumento->setIcon(QIcon(iconaCalcolo(nome)));
-        strumento->setIconSize(QSize(LatoStrumento, LatoStrumento));
-        strumento->setAutoRaise(true);
-        strumento->setCursor(Qt::PointingHandCursor);
-        strumento->setFocusPolicy(Qt::NoFocus);
-        *pulsanti[i] = strumento;
+        QToolButton* pulsante = strumento(this, nome, iconaCalcolo(nome), voce.x, 3, LatoStrumento);
+        pulsante->setCursor(Qt::PointingHandCursor);
+        *pulsanti[i] = pulsante;
 
         // The caption is centred under its button, one tool step wide.
         auto* didascalia = new QLabel(QString::fromLatin1(voce.didascalia), this);
@@ -173,7 +156,7 @@ void Tcalcolo::creaPulsanti() {
         didascalia->setGeometry(voce.x + (LatoStrumento - PassoStrumenti) / 2, CimaDidascalie,
                                 PassoStrumenti, QFontMetrics(caratterePiccolo).height());
         didascalia->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        colora(didascalia, QPalette::WindowText, QColor(0, 0, 64));
+        colora(didascalia, QPalette::WindowText, aspetto::BluDidascalie);
     }
 }
 
@@ -222,7 +205,7 @@ void Tcalcolo::creaListato() {
     datiottenuti_->setLineWrapMode(QPlainTextEdit::NoWrap);
     datiottenuti_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     datiottenuti_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    datiottenuti_->setFont(caratterePagina());
+    datiottenuti_->setFont(aspetto::carattereListato());
     colora(datiottenuti_, QPalette::Base, Qt::black);
     colora(datiottenuti_, QPalette::Text, QColor(0, 159, 0));
     datiottenuti_->setToolTip(suggerimentoSemplice(QStringLiteral("risultati di calcolo")));
@@ -247,7 +230,7 @@ void Tcalcolo::creaListato() {
 void Tcalcolo::creaNascosti() {
     DisegnaVersi_ = pulsante(this, QStringLiteral("DisegnaVersi"),
                              QStringLiteral("Disegna Versi e verifiche"), 26, 435, 137, 25);
-    colora(DisegnaVersi_, QPalette::ButtonText, QColor(0, 128, 0));
+    colora(DisegnaVersi_, QPalette::ButtonText, aspetto::VerdePompa);
     DisegnaVersi_->setToolTip(
         suggerimentoSemplice(QStringLiteral("segna sulla rete gli archi congestionati")));
     DisegnaVersi_->hide();
@@ -257,7 +240,7 @@ void Tcalcolo::creaNascosti() {
     datiottenutiSTAMPA_->setObjectName(QStringLiteral("datiottenutiSTAMPA"));
     datiottenutiSTAMPA_->setGeometry(8, 392, 575, 39);
     datiottenutiSTAMPA_->setAcceptRichText(false);
-    datiottenutiSTAMPA_->setFont(caratterePagina());
+    datiottenutiSTAMPA_->setFont(aspetto::carattereListato());
     colora(datiottenutiSTAMPA_, QPalette::Text, Qt::black);
     datiottenutiSTAMPA_->hide();
 

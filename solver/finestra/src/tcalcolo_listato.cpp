@@ -2,6 +2,7 @@
 // with a tab before every line and the program's footer.
 #include "finestra/tcalcolo.h"
 
+#include "disegno/aspetto.h"
 #include "document/file_rete.h"
 #include "editor/servizi_piattaforma.h"
 
@@ -33,9 +34,7 @@ constexpr qreal Margine = PuntiPerPollice * 2.0 / 2.54;
 
 void stampaDocumento(const QTextDocument& origine, QPrinter& stampante) {
     std::unique_ptr<QTextDocument> copia(origine.clone());
-    QFont carattere(QStringLiteral("Lucida Console"));
-    carattere.setPixelSize(12);
-    copia->setDefaultFont(carattere);
+    copia->setDefaultFont(aspetto::carattereListato());
     QTextOption opzioni = copia->defaultTextOption();
     opzioni.setTabStopDistance(MezzoPollice);
     copia->setDefaultTextOption(opzioni);

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
+#include <QPixmap>
 #include <QString>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 class QWidget;
 
 namespace bv {
@@ -24,6 +27,14 @@ QLineEdit* campo(QWidget* genitore, const QString& nome, int x, int y, int largh
 
 QPushButton* pulsante(QWidget* genitore, const QString& nome, const QString& testo, int x, int y,
                       int larghezza, int altezza);
+
+// A flat square tool button of side `lato` at (x, y), showing its picture at
+// full size; it never takes the keyboard focus.
+QToolButton* strumento(QWidget* genitore, const QString& nome, const QPixmap& icona, int x, int y,
+                       int lato);
+
+// Sets one colour role of a control's palette (text, button text, ...).
+void colora(QWidget* controllo, QPalette::ColorRole ruolo, const QColor& colore);
 
 // A tooltip that shows the text as it stands, never read as rich text.
 QString suggerimentoSemplice(const QString& testo);
