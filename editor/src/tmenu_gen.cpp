@@ -8,6 +8,7 @@
 #include "editor/controlli.h"
 #include "editor/gestione_errori.h"
 #include "editor/servizi_piattaforma.h"
+#include "editor/testi_finestre.h"
 #include "icone_palette.h"
 #include "immagine_nodo.h"
 
@@ -212,7 +213,7 @@ void TmenuGEN::clickSuDisegno(QPoint posizione) {
 void TmenuGEN::ProceduraVuotaClick(QPoint) {}
 
 void TmenuGEN::funzioneNonDisponibile() {
-    servizi_.avviso(this, QStringLiteral("Funzione non ancora disponibile"));
+    servizi_.avviso(this, testi::FunzioneNonDisponibile);
 }
 
 void TmenuGEN::eseguiStrumento(const std::function<void()>& azione) {

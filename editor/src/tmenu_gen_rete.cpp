@@ -5,6 +5,7 @@
 #include "document/file_rete.h"
 #include "document/tracciato.h"
 #include "editor/servizi_piattaforma.h"
+#include "editor/testi_finestre.h"
 #include "editor/tnuova.h"
 
 #include <QDialog>
@@ -14,12 +15,6 @@
 #include <stdexcept>
 
 namespace bv {
-namespace {
-
-const QString TitoloDialoghi = QStringLiteral("Brennvale Modellizzatore di Reti idriche");
-const QString FiltroReti = QStringLiteral("Brennvale Rete Stradale (*.dri)");
-
-} // namespace
 
 void TmenuGEN::richiediDialoghi() const {
     if (collegamenti_.infoNODI == nullptr || collegamenti_.nuova == nullptr) {
@@ -56,10 +51,10 @@ void TmenuGEN::NuovaReteIMGClick() {
 }
 
 void TmenuGEN::ApriReteIMGClick() {
-    const auto scelto =
-        servizi_.scegliFileDaAprire(this, {TitoloDialoghi, FiltroReti, ultimoFileAperto_, {}});
+    const auto scelto = servizi_.scegliFileDaAprire(
+        this, {testi::TitoloDialoghiRete, testi::FiltroReti, ultimoFileAperto_, {}});
     if (!scelto || scelto->isEmpty()) {
-        servizi_.avviso(this, QStringLiteral("nessun file selezionato"));
+        servizi_.avviso(this, testi::NessunFileSelezionato);
         return;
     }
     apriRete(*scelto);
@@ -99,7 +94,7 @@ void TmenuGEN::SalvaReteIMGClick() {
     const QString proposto =
         ultimoFileSalvato_.isEmpty() ? QStringLiteral("DatiRete") : ultimoFileSalvato_;
     const auto scelto = servizi_.scegliFileDaSalvare(
-        this, {TitoloDialoghi, FiltroReti, proposto, QStringLiteral("dri")});
+        this, {testi::TitoloDialoghiRete, testi::FiltroReti, proposto, QStringLiteral("dri")});
     if (!scelto || scelto->isEmpty()) {
         return;
     }

@@ -11,6 +11,7 @@
 #include "editor/gestione_errori.h"
 #include "editor/servizi_piattaforma.h"
 #include "editor/tcurvepompe.h"
+#include "editor/testi_finestre.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -77,8 +78,7 @@ std::optional<QString> Tnuova::sfondoScelto() const {
 }
 
 void Tnuova::CaricaUnoSfondoClick() {
-    const FiltroFile filtro{QStringLiteral("Brennvale Modellizzatore di Reti idriche"),
-                            QStringLiteral("Bitmaps (*.bmp)"), percorsoSfondo_,
+    const FiltroFile filtro{testi::TitoloDialoghiRete, testi::FiltroBitmap, percorsoSfondo_,
                             QStringLiteral("bmp")};
     const auto scelto = servizi_.scegliFileDaAprire(this, filtro);
     if (!scelto || scelto->isEmpty()) {

@@ -5,6 +5,7 @@
 #include "disegno/aspetto.h"
 #include "document/file_rete.h"
 #include "editor/servizi_piattaforma.h"
+#include "editor/testi_finestre.h"
 
 #include <QFileInfo>
 #include <QPrinter>
@@ -50,8 +51,7 @@ void stampaDocumento(const QTextDocument& origine, QPrinter& stampante) {
 } // namespace
 
 void Tcalcolo::SalvaRisultatiIMGClick() {
-    const FiltroFile filtro{QStringLiteral("Brennvale Modellizzatore di Reti Stradali"),
-                            QStringLiteral("Semplice file di testo (*.txt)"),
+    const FiltroFile filtro{testi::TitoloSalvaRisultati, testi::FiltroTesto,
                             QStringLiteral("Risultati"), QStringLiteral("txt")};
     const auto scelto = servizi_.scegliFileDaSalvare(this, filtro);
     if (!scelto) {

@@ -2,6 +2,7 @@
 #include "finestra/tcalcolo.h"
 
 #include "editor/servizi_piattaforma.h"
+#include "editor/testi_finestre.h"
 #include "presentation/disegno_risultati.h"
 
 #include <QLineEdit>
@@ -51,7 +52,7 @@ bool Tcalcolo::richiediCalcoloValido() {
     if (calcoloValido()) {
         return true;
     }
-    servizi_.avviso(this, QStringLiteral("Eseguire prima il calcolo della rete"));
+    servizi_.avviso(this, testi::EseguirePrimaIlCalcolo);
     return false;
 }
 
@@ -69,7 +70,7 @@ void Tcalcolo::CreaRelazioneIMGClick() {
     if (!richiediCalcoloValido()) {
         return;
     }
-    servizi_.avviso(this, QStringLiteral("Relazione tecnica non ancora disponibile"));
+    servizi_.avviso(this, testi::RelazioneNonDisponibile);
 }
 
 } // namespace bv
