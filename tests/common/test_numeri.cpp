@@ -3,6 +3,7 @@
 #include "common/errori.h"
 #include "common/numeri.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +13,9 @@
 
 namespace bv {
 namespace {
+
+using testing::StrEq;
+using testing::ThrowsMessage;
 
 // ---------------------------------------------------------------- ValoreDaTesto
 
@@ -27,13 +31,9 @@ TEST_P(LetturaDecimale, ArrotondaAlDecimillesimoOppureRifiuta) {
     if (caso.decimiMillesimi) {
         EXPECT_EQ(DecimiMillesimiDaTesto(caso.testo), *caso.decimiMillesimi) << caso.testo;
     } else {
-        try {
-            DecimiMillesimiDaTesto(caso.testo);
-            FAIL() << "accettato: " << caso.testo;
-        } catch (const ErroreConversione& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      "'" + std::string(caso.testo) + "' is not a valid floating point value");
-        }
+        EXPECT_THAT([&] { DecimiMillesimiDaTesto(caso.testo); },
+                    ThrowsMessage<ErroreConversione>(StrEq(
+                        "'" + std::string(caso.testo) + "' is not a valid floating point value")));
     }
 }
 
@@ -94,12 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TestoDaValore, FuoriDalCampoEOperazioneNonValida) {
     for (double v : {1e15, -1e15, std::numeric_limits<double>::infinity(), std::nan("")}) {
-        try {
-            TestoDaValore(v);
-            FAIL() << v;
-        } catch (const ErroreAritmetico& e) {
-            EXPECT_STREQ(e.what(), "Invalid floating point operation");
-        }
+        EXPECT_THAT([&] { TestoDaValore(v); },
+                    ThrowsMessage<ErroreAritmetico>(StrEq("Invalid floating point operation")))
+            << v;
     }
 }
 
@@ -156,18 +153,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoPotenza{4, 0.5, 2},    CasoPotenza{0.025, 2.0 / 3.0, 0.085498797333834853}));
 
 TEST(Potenza, ErroriDellaBaseNegativaEDelloZeroAllaMenoUno) {
-    try {
-        Potenza(-2, 0.5);
-        FAIL();
-    } catch (const ErroreAritmetico& e) {
-        EXPECT_STREQ(e.what(), "Invalid floating point operation");
-    }
-    try {
-        Potenza(0, -1);
-        FAIL();
-    } catch (const ErroreAritmetico& e) {
-        EXPECT_STREQ(e.what(), "Floating point division by zero");
-    }
+    EXPECT_THAT([] { Potenza(-2, 0.5); },
+                ThrowsMessage<ErroreAritmetico>(StrEq("Invalid floating point operation")));
+    EXPECT_THAT([] { Potenza(0, -1); },
+                ThrowsMessage<ErroreAritmetico>(StrEq("Floating point division by zero")));
 }
 
 // ---------------------------------------------------------------- integers
@@ -184,12 +173,9 @@ TEST_P(LetturaIntera, SoloCifreDecimali) {
     if (c.valore) {
         EXPECT_EQ(InteroDaTesto(c.testo), *c.valore);
     } else {
-        try {
-            InteroDaTesto(c.testo);
-            FAIL() << "accettato: " << c.testo;
-        } catch (const ErroreConversione& e) {
-            EXPECT_EQ(std::string(e.what()), "''" + std::string(c.testo) + "'' is not a valid integer value");
-        }
+        EXPECT_THAT([&] { InteroDaTesto(c.testo); },
+                    ThrowsMessage<ErroreConversione>(
+                        StrEq("''" + std::string(c.testo) + "'' is not a valid integer value")));
     }
 }
 

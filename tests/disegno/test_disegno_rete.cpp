@@ -1,6 +1,7 @@
 // Painting the network from the document, and the point along a pipe.
 #include "disegno/disegno_rete.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -10,6 +11,9 @@
 
 namespace bv {
 namespace {
+
+using testing::StrEq;
+using testing::ThrowsMessage;
 
 using test::aggiungiArco;
 using test::aggiungiNodo;
@@ -68,12 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PuntoSuSegmentoFuoriScala, APointBeyondTheIntRangeIsAnInvalidOperation) {
     PuntoEtichetta etichetta{1, 2};
-    try {
-        puntoSuSegmento(etichetta, INT_MAX - 5, 0, INT_MAX, 0, 20);
-        FAIL() << "no error";
-    } catch (const ErroreAritmetico& errore) {
-        EXPECT_STREQ(errore.what(), "Invalid floating point operation");
-    }
+    EXPECT_THAT([&] { puntoSuSegmento(etichetta, INT_MAX - 5, 0, INT_MAX, 0, 20); },
+                ThrowsMessage<ErroreAritmetico>(StrEq("Invalid floating point operation")));
     EXPECT_EQ(etichetta, (PuntoEtichetta{1, 2}));
 }
 

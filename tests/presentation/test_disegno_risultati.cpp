@@ -1,6 +1,7 @@
 // Directions, verification marks and result labels on the network picture.
 #include "presentation/disegno_risultati.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "common/errori.h"
@@ -8,6 +9,9 @@
 
 namespace bv {
 namespace {
+
+using testing::StrEq;
+using testing::ThrowsMessage;
 
 using test::colore;
 using test::riquadroDelColore;
@@ -196,12 +200,8 @@ TEST_F(DisegnoRisultati, ChangedLimitRecoloursWithoutANewCalculation) {
 TEST_F(DisegnoRisultati, LimitThatIsNotANumberStopsWithItsText) {
     rete({{100, 100, 50}, {300, 100, 40}}, {{1, 2}});
     limiti.VminTXT = "0.5";
-    try {
-        versi();
-        FAIL() << "no error";
-    } catch (const ErroreConversione& errore) {
-        EXPECT_STREQ(errore.what(), "'0.5' is not a valid floating point value");
-    }
+    EXPECT_THAT([&] { versi(); }, ThrowsMessage<ErroreConversione>(
+                                      StrEq("'0.5' is not a valid floating point value")));
 }
 
 TEST_F(DisegnoRisultati, WithoutPipesTheVelocityLimitsAreNeverRead) {

@@ -4,10 +4,14 @@
 
 #include "common/errori.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace bv {
 namespace {
+
+using testing::StrEq;
+using testing::ThrowsMessage;
 
 struct CasoMateriale {
     const char* m;
@@ -104,12 +108,8 @@ class ReteRifiutata : public ::testing::TestWithParam<CasoErrore> {};
 TEST_P(ReteRifiutata, ConMessaggioPrimaDiOgniCalcolo) {
     auto righe = GetParam().rete.righe();
     StatoCalcolo stato;
-    try {
-        LeggiModello(righe, stato);
-        FAIL() << "nessun errore";
-    } catch (const Errore& e) {
-        EXPECT_STREQ(e.what(), GetParam().messaggio);
-    }
+    EXPECT_THAT([&] { LeggiModello(righe, stato); },
+                ThrowsMessage<Errore>(StrEq(GetParam().messaggio)));
 }
 
 prova::Rete esempioCon(void (*modifica)(prova::Rete&)) {

@@ -6,6 +6,7 @@
 #include "common/errori.h"
 #include "document/file_rete.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,9 @@
 
 namespace bv {
 namespace {
+
+using testing::StrEq;
+using testing::ThrowsMessage;
 
 struct Soluzione {
     StatoCalcolo stato;
@@ -155,16 +159,9 @@ INSTANTIATE_TEST_SUITE_P(Casi, LimiteIterazioni,
 TEST(RisolviRete, PrecisioneNonNumericaDopoLaPrimaInversione) {
     StatoCalcolo stato;
     const Modello modello = LeggiModello(prova::reteEsempio().righe(), stato);
-    EXPECT_THROW(
-        {
-            try {
-                RisolviRete(modello, stato, "abc", "100", false, [](const Iterazione&) {});
-            } catch (const ErroreConversione& e) {
-                EXPECT_STREQ(e.what(), "'abc' is not a valid floating point value");
-                throw;
-            }
-        },
-        ErroreConversione);
+    EXPECT_THAT(
+        [&] { RisolviRete(modello, stato, "abc", "100", false, [](const Iterazione&) {}); },
+        ThrowsMessage<ErroreConversione>(StrEq("'abc' is not a valid floating point value")));
 }
 
 struct CasoSingolare {
@@ -178,12 +175,9 @@ TEST_P(MatriceSingolare, DivisionePerZero) {
     auto righe = GetParam().rete.righe();
     StatoCalcolo stato;
     const Modello modello = LeggiModello(righe, stato);
-    try {
-        RisolviRete(modello, stato, "0,001", "100", false, [](const Iterazione&) {});
-        FAIL() << "nessun errore";
-    } catch (const ErroreAritmetico& e) {
-        EXPECT_STREQ(e.what(), "Floating point division by zero");
-    }
+    EXPECT_THAT(
+        [&] { RisolviRete(modello, stato, "0,001", "100", false, [](const Iterazione&) {}); },
+        ThrowsMessage<ErroreAritmetico>(StrEq("Floating point division by zero")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, MatriceSingolare,
@@ -221,12 +215,8 @@ TEST(InvertiGaussJordan, PivotNulloDistingueZeroSuZero) {
 
     Matrice secondo(2, 2); // second pivot 0 with a zero in front of it
     secondo(0, 0) = 1.0;
-    try {
-        InvertiGaussJordan(secondo);
-        FAIL();
-    } catch (const ErroreAritmetico& e) {
-        EXPECT_STREQ(e.what(), "Invalid floating point operation");
-    }
+    EXPECT_THAT([&] { InvertiGaussJordan(secondo); },
+                ThrowsMessage<ErroreAritmetico>(StrEq("Invalid floating point operation")));
 }
 
 } // namespace
