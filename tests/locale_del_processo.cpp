@@ -9,7 +9,7 @@
 namespace {
 
 class LocaleDelProcesso : public ::testing::Environment {
-public:
+  public:
     void SetUp() override {
         const char* richiesto = std::getenv("BRENNVALE_LOCALE_TEST");
         const char* ottenuto = std::setlocale(LC_ALL, "");

@@ -37,6 +37,7 @@ TEST_P(LetturaDecimale, ArrotondaAlDecimillesimoOppureRifiuta) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Casi, LetturaDecimale,
     ::testing::Values(
@@ -61,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLettura{"abc", std::nullopt},    CasoLettura{"1,2,3", std::nullopt},
         CasoLettura{"0x10", std::nullopt},   CasoLettura{"inf", std::nullopt},
         CasoLettura{"---NODO---", std::nullopt}));
+// clang-format on
 
 TEST(ValoreDaTesto, DaIlDoubleDelConteggio) {
     EXPECT_EQ(ValoreDaTesto("0,001"), 0.001);
@@ -81,6 +83,7 @@ TEST_P(ScritturaValore, QuattroDecimaliAlPiu) {
     EXPECT_EQ(TestoDaValore(GetParam().valore), GetParam().testo) << GetParam().valore;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Casi, ScritturaValore,
     ::testing::Values(CasoScrittura{2, "2"},             CasoScrittura{0.5, "0,5"},
@@ -91,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoScrittura{0.03125, "0,0312"},  CasoScrittura{0.09375, "0,0938"}, // exact ties
                       CasoScrittura{0.00025, "0,0003"},  CasoScrittura{0.00035, "0,0003"}, // binary just above / below
                       CasoScrittura{1e14, "100000000000000"}));
+// clang-format on
 
 TEST(TestoDaValore, FuoriDalCampoEOperazioneNonValida) {
     for (double v : {1e15, -1e15, std::numeric_limits<double>::infinity(), std::nan("")}) {
@@ -115,6 +119,7 @@ TEST_P(ScritturaConSchema, DueArrotondamentiSenzaZeroIniziale) {
     EXPECT_EQ(TestoConSchema(c.schema, c.valore), c.testo) << c.schema << " " << c.valore;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Casi, ScritturaConSchema,
     ::testing::Values(CasoSchema{"#.#", 0.5, ",5"},        CasoSchema{"#.##", 3, "3"},
@@ -125,6 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoSchema{"#.#", 27378.85, "27378,8"}, CasoSchema{"#.####", 0.0060436, ",006"},
                       CasoSchema{"#.###", 0.0150004, ",015"}, CasoSchema{"#.####", 0.00004, ""},
                       CasoSchema{"#.###", 2.00049, "2"},   CasoSchema{"#.#", 10.96, "11"}));
+// clang-format on
 
 TEST(TestoConSchema, SchemaSconosciutoRifiutato) {
     EXPECT_THROW(TestoConSchema("0.00", 1.0), std::invalid_argument);
@@ -145,12 +151,14 @@ TEST_P(PotenzaValori, Risultato) {
     EXPECT_DOUBLE_EQ(Potenza(c.base, c.esponente), c.atteso) << c.base << "^" << c.esponente;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Casi, PotenzaValori,
     ::testing::Values(CasoPotenza{5, 0, 1},      CasoPotenza{0, 0, 1},    CasoPotenza{-2, 0, 1},
                       CasoPotenza{2, 10, 1024},  CasoPotenza{-2, 3, -8},  CasoPotenza{2, -2, 0.25},
                       CasoPotenza{-2, -1, -0.5}, CasoPotenza{0, 0.5, 0},  CasoPotenza{0, -0.5, 0},
                       CasoPotenza{4, 0.5, 2},    CasoPotenza{0.025, 2.0 / 3.0, 0.085498797333834853}));
+// clang-format on
 
 TEST(Potenza, ErroriDellaBaseNegativaEDelloZeroAllaMenoUno) {
     EXPECT_THAT([] { Potenza(-2, 0.5); },
@@ -179,6 +187,7 @@ TEST_P(LetturaIntera, SoloCifreDecimali) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Casi, LetturaIntera,
     ::testing::Values(CasoIntero{"0", 0},          CasoIntero{"12", 12},   CasoIntero{"-7", -7},
@@ -189,6 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoIntero{"", std::nullopt},  CasoIntero{" 1", std::nullopt},
                       CasoIntero{"1,0", std::nullopt}, CasoIntero{"1e2", std::nullopt},
                       CasoIntero{"-", std::nullopt}, CasoIntero{"si", std::nullopt}));
+// clang-format on
 
 TEST(TestoDaIntero, DecimaleSempliceConSegno) {
     EXPECT_EQ(TestoDaIntero(0), "0");

@@ -36,7 +36,7 @@ struct Tubo {
 
 // A network and a solver state that matches it, as a completed run leaves it.
 class DisegnoRisultati : public ::testing::Test {
-protected:
+  protected:
     void rete(std::initializer_list<Nodo> nodi, std::initializer_list<Tubo> tubi) {
         int numero = 0;
         stato.DatiNodi = Matrice(nodi.size(), nodo::colonne);
@@ -147,6 +147,7 @@ TEST_P(VersoDelFlusso, DotLiesTwentyPixelsFromTheDownstreamEnd) {
     EXPECT_EQ(colore(img(), c.x() - 4, c.y()), Blu);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Casi, VersoDelFlusso,
     ::testing::Values(CasoVerso{"ValleAllaFine", {100, 100, 50}, {100, 300, 40}, {100, 280}},
@@ -155,6 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {100, 280}},
                       CasoVerso{"PrecisioneEstesa", {0, 0, 50}, {30, 40, 40}, {19, 24}}),
     [](const auto& riga) { return std::string(riga.param.nome); });
+// clang-format on
 
 struct CasoVelocita {
     const char* nome;
@@ -172,12 +174,14 @@ TEST_P(ControlloVelocita, PipeAndDotTakeTheColourOfTheCheck) {
     EXPECT_EQ(colore(img(), 280, 100), GetParam().fuori ? Marrone : BluNotte);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Casi, ControlloVelocita,
                          ::testing::Values(CasoVelocita{"UgualeAlMassimo", 2.0, false},
                                            CasoVelocita{"SopraIlMassimo", 2.00001, true},
                                            CasoVelocita{"UgualeAlMinimo", 0.5, false},
                                            CasoVelocita{"SottoIlMinimo", 0.49999, true}),
                          [](const auto& riga) { return std::string(riga.param.nome); });
+// clang-format on
 
 TEST_F(DisegnoRisultati, FailingOrdinaryNodeIsRingedButAReservoirNever) {
     rete({{100, 100, 70, true}, {300, 100, 70}, {500, 100, 30}}, {});

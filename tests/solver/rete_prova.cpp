@@ -3,14 +3,17 @@
 
 namespace bv::prova {
 
-Rete& Rete::intestazione(const std::string& nome, const std::string& progettista, const std::string& nPompe) {
-    righe_.insert(righe_.end(), {"---Brennvale---", "-Modellizzator-", "-Reti  Idriche-", "---------------",
-                                 "------RETE-----", nome, "--PROGETTISTA--", progettista, "---------------",
-                                 "***DATIALTRI***", "sfondo", "no", "***DATIPOMPE***", "numero", nPompe});
+Rete& Rete::intestazione(const std::string& nome, const std::string& progettista,
+                         const std::string& nPompe) {
+    righe_.insert(righe_.end(),
+                  {"---Brennvale---", "-Modellizzator-", "-Reti  Idriche-", "---------------",
+                   "------RETE-----", nome, "--PROGETTISTA--", progettista, "---------------",
+                   "***DATIALTRI***", "sfondo", "no", "***DATIPOMPE***", "numero", nPompe});
     return *this;
 }
 
-Rete& Rete::pompa(const std::vector<std::string>& prevalenze, const std::vector<std::string>& portate) {
+Rete& Rete::pompa(const std::vector<std::string>& prevalenze,
+                  const std::vector<std::string>& portate) {
     righe_.insert(righe_.end(), {"---POMPA---", "1", "H [m]"});
     righe_.insert(righe_.end(), prevalenze.begin(), prevalenze.end());
     righe_.emplace_back("Qp [mc/sec]");
@@ -20,8 +23,9 @@ Rete& Rete::pompa(const std::vector<std::string>& prevalenze, const std::vector<
 
 Rete& Rete::nodo(const std::string& portata, const std::string& numero) {
     ++nodi_;
-    righe_.insert(righe_.end(), {"---NODO---", numero.empty() ? std::to_string(nodi_) : numero, "X", "10", "Y",
-                                 "20", "Port. Usc", portata, "Serbatoio", "no", "Pompa", "no"});
+    righe_.insert(righe_.end(),
+                  {"---NODO---", numero.empty() ? std::to_string(nodi_) : numero, "X", "10", "Y",
+                   "20", "Port. Usc", portata, "Serbatoio", "no", "Pompa", "no"});
     return *this;
 }
 
@@ -32,11 +36,12 @@ Rete& Rete::serbatoio(const std::string& carico, const std::string& numero) {
     return *this;
 }
 
-Rete& Rete::arco(const std::string& in, const std::string& fn, const std::string& L, const std::string& K,
-                 const std::string& D, const std::string& m) {
+Rete& Rete::arco(const std::string& in, const std::string& fn, const std::string& L,
+                 const std::string& K, const std::string& D, const std::string& m) {
     ++archi_;
-    righe_.insert(righe_.end(), {"---ARCO---", std::to_string(archi_), "nodo iniziale", in, "nodo finale", fn,
-                                 "Lunghezz mtr", L, "scabrezza", K, "diametro mm", D, "materiale m", m});
+    righe_.insert(righe_.end(),
+                  {"---ARCO---", std::to_string(archi_), "nodo iniziale", in, "nodo finale", fn,
+                   "Lunghezz mtr", L, "scabrezza", K, "diametro mm", D, "materiale m", m});
     return *this;
 }
 

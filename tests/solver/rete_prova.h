@@ -7,18 +7,21 @@
 namespace bv::prova {
 
 class Rete {
-public:
-    Rete& intestazione(const std::string& nome, const std::string& progettista, const std::string& nPompe = "0");
-    Rete& pompa(const std::vector<std::string>& prevalenze, const std::vector<std::string>& portate);
+  public:
+    Rete& intestazione(const std::string& nome, const std::string& progettista,
+                       const std::string& nPompe = "0");
+    Rete& pompa(const std::vector<std::string>& prevalenze,
+                const std::vector<std::string>& portate);
     // Node numbered by its place unless `numero` is given.
     Rete& nodo(const std::string& portata, const std::string& numero = "");
     Rete& serbatoio(const std::string& carico, const std::string& numero = "");
-    Rete& arco(const std::string& in, const std::string& fn, const std::string& L = "100", const std::string& K = "90",
-               const std::string& D = "100", const std::string& m = "2,00");
+    Rete& arco(const std::string& in, const std::string& fn, const std::string& L = "100",
+               const std::string& K = "90", const std::string& D = "100",
+               const std::string& m = "2,00");
     std::vector<std::string>& righe() { return righe_; }
     const std::vector<std::string>& righe() const { return righe_; }
 
-private:
+  private:
     std::vector<std::string> righe_;
     int nodi_ = 0;
     int archi_ = 0;

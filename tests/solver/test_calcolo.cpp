@@ -30,9 +30,12 @@ struct Corsa {
     StatoCalcolo stato;
 };
 
-Corsa esegui(const std::vector<std::string>& righe, const ImpostazioniCalcolo& imp = {}, std::uint64_t rev = 7) {
+Corsa esegui(const std::vector<std::string>& righe, const ImpostazioniCalcolo& imp = {},
+             std::uint64_t rev = 7) {
     Corsa c;
-    c.esito = EseguiCalcolo(righe, imp, c.stato, rev, [&c](const std::string& a, const std::vector<std::string>&) { c.avvisi.push_back(a); });
+    c.esito = EseguiCalcolo(
+        righe, imp, c.stato, rev,
+        [&c](const std::string& a, const std::vector<std::string>&) { c.avvisi.push_back(a); });
     return c;
 }
 
@@ -45,7 +48,8 @@ TEST(EseguiCalcolo, ListatoDellEsempio) {
     EXPECT_EQ(c.esito.listato[2], "|" + std::string(56, ' ') + "|");
     EXPECT_EQ(c.esito.iterazioniTXT, "iterazioni 14");
     EXPECT_EQ(c.esito.Pagine, "Pagine 2 ");
-    EXPECT_EQ(c.esito.didascalia, "Risoluzione Rete Idrica con iterazioni 14 e Pagine 2  di stampa");
+    EXPECT_EQ(c.esito.didascalia,
+              "Risoluzione Rete Idrica con iterazioni 14 e Pagine 2  di stampa");
     EXPECT_EQ(c.avvisi, (std::vector<std::string>{"Nodo 1 con carco 43,8404 troppo alto",
                                                   "Nodo 2 con carco 42,4715 troppo alto"}));
     EXPECT_EQ(c.esito.fuoriLimite[CarichiAlti], (std::vector<int>{1, 2}));
@@ -76,13 +80,15 @@ TEST(EseguiCalcolo, MostraTutteLeIterazioni) {
 }
 
 TEST(EseguiCalcolo, SerbatoiUltimiORiordinatiStessiRisultati) {
-    auto riordinata = prova::Rete().intestazione("Prova", "Rossi").serbatoio("50").nodo("0,01").nodo("0,005");
+    auto riordinata =
+        prova::Rete().intestazione("Prova", "Rossi").serbatoio("50").nodo("0,01").nodo("0,005");
     riordinata.arco("1", "2", "100").arco("2", "3", "200");
     const Corsa c = esegui(riordinata.righe());
     ASSERT_TRUE(c.esito.completato);
     EXPECT_EQ(c.avvisi, (std::vector<std::string>{"Nodo 2 con carco 43,8404 troppo alto",
                                                   "Nodo 3 con carco 42,4715 troppo alto"}));
-    EXPECT_EQ(c.esito.listato[c.esito.listato.size() - 17], "1  :\t1\t2\t100\t100\t0,0616\t1,9098\t0,015");
+    EXPECT_EQ(c.esito.listato[c.esito.listato.size() - 17],
+              "1  :\t1\t2\t100\t100\t0,0616\t1,9098\t0,015");
 }
 
 TEST(EseguiCalcolo, DocumentoVuotoCompletaConSoleIntestazioni) {
@@ -138,7 +144,8 @@ TEST(EseguiCalcolo, VerificheVelocitaConLimitiUguali) {
     EXPECT_EQ(l[l.size() - 13], "Tubazioni con velocità troppo elevate > 1,9 m/sec :");
     EXPECT_EQ(l[l.size() - 12], " -- 1");
     EXPECT_EQ(l[l.size() - 10], "Tubazioni con velocità troppo basse  < 0,7 m/sec :");
-    EXPECT_EQ(l[l.size() - 7], "Nodi con Carchi troppo alti > 45 m :"); // the reservoir at 50 is never reported
+    EXPECT_EQ(l[l.size() - 7],
+              "Nodi con Carchi troppo alti > 45 m :"); // the reservoir at 50 is never reported
     EXPECT_EQ(l[l.size() - 6], "-- nessuno");
 }
 
@@ -157,11 +164,13 @@ TEST_P(ConfrontoConLimite, StrettoSulValoreNonArrotondato) {
     EXPECT_EQ(SottoLimite(GetParam().valore, GetParam().limite), GetParam().sotto);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Casi, ConfrontoConLimite,
                          ::testing::Values(CasoVerifica{3.0, "3", false, false}, CasoVerifica{3.0, "3,0", false, false},
                                            CasoVerifica{3.00001, "3", true, false},
                                            CasoVerifica{2.99999, "3,00004", false, true},
                                            CasoVerifica{0.6, "0,60004", false, false}));
+// clang-format on
 
 TEST(Verifiche, OrdineDiLetturaDeiLimiti) {
     // Vmax is read only when the velocity is not below Vmin.
@@ -196,7 +205,8 @@ TEST(EseguiCalcolo, StatoValidoSoloPerLaRevisioneCalcolata) {
     EXPECT_FALSE(c.stato.calcoloValidoPer(7, 2, 4));
 
     StatoCalcolo stato = c.stato;
-    const EsitoCalcolo fallito = EseguiCalcolo(prova::Rete().nodo("0").nodo("0", "3").righe(), {}, stato, 8, {});
+    const EsitoCalcolo fallito =
+        EseguiCalcolo(prova::Rete().nodo("0").nodo("0", "3").righe(), {}, stato, 8, {});
     EXPECT_FALSE(fallito.completato);
     EXPECT_FALSE(stato.calcoloValidoPer(7, 2, 3));
     EXPECT_FALSE(stato.calcoloValidoPer(8, 0, 0));
@@ -207,9 +217,9 @@ struct CasoInterrotto {
     prova::Rete rete;
     ImpostazioniCalcolo imp;
     const char* errore;
-    std::size_t righe;     // lines kept
-    bool pagine00;         // "Pagine 00" was reached
-    bool iterazioni;       // iterazioniTXT was set
+    std::size_t righe; // lines kept
+    bool pagine00;     // "Pagine 00" was reached
+    bool iterazioni;   // iterazioniTXT was set
 };
 
 void PrintTo(const CasoInterrotto& caso, std::ostream* os) {
@@ -239,6 +249,7 @@ ImpostazioniCalcolo con(std::string ImpostazioniCalcolo::*campo, const char* tes
     return imp;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Casi, CalcoloInterrotto,
     ::testing::Values(
@@ -253,6 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoInterrotto{"LimiteCarico", prova::reteEsempio(), con(&ImpostazioniCalcolo::HminTXT, ""),
                        "'' is not a valid floating point value", 115, true, true}),
     [](const auto& caso) { return std::string(caso.param.nome); });
+// clang-format on
 
 } // namespace
 } // namespace bv

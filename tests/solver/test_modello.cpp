@@ -32,10 +32,12 @@ TEST_P(ConduttanzaPerMateriale, RNonDipendeDaMEYSi) {
     EXPECT_DOUBLE_EQ(stato.DatiTubazioni(0, tubo::D), 0.1);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Materiali, ConduttanzaPerMateriale,
                          ::testing::Values(CasoMateriale{"2,00", 0.5, 0.0060436},
                                            CasoMateriale{"1,82", 0.54945, 0.0036464},
                                            CasoMateriale{"1,78", 0.56180, 0.0032142}));
+// clang-format on
 
 TEST(LeggiModello, ContaETabelleDellEsempio) {
     StatoCalcolo stato;
@@ -118,6 +120,7 @@ prova::Rete esempioCon(void (*modifica)(prova::Rete&)) {
     return rete;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Casi, ReteRifiutata,
     ::testing::Values(
@@ -147,6 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoErrore{"LNegativa", esempioCon([](prova::Rete& r) { r.arco("1", "2", "-5"); }),
                    "Invalid floating point operation"}),
     [](const auto& caso) { return std::string(caso.param.nome); });
+// clang-format on
 
 } // namespace
 } // namespace bv

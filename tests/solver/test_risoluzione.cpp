@@ -29,11 +29,10 @@ Soluzione risolvi(const std::vector<std::string>& righe, const char* precisione 
                   const char* limite = "100", bool mostra = false) {
     Soluzione s;
     const Modello modello = LeggiModello(righe, s.stato);
-    s.esito = RisolviRete(modello, s.stato, precisione, limite, mostra,
-                          [&s](const Iterazione& it) {
-                              s.Hp.push_back(it.Hp);
-                              s.ultima.push_back(it.ultima);
-                          });
+    s.esito = RisolviRete(modello, s.stato, precisione, limite, mostra, [&s](const Iterazione& it) {
+        s.Hp.push_back(it.Hp);
+        s.ultima.push_back(it.ultima);
+    });
     CalcolaRisultatiTubazioni(s.stato);
     return s;
 }
@@ -45,7 +44,8 @@ void verificaContinuita(const StatoCalcolo& stato, double tolleranza) {
         const int a = stato.nodoIn(t) - 1;
         const int b = stato.nodoFn(t) - 1;
         const double dH = stato.CarichiH[a] - stato.CarichiH[b];
-        const double q = stato.DatiTubazioni(t, tubo::y) * std::pow(std::fabs(dH), stato.DatiTubazioni(t, tubo::Alfa));
+        const double q = stato.DatiTubazioni(t, tubo::y) *
+                         std::pow(std::fabs(dH), stato.DatiTubazioni(t, tubo::Alfa));
         netto[a] -= std::copysign(q, dH);
         netto[b] += std::copysign(q, dH);
     }
@@ -99,7 +99,12 @@ TEST(RisolviRete, TubazioniInParalleloSiSommano) {
 
 TEST(RisolviRete, MagliaChiusaRispettaLaContinuita) {
     auto rete = prova::Rete().nodo("0,01").nodo("0,02").nodo("0,005").nodo("0,01").serbatoio("80");
-    rete.arco("5", "1").arco("1", "2", "150").arco("2", "3").arco("3", "4", "300").arco("4", "1").arco("5", "3", "250");
+    rete.arco("5", "1")
+        .arco("1", "2", "150")
+        .arco("2", "3")
+        .arco("3", "4", "300")
+        .arco("4", "1")
+        .arco("5", "3", "250");
     const Soluzione s = risolvi(rete.righe(), "0,0001");
     EXPECT_TRUE(s.esito.convergenza);
     verificaContinuita(s.stato, 1e-5);
@@ -145,16 +150,20 @@ struct CasoLimite {
 class LimiteIterazioni : public ::testing::TestWithParam<CasoLimite> {};
 
 TEST_P(LimiteIterazioni, SiFermaQuandoIlConteggioLoRaggiunge) {
-    const Soluzione s = risolvi(prova::reteEsempio().righe(), GetParam().precisione, GetParam().limite);
+    const Soluzione s =
+        risolvi(prova::reteEsempio().righe(), GetParam().precisione, GetParam().limite);
     EXPECT_EQ(s.esito.iterazioni, GetParam().iterazioni);
     EXPECT_FALSE(s.esito.convergenza);
-    EXPECT_EQ(s.ultima, std::vector<bool>{true}); // only the last iteration is listed, marked as such
+    EXPECT_EQ(s.ultima,
+              std::vector<bool>{true}); // only the last iteration is listed, marked as such
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Casi, LimiteIterazioni,
                          ::testing::Values(CasoLimite{"0,001", "1", 1}, CasoLimite{"0", "0", 1},
                                            CasoLimite{"0", "-3", 1}, CasoLimite{"0", "2,5", 3},
                                            CasoLimite{"0", "20", 20}));
+// clang-format on
 
 TEST(RisolviRete, PrecisioneNonNumericaDopoLaPrimaInversione) {
     StatoCalcolo stato;
@@ -180,12 +189,14 @@ TEST_P(MatriceSingolare, DivisionePerZero) {
         ThrowsMessage<ErroreAritmetico>(StrEq("Floating point division by zero")));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Casi, MatriceSingolare,
                          ::testing::Values(CasoSingolare{"SenzaSerbatoio", prova::Rete().nodo("0,01").nodo("0").arco("1", "2")},
                                            CasoSingolare{"NodoIsolato", prova::Rete().nodo("0").nodo("0,01").serbatoio("50").arco("3", "2")},
                                            CasoSingolare{"NodoTerminaleSenzaPortata",
                                                          prova::Rete().nodo("0").serbatoio("50").arco("2", "1")}),
                          [](const auto& caso) { return std::string(caso.param.nome); });
+// clang-format on
 
 TEST(InvertiGaussJordan, InversaDiUnaMatriceNota) {
     Matrice a(3, 3);

@@ -19,15 +19,13 @@ QApplication& applicazioneWidget();
 // Runs azione on the next modal widget for which accetta returns true.
 void quandoModale(std::function<bool(QWidget*)> accetta, std::function<void(QWidget*)> azione);
 
-template <typename Dialogo>
-void quandoAperto(std::function<void(Dialogo&)> azione) {
+template <typename Dialogo> void quandoAperto(std::function<void(Dialogo&)> azione) {
     quandoModale([](QWidget* w) { return dynamic_cast<Dialogo*>(w) != nullptr; },
                  [azione](QWidget* w) { azione(*dynamic_cast<Dialogo*>(w)); });
 }
 
 // The child control of a window by object name; fails the test when missing.
-template <typename Controllo>
-Controllo& controllo(QWidget& finestra, const char* nome) {
+template <typename Controllo> Controllo& controllo(QWidget& finestra, const char* nome) {
     auto* trovato = finestra.findChild<Controllo*>(QString::fromLatin1(nome));
     if (trovato == nullptr) {
         throw std::runtime_error(std::string("controllo mancante: ") + nome);

@@ -7,8 +7,7 @@
 namespace bv::test {
 namespace {
 
-template <typename Coda>
-typename Coda::value_type prossima(Coda& coda, const char* dialogo) {
+template <typename Coda> typename Coda::value_type prossima(Coda& coda, const char* dialogo) {
     if (coda.empty()) {
         ADD_FAILURE() << "dialogo non previsto dal test: " << dialogo;
         return std::nullopt;

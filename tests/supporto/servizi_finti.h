@@ -14,7 +14,7 @@
 namespace bv::test {
 
 class ServiziFinti final : public ServiziPiattaforma {
-public:
+  public:
     // Answers for the next file dialogs, in order; nullopt stands for "cancel".
     std::deque<std::optional<QString>> fileDaAprire;
     std::deque<std::optional<QString>> fileDaSalvare;
