@@ -11,6 +11,7 @@
 #include "cartella_prova.h"
 #include "common/numeri.h"
 #include "document/file_rete.h"
+#include "document/tracciato.h"
 #include "esempio_prova.h"
 
 namespace bv {
@@ -34,10 +35,6 @@ std::vector<std::size_t> marcatori(const Documento& d, std::string_view marcator
     return indici;
 }
 
-double valore(const Documento& d, std::size_t i) {
-    return ValoreDaTesto(d.riga(i));
-}
-
 class Paese : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -55,30 +52,33 @@ TEST_F(Paese, NumeriInOrdineESerbatoiInFondo) {
     ASSERT_GE(nodi.size(), 20u);
     ASSERT_LE(nodi.size(), 40u);
     for (std::size_t k = 0; k < nodi.size(); ++k) {
-        EXPECT_EQ(rete.riga(nodi[k] + 1), std::to_string(k + 1));
+        const RecordNodo nodo(rete, nodi[k]);
+        EXPECT_EQ(nodo.numero(), std::to_string(k + 1));
         const bool serbatoio = k + 2 >= nodi.size();
-        EXPECT_EQ(rete.riga(nodi[k] + 9), serbatoio ? "si" : "no") << "nodo " << k + 1;
+        EXPECT_EQ(nodo.testoSerbatoio(), serbatoio ? "si" : "no") << "nodo " << k + 1;
     }
     for (std::size_t t = 0; t < archi.size(); ++t) {
-        EXPECT_EQ(rete.riga(archi[t] + 1), std::to_string(t + 1));
+        EXPECT_EQ(RecordArco(rete, archi[t]).numero(), std::to_string(t + 1));
     }
 }
 
 TEST_F(Paese, UnaPompaUsataDaUnNodo) {
     const long pompe = rete.cercaMarcatore(marcatore::DatiPompe);
     ASSERT_GE(pompe, 0);
-    EXPECT_EQ(rete.riga(static_cast<std::size_t>(pompe) + 2), "1");
+    EXPECT_EQ(numeroPompe(rete.righe()), 1u);
     const auto record = marcatori(rete, marcatore::Pompa);
     ASSERT_EQ(record.size(), 1u);
-    EXPECT_EQ(rete.riga(record[0] + 1), "1");
-    for (std::size_t i = 3; i <= 15; i += (i == 8 ? 2 : 1)) {
-        EXPECT_NO_THROW(valore(rete, record[0] + i)) << rete.riga(record[0] + i);
+    const RecordPompa pompa(rete, record[0]);
+    EXPECT_EQ(pompa.campo(tracciato::pompa::Numero), "1");
+    for (std::size_t punto = 0; punto < tracciato::pompa::Punti; ++punto) {
+        EXPECT_NO_THROW(ValoreDaTesto(pompa.carico(punto))) << pompa.carico(punto);
+        EXPECT_NO_THROW(ValoreDaTesto(pompa.portata(punto))) << pompa.portata(punto);
     }
 
     std::size_t nodiPompa = 0;
     for (const std::size_t i : nodi) {
-        if (rete.riga(i + 11) != "no") {
-            EXPECT_EQ(rete.riga(i + 11), "1");
+        if (const auto pompa = RecordNodo(rete, i).pompa()) {
+            EXPECT_EQ(*pompa, "1");
             ++nodiPompa;
         }
     }
@@ -87,25 +87,27 @@ TEST_F(Paese, UnaPompaUsataDaUnNodo) {
 
 TEST_F(Paese, ValoriPlausibili) {
     for (const std::size_t i : nodi) {
-        const Punto p = *rete.posizioneNodo(rete.riga(i + 1));
-        EXPECT_TRUE(p.x >= 10 && p.x <= 610 && p.y >= 10 && p.y <= 530) << rete.riga(i + 1);
-        if (rete.riga(i + 9) == "si") {
-            EXPECT_GE(valore(rete, i + 13), 35.0);
-            EXPECT_LE(valore(rete, i + 13), 45.0);
+        const RecordNodo nodo(rete, i);
+        const Punto p = nodo.posizione();
+        EXPECT_TRUE(p.x >= 10 && p.x <= 610 && p.y >= 10 && p.y <= 530) << nodo.numero();
+        if (nodo.serbatoio()) {
+            EXPECT_GE(ValoreDaTesto(nodo.carico()), 35.0);
+            EXPECT_LE(ValoreDaTesto(nodo.carico()), 45.0);
         } else {
-            EXPECT_GE(valore(rete, i + 7), 0.001);
-            EXPECT_LE(valore(rete, i + 7), 0.008);
+            EXPECT_GE(ValoreDaTesto(nodo.portata()), 0.001);
+            EXPECT_LE(ValoreDaTesto(nodo.portata()), 0.008);
         }
     }
     std::set<std::string> materiali;
     for (const std::size_t i : archi) {
-        EXPECT_GE(valore(rete, i + 7), 80.0);
-        EXPECT_LE(valore(rete, i + 7), 400.0);
-        EXPECT_GE(valore(rete, i + 9), 80.0);
-        EXPECT_LE(valore(rete, i + 9), 100.0);
-        EXPECT_GE(valore(rete, i + 11), 100.0);
-        EXPECT_LE(valore(rete, i + 11), 200.0);
-        materiali.insert(rete.riga(i + 13));
+        const RecordArco arco(rete, i);
+        EXPECT_GE(ValoreDaTesto(arco.lunghezza()), 80.0);
+        EXPECT_LE(ValoreDaTesto(arco.lunghezza()), 400.0);
+        EXPECT_GE(ValoreDaTesto(arco.scabrezza()), 80.0);
+        EXPECT_LE(ValoreDaTesto(arco.scabrezza()), 100.0);
+        EXPECT_GE(ValoreDaTesto(arco.diametro()), 100.0);
+        EXPECT_LE(ValoreDaTesto(arco.diametro()), 200.0);
+        materiali.insert(arco.esponente());
     }
     EXPECT_EQ(materiali, (std::set<std::string>{"1,78", "1,82", "2,00"}));
 }
@@ -117,8 +119,9 @@ TEST_F(Paese, ReteConnessaSenzaTubiDoppi) {
     std::vector<std::vector<int>> vicini(static_cast<std::size_t>(n) + 1);
     std::set<std::pair<int, int>> coppie;
     for (const std::size_t i : archi) {
-        const int a = InteroDaTesto(rete.riga(i + 3));
-        const int b = InteroDaTesto(rete.riga(i + 5));
+        const RecordArco arco(rete, i);
+        const int a = InteroDaTesto(arco.nodoIniziale());
+        const int b = InteroDaTesto(arco.nodoFinale());
         ASSERT_TRUE(a >= 1 && a <= n && b >= 1 && b <= n && a != b) << a << "-" << b;
         EXPECT_TRUE(coppie.insert(std::minmax(a, b)).second) << a << "-" << b;
         vicini[static_cast<std::size_t>(a)].push_back(b);
