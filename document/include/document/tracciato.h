@@ -71,6 +71,7 @@ inline constexpr std::string_view EsponentiMateriale[] = {"2,00", "1,82", "1,78"
 } // namespace tracciato
 
 // Common ground of the record readers: the lines and the marker's index.
+// A reader refers to the lines it was given, which must outlive it.
 class Record {
   public:
     Record(const std::vector<std::string>& righe, std::size_t marcatore)
