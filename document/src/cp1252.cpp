@@ -23,7 +23,9 @@ constexpr char32_t codiceDiByte(unsigned char byte) {
     return (byte >= 0x80 && byte <= 0x9F) ? BloccoC1[byte - 0x80u] : byte;
 }
 
-char byteDiCodice(char32_t codice) {
+} // namespace
+
+std::optional<char> byteCp1252(char32_t codice) {
     if (codice < 0x80 || (codice >= 0xA0 && codice <= 0xFF)) {
         return static_cast<char>(codice);
     }
@@ -32,10 +34,12 @@ char byteDiCodice(char32_t codice) {
             return static_cast<char>(0x80 + i);
         }
     }
-    return '?';
+    return std::nullopt;
 }
 
-} // namespace
+char32_t leggiCodiceUtf8(std::string_view utf8, std::size_t& pos) {
+    return utf8::leggiCodice(utf8, pos);
+}
 
 std::string daCp1252(std::string_view byte) {
     std::string uscita;
@@ -50,7 +54,7 @@ std::string aCp1252(std::string_view testo) {
     std::string uscita;
     uscita.reserve(testo.size());
     for (std::size_t pos = 0; pos < testo.size();) {
-        uscita += byteDiCodice(utf8::leggiCodice(testo, pos));
+        uscita += byteCp1252(utf8::leggiCodice(testo, pos)).value_or('?');
     }
     return uscita;
 }

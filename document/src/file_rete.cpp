@@ -164,6 +164,10 @@ void leggiFileRete(const std::filesystem::path& percorso, Documento& documento) 
 
 void scriviFileTesto(const std::filesystem::path& percorso, const std::vector<std::string>& righe,
                      bool ultimaSenzaACapo) {
+    scriviFileByte(percorso, codifica(righe, ultimaSenzaACapo));
+}
+
+void scriviFileByte(const std::filesystem::path& percorso, std::string_view byte) {
     // Saving through a symbolic link replaces the file it points to, not the link.
     std::error_code esito;
     std::filesystem::path destinazione = percorso;
@@ -174,7 +178,7 @@ void scriviFileTesto(const std::filesystem::path& percorso, const std::vector<st
         }
     }
     std::string temporaneo;
-    int errore = scriviTemporaneo(destinazione, codifica(righe, ultimaSenzaACapo), temporaneo);
+    int errore = scriviTemporaneo(destinazione, byte, temporaneo);
     if (errore == 0 && ::rename(temporaneo.c_str(), destinazione.c_str()) != 0) {
         errore = errno;
     }

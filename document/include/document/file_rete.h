@@ -3,7 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "document/documento.h"
@@ -32,9 +34,17 @@ void leggiFileRete(const std::filesystem::path& percorso, Documento& documento);
 void scriviFileTesto(const std::filesystem::path& percorso, const std::vector<std::string>& righe,
                      bool ultimaSenzaACapo = false);
 void scriviFileRete(const std::filesystem::path& percorso, const Documento& documento);
+// The same safe replacement for bytes that are already encoded.
+void scriviFileByte(const std::filesystem::path& percorso, std::string_view byte);
 
 // Windows-1252 <-> UTF-8.
 std::string daCp1252(std::string_view byte);
 std::string aCp1252(std::string_view utf8);
+
+// One character at a time, for writers that escape characters one by one:
+// the code point of the UTF-8 sequence at pos (U+FFFD for a malformed one),
+// moving pos past it; and the Windows-1252 byte of a code point, if any.
+char32_t leggiCodiceUtf8(std::string_view utf8, std::size_t& pos);
+std::optional<char> byteCp1252(char32_t codice);
 
 } // namespace bv
