@@ -8,7 +8,7 @@ pacchetti=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   nlohmann-json3-dev
-  poppler-utils
+  poppler-utils libreoffice-writer-nogui
   fonts-dejavu-core fonts-crosextra-carlito fonts-liberation
   locales xvfb xauth
 )
