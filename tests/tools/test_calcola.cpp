@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "document/file_rete.h"
+#include "esporta/relazione.h"
+#include "esporta/relazione_rtf.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -99,6 +103,35 @@ TEST_F(Calcolatore, JsonConRisultatiEVerifiche) {
     EXPECT_TRUE(j["verifiche"]["velocitaElevate"].empty());
 }
 
+// The report file is the one the report window saves for the same
+// calculation and settings, byte for byte.
+TEST_F(Calcolatore, RelazioneComeQuellaDellaFinestra) {
+    const fs::path file = cartella_ / "Relazione.rtf";
+    const Uscita u = esegui("--vmax 3,0 --relazione '" + file.string() + "' " + prova_);
+    ASSERT_EQ(u.codice, 0) << u.err;
+    EXPECT_NE(u.out.find("troppo elevate > 3,0 m/sec :\n-- nessuna\n"), std::string::npos); // the listing too
+
+    const std::vector<std::string> righe = bv::leggiFileTesto(BRENNVALE_ESEMPI "/prova.dri").righe;
+    bv::ImpostazioniCalcolo impostazioni;
+    impostazioni.VmaxTXT = "3,0";
+    bv::StatoCalcolo stato;
+    const bv::EsitoCalcolo esito = bv::EseguiCalcolo(righe, impostazioni, stato, 1, {});
+    const std::vector<std::string> paragrafi = bv::ParagrafiRelazione(
+        {.righe = righe, .stato = stato, .impostazioni = impostazioni, .iterazioni = esito.iterazioni});
+    ASSERT_EQ(paragrafi.size(), 112U);
+    EXPECT_EQ(paragrafi[97], "Tubazioni con velocità troppo elevate > 3,0 m/sec :");
+    EXPECT_EQ(leggi(file), bv::RtfRelazione(paragrafi));
+}
+
+TEST_F(Calcolatore, NessunaRelazioneSenzaCalcoloCompletato) {
+    const fs::path rete = cartella_ / "vuota.dri";
+    std::ofstream(rete, std::ios::binary) << "---NODO---\r\n1\r\n";
+    const fs::path file = cartella_ / "Relazione.rtf";
+    const Uscita u = esegui("--relazione '" + file.string() + "' '" + rete.string() + "'");
+    EXPECT_EQ(u.codice, 1);
+    EXPECT_FALSE(fs::exists(file));
+}
+
 TEST_F(Calcolatore, ErroreDiCalcoloTieneLeRigheScritte) {
     const fs::path rete = cartella_ / "senza_serbatoio.dri";
     std::ofstream(rete, std::ios::binary) << "---NODO---\r\n1\r\nX\r\n1\r\nY\r\n1\r\nPort. Usc\r\n0,01\r\n"
@@ -130,6 +163,10 @@ INSTANTIATE_TEST_SUITE_P(Casi, UsoDelCalcolatore,
                                            CasoUso{"a.dri b.dri", 2, "indicare un solo file di rete"},
                                            CasoUso{"--json --esporta-inp r.inp r.dri", 2,
                                                    "--esporta-inp non si usa insieme a --json o -o"},
+                                           CasoUso{"--json --relazione r.rtf rete.dri", 2,
+                                                   "--json e --relazione non si possono usare insieme"},
+                                           CasoUso{"--esporta-inp r.inp --relazione r.rtf r.dri", 2,
+                                                   "--esporta-inp non calcola: niente --relazione"},
                                            CasoUso{"/non/esiste.dri", 1, "esiste.dri"},
                                            CasoUso{"--help", 0, "Uso: brennvale-calcola"}));
 

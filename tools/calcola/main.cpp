@@ -3,6 +3,8 @@
 // EPANET input file.
 #include "esporta/esito_json.h"
 #include "esporta/inp_esporta.h"
+#include "esporta/relazione.h"
+#include "esporta/relazione_rtf.h"
 #include "opzioni.h"
 
 #include "document/file_rete.h"
@@ -52,6 +54,13 @@ int calcola(const bv::OpzioniCalcola& opzioni) {
     if (!esito.completato) {
         std::cerr << esito.errore << '\n';
         return UscitaErrore;
+    }
+    if (opzioni.relazione) {
+        bv::scriviRelazioneRtf(*opzioni.relazione,
+                               bv::ParagrafiRelazione({.righe = rete.righe,
+                                                       .stato = stato,
+                                                       .impostazioni = opzioni.impostazioni,
+                                                       .iterazioni = esito.iterazioni}));
     }
     return 0;
 }

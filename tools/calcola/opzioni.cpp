@@ -25,6 +25,8 @@ const char* const TestoAiuto =
     "                        non calcola: scrive la rete come file EPANET (unità SI,\n"
     "                        portate in m3/s, formula di Chezy-Manning con la stessa\n"
     "                        resistenza di Strickler); gli avvisi vanno sullo standard error\n"
+    "  --relazione FILE.rtf  salva anche la relazione tecnica del calcolo completato\n"
+    "                        (Rich Text Format)\n"
     "  --help                mostra questo aiuto\n"
     "\n"
     "Gli avvisi delle verifiche e gli errori vanno sullo standard error.\n"
@@ -58,6 +60,8 @@ OpzioniCalcola leggiOpzioni(const std::vector<std::string>& argomenti) {
             opzioni.uscita = valore();
         } else if (a == "--esporta-inp") {
             opzioni.esportaInp = valore();
+        } else if (a == "--relazione") {
+            opzioni.relazione = valore();
         } else if (a == "--json") {
             opzioni.json = true;
         } else if (a == "--mostra-iterazioni") {
@@ -81,6 +85,12 @@ OpzioniCalcola leggiOpzioni(const std::vector<std::string>& argomenti) {
     }
     if (opzioni.esportaInp && (opzioni.json || opzioni.uscita)) {
         throw ErroreUso("--esporta-inp non si usa insieme a --json o -o");
+    }
+    if (opzioni.json && opzioni.relazione) {
+        throw ErroreUso("--json e --relazione non si possono usare insieme");
+    }
+    if (opzioni.esportaInp && opzioni.relazione) {
+        throw ErroreUso("--esporta-inp non calcola: niente --relazione");
     }
     return opzioni;
 }

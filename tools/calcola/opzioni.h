@@ -14,6 +14,7 @@ struct OpzioniCalcola {
     ImpostazioniCalcolo impostazioni;
     std::optional<std::string> uscita;     // -o FILE
     std::optional<std::string> esportaInp; // --esporta-inp FILE.inp
+    std::optional<std::string> relazione;  // --relazione FILE.rtf
     bool json = false;
     bool aiuto = false;
     std::string rete;
