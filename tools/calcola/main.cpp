@@ -46,7 +46,8 @@ int calcola(const bv::OpzioniCalcola& opzioni) {
                           });
     if (opzioni.json) {
         if (esito.completato) {
-            std::cout << bv::esitoJson(esito, stato).dump(2) << '\n';
+            bv::scriviEsitoJson(std::cout, esito, stato);
+            std::cout << '\n';
         }
     } else {
         scriviListato(opzioni, esito.listato);
