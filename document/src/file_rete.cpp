@@ -1,5 +1,5 @@
-// Network files on disk: whole-file reads with encoding detection, and
-// writes that replace the old file only once the new one is complete.
+// Network files on disk: whole-file reads with encoding detection, within
+// limits that keep a hostile or mistaken file from exhausting memory.
 #include "document/file_rete.h"
 
 #include <fcntl.h>
@@ -7,9 +7,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <system_error>
 
-#include "common/errori.h"
+#include "common/numeri.h"
+#include "descrittore.h"
 #include "righe.h"
 #include "utf8.h"
 
@@ -17,47 +17,35 @@ namespace bv {
 
 namespace {
 
-std::string motivo(int codice) {
-    return std::generic_category().message(codice);
+const std::string NonRegolare = "non è un file regolare";
+
+std::string oltreIlLimite(std::size_t limite, const char* unita) {
+    return "supera il limite di " + TestoDaIntero(static_cast<long long>(limite)) + unita;
 }
 
-Errore erroreLettura(const std::filesystem::path& percorso, int codice) {
-    return Errore("Impossibile leggere il file " + percorso.string() + ": " + motivo(codice));
-}
-
-Errore erroreScrittura(const std::filesystem::path& percorso, int codice) {
-    return Errore("Impossibile scrivere il file " + percorso.string() + ": " + motivo(codice));
-}
-
-// Closes the descriptor when it goes out of scope, unless already closed.
-class Descrittore {
-  public:
-    explicit Descrittore(int fd) : fd_(fd) {}
-    Descrittore(const Descrittore&) = delete;
-    Descrittore& operator=(const Descrittore&) = delete;
-    ~Descrittore() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int fd() const { return fd_; }
-    // Returns the errno of a failed close, 0 on success.
-    int chiudi() {
-        const int esito = ::close(fd_);
-        fd_ = -1;
-        return esito == 0 ? 0 : errno;
-    }
-
-  private:
-    int fd_;
-};
-
+// A pipe or a terminal would block the open or the reads, and a device such
+// as /dev/zero never ends: only a regular file is read. O_NONBLOCK lets the
+// open of a pipe return at once so that fstat can refuse it.
 std::string leggiByte(const std::filesystem::path& percorso) {
-    Descrittore file(::open(percorso.c_str(), O_RDONLY | O_CLOEXEC));
+    Descrittore file(::open(percorso.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (file.fd() < 0) {
-        throw erroreLettura(percorso, errno);
+        throw erroreLettura(percorso, motivo(errno));
+    }
+    struct stat info {};
+    if (::fstat(file.fd(), &info) != 0) {
+        throw erroreLettura(percorso, motivo(errno));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        throw erroreLettura(percorso, NonRegolare);
+    }
+    const auto troppoGrande = [&percorso] {
+        return erroreLettura(percorso, oltreIlLimite(DimensioneMassimaFile >> 20, " MB"));
+    };
+    if (static_cast<std::uintmax_t>(info.st_size) > DimensioneMassimaFile) {
+        throw troppoGrande();
     }
     std::string byte;
+    byte.reserve(static_cast<std::size_t>(info.st_size));
     char blocco[65536];
     for (;;) {
         const ssize_t letti = ::read(file.fd(), blocco, sizeof blocco);
@@ -65,12 +53,15 @@ std::string leggiByte(const std::filesystem::path& percorso) {
             continue;
         }
         if (letti < 0) {
-            throw erroreLettura(percorso, errno);
+            throw erroreLettura(percorso, motivo(errno));
         }
         if (letti == 0) {
             return byte;
         }
         byte.append(blocco, static_cast<std::size_t>(letti));
+        if (byte.size() > DimensioneMassimaFile) { // a file that grows while read
+            throw troppoGrande();
+        }
     }
 }
 
@@ -89,105 +80,31 @@ std::string decodifica(std::string_view byte) {
     return daCp1252(byte);
 }
 
-std::string codifica(const std::vector<std::string>& righe, bool ultimaSenzaACapo) {
-    std::string byte;
-    for (std::size_t i = 0; i < righe.size(); ++i) {
-        byte += aCp1252(righe[i]);
-        if (i + 1 < righe.size() || !ultimaSenzaACapo) {
-            byte += "\r\n";
-        }
-    }
-    return byte;
-}
-
-// The replacement keeps the permissions of the file it replaces; a new file
-// gets the ones the process would give it.
-mode_t permessiPer(const std::filesystem::path& percorso) {
-    struct stat esistente {};
-    if (::stat(percorso.c_str(), &esistente) == 0) {
-        return esistente.st_mode & 07777;
-    }
-    const mode_t maschera = ::umask(0);
-    ::umask(maschera);
-    return 0666 & ~maschera;
-}
-
-int scriviTutto(int fd, std::string_view byte) {
-    while (!byte.empty()) {
-        const ssize_t scritti = ::write(fd, byte.data(), byte.size());
-        if (scritti < 0 && errno == EINTR) {
-            continue;
-        }
-        if (scritti < 0) {
-            return errno;
-        }
-        byte.remove_prefix(static_cast<std::size_t>(scritti));
-    }
-    return 0;
-}
-
-// Writes the bytes to a fresh file beside the target, named like
-// ".rete.dri.a1B2c3"; returns 0 or the errno of the failing step, and the
-// name of the file when one was created.
-int scriviTemporaneo(const std::filesystem::path& percorso, std::string_view byte,
-                     std::string& temporaneo) {
-    const mode_t permessi = permessiPer(percorso);
-    std::string modello =
-        (percorso.parent_path() / ("." + percorso.filename().string() + ".XXXXXX")).string();
-    Descrittore file(::mkstemp(modello.data()));
-    if (file.fd() < 0) {
-        return errno;
-    }
-    temporaneo = modello;
-    if (::fchmod(file.fd(), permessi) != 0) {
-        return errno;
-    }
-    if (const int errore = scriviTutto(file.fd(), byte); errore != 0) {
-        return errore;
-    }
-    if (::fsync(file.fd()) != 0) {
-        return errno;
-    }
-    return file.chiudi();
-}
-
 } // namespace
 
+TestoLetto testoDaByte(std::string_view byte) {
+    return dividiInRighe(decodifica(byte));
+}
+
 TestoLetto leggiFileTesto(const std::filesystem::path& percorso) {
-    return dividiInRighe(decodifica(leggiByte(percorso)));
+    const std::string testo = decodifica(leggiByte(percorso));
+    // Each line costs far more memory than its bytes: count before splitting.
+    if (contaRighe(testo) > RigheMassime) {
+        throw erroreLettura(percorso, oltreIlLimite(RigheMassime, " righe"));
+    }
+    return dividiInRighe(testo);
+}
+
+bool stessoFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    struct stat infoA {};
+    struct stat infoB {};
+    return ::stat(a.c_str(), &infoA) == 0 && ::stat(b.c_str(), &infoB) == 0 &&
+           infoA.st_dev == infoB.st_dev && infoA.st_ino == infoB.st_ino;
 }
 
 void leggiFileRete(const std::filesystem::path& percorso, Documento& documento) {
     TestoLetto letto = leggiFileTesto(percorso);
     documento.sostituisciTutto(std::move(letto.righe), letto.ultimaSenzaACapo);
-}
-
-void scriviFileTesto(const std::filesystem::path& percorso, const std::vector<std::string>& righe,
-                     bool ultimaSenzaACapo) {
-    scriviFileByte(percorso, codifica(righe, ultimaSenzaACapo));
-}
-
-void scriviFileByte(const std::filesystem::path& percorso, std::string_view byte) {
-    // Saving through a symbolic link replaces the file it points to, not the link.
-    std::error_code esito;
-    std::filesystem::path destinazione = percorso;
-    if (std::filesystem::is_symlink(percorso, esito)) {
-        destinazione = std::filesystem::weakly_canonical(percorso, esito);
-        if (esito) {
-            throw erroreScrittura(percorso, esito.value()); // a circular link, for one
-        }
-    }
-    std::string temporaneo;
-    int errore = scriviTemporaneo(destinazione, byte, temporaneo);
-    if (errore == 0 && ::rename(temporaneo.c_str(), destinazione.c_str()) != 0) {
-        errore = errno;
-    }
-    if (errore != 0) {
-        if (!temporaneo.empty()) {
-            ::unlink(temporaneo.c_str());
-        }
-        throw erroreScrittura(percorso, errore);
-    }
 }
 
 void scriviFileRete(const std::filesystem::path& percorso, const Documento& documento) {

@@ -5,23 +5,16 @@ namespace bv {
 
 TestoLetto dividiInRighe(std::string_view testo) {
     TestoLetto letto;
-    std::size_t inizio = 0;
-    std::size_t i = 0;
-    while (i < testo.size()) {
-        const char c = testo[i];
-        if (c != '\r' && c != '\n') {
-            ++i;
-            continue;
-        }
-        letto.righe.emplace_back(testo.substr(inizio, i - inizio));
-        i += (c == '\r' && i + 1 < testo.size() && testo[i + 1] == '\n') ? 2 : 1;
-        inizio = i;
-    }
-    if (inizio < testo.size()) {
-        letto.righe.emplace_back(testo.substr(inizio));
-        letto.ultimaSenzaACapo = true;
-    }
+    letto.ultimaSenzaACapo = scorriRighe(testo, [&](std::size_t inizio, std::size_t lunghezza) {
+        letto.righe.emplace_back(testo.substr(inizio, lunghezza));
+    });
     return letto;
+}
+
+std::size_t contaRighe(std::string_view testo) {
+    std::size_t righe = 0;
+    scorriRighe(testo, [&righe](std::size_t, std::size_t) { ++righe; });
+    return righe;
 }
 
 } // namespace bv

@@ -7,8 +7,33 @@
 
 namespace bv {
 
-// CR, LF and CR LF each end a line; a final line break starts no empty line,
-// and its absence is reported so that a save can keep the shape.
+// Calls riga(inizio, lunghezza) for each line of the text: CR, LF and CR LF
+// each end a line, and a final line break starts no empty line. Returns true
+// when the last line has no line break.
+template <typename PerRiga> bool scorriRighe(std::string_view testo, PerRiga&& riga) {
+    std::size_t inizio = 0;
+    std::size_t i = 0;
+    while (i < testo.size()) {
+        const char c = testo[i];
+        if (c != '\r' && c != '\n') {
+            ++i;
+            continue;
+        }
+        riga(inizio, i - inizio);
+        i += (c == '\r' && i + 1 < testo.size() && testo[i + 1] == '\n') ? 2 : 1;
+        inizio = i;
+    }
+    if (inizio < testo.size()) {
+        riga(inizio, testo.size() - inizio);
+        return true;
+    }
+    return false;
+}
+
+// The lines of the text, and whether the last one lacks its line break so
+// that a save can keep the shape.
 TestoLetto dividiInRighe(std::string_view testo);
+
+std::size_t contaRighe(std::string_view testo);
 
 } // namespace bv

@@ -48,7 +48,7 @@ EsitoCalcolo EseguiCalcolo(const std::vector<std::string>& righe,
     } catch (const Errore& e) {
         esito.errore = e.what();
     } catch (const std::bad_alloc&) {
-        esito.errore = "Memoria insufficiente per il calcolo della rete";
+        esito.errore = MemoriaInsufficiente;
     }
     return esito;
 }

@@ -214,7 +214,7 @@ TEST(StrumentiPalette, StrumentoCollegatoEseguitoConErroriMostrati) {
     });
     clicca(finestre.menu, "CalcolaReteIMG");
     EXPECT_EQ(chiamate, 1);
-    EXPECT_EQ(finestre.servizi.errori, QStringList{QStringLiteral("Out of memory")});
+    EXPECT_EQ(finestre.servizi.errori, QStringList{QStringLiteral("Memoria insufficiente")});
     EXPECT_TRUE(finestre.servizi.avvisi.isEmpty());
 }
 

@@ -6,29 +6,39 @@
 #include "esporta/relazione.h"
 #include "esporta/relazione_rtf.h"
 #include "opzioni.h"
+#include "uscita.h"
 
+#include "common/errori.h"
 #include "document/file_rete.h"
 #include "solver/calcolo.h"
 
+#include <csignal>
 #include <exception>
 #include <iostream>
+#include <new>
 
 namespace {
 
 constexpr int UscitaErrore = 1;
 constexpr int UscitaUso = 2;
 
-void scriviListato(const bv::OpzioniCalcola& opzioni, const std::vector<std::string>& listato) {
-    if (opzioni.uscita) {
-        bv::scriviFileTesto(*opzioni.uscita, listato);
+// The file of -o is written only for a completed run, so a failure leaves an
+// old file as it was; the lines of a failed run go to standard output.
+void scriviListato(const bv::OpzioniCalcola& opzioni, const bv::EsitoCalcolo& esito) {
+    if (opzioni.uscita && esito.completato) {
+        bv::scriviFileTesto(*opzioni.uscita, esito.listato);
         return;
     }
-    for (const std::string& riga : listato) {
+    for (const std::string& riga : esito.listato) {
         std::cout << riga << '\n';
     }
 }
 
 int calcola(const bv::OpzioniCalcola& opzioni) {
+    if (opzioni.uscita && bv::stessoFile(*opzioni.uscita, opzioni.rete)) {
+        throw bv::Errore("Il file di uscita " + *opzioni.uscita +
+                         " è il file della rete: il listato lo sostituirebbe");
+    }
     const bv::TestoLetto rete = bv::leggiFileTesto(opzioni.rete);
     if (opzioni.esportaInp) {
         const bv::InpEsportato inp = bv::esportaInp(rete.righe);
@@ -50,25 +60,28 @@ int calcola(const bv::OpzioniCalcola& opzioni) {
             std::cout << '\n';
         }
     } else {
-        scriviListato(opzioni, esito.listato);
+        scriviListato(opzioni, esito);
     }
     if (!esito.completato) {
         std::cerr << esito.errore << '\n';
-        return UscitaErrore;
     }
-    if (opzioni.relazione) {
+    if (esito.completato && opzioni.relazione) {
         bv::scriviRelazioneRtf(*opzioni.relazione,
                                bv::ParagrafiRelazione({.righe = rete.righe,
                                                        .stato = stato,
                                                        .impostazioni = opzioni.impostazioni,
                                                        .iterazioni = esito.iterazioni}));
     }
-    return 0;
+    bv::verificaStandardOutput();
+    return esito.completato ? 0 : UscitaErrore;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    // Beyond the file-size limit a write fails with EFBIG instead of killing the
+    // process, so the writer can remove its temporary file and say why.
+    std::signal(SIGXFSZ, SIG_IGN);
     bv::OpzioniCalcola opzioni;
     try {
         opzioni = bv::leggiOpzioni(std::vector<std::string>(argv + 1, argv + argc));
@@ -77,15 +90,18 @@ int main(int argc, char** argv) {
                   << "\nPer l'aiuto: brennvale-calcola --help\n";
         return UscitaUso;
     }
-    if (opzioni.aiuto) {
-        std::cout << bv::TestoAiuto;
-        return 0;
-    }
     try {
+        if (opzioni.aiuto) {
+            std::cout << bv::TestoAiuto;
+            bv::verificaStandardOutput();
+            return 0;
+        }
         return calcola(opzioni);
+    } catch (const std::bad_alloc&) {
+        std::cerr << bv::MemoriaInsufficiente << '\n';
     } catch (const std::exception& e) {
-        // bv::Errore, and anything else (memory for a huge file) as a message rather than an abort.
+        // bv::Errore, and anything else as a message rather than an abort.
         std::cerr << e.what() << '\n';
-        return UscitaErrore;
     }
+    return UscitaErrore;
 }

@@ -8,6 +8,9 @@
 
 namespace bv {
 
+// The one text shown when memory runs out, wherever that happens.
+inline constexpr const char* MemoriaInsufficiente = "Memoria insufficiente";
+
 // Any failure whose message is meant to be shown to the user as it stands.
 class Errore : public std::runtime_error {
   public:

@@ -2,6 +2,7 @@
 // program: Windows-1252 without byte-order mark, CR LF after every line.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,10 +18,24 @@ struct TestoLetto {
     bool ultimaSenzaACapo = false;
 };
 
+// Limits of what is read as a text file. A network of 100000 nodes and as
+// many pipes is about 3 million lines and 30 MB; beyond these limits a file
+// is refused before memory is spent on it.
+inline constexpr std::size_t DimensioneMassimaFile = std::size_t{64} << 20; // 64 MB
+inline constexpr std::size_t RigheMassime = 8'000'000;
+
 // Reads a whole text file: a UTF-8 or UTF-16 (LE/BE) byte-order mark selects
 // that encoding, otherwise Windows-1252. CR, LF and CR LF end a line.
-// Throws bv::Errore with a message naming the file when it cannot be read.
+// Only a regular file within the limits above is read (a pipe or a device is
+// refused without waiting on it). Throws bv::Errore with a message naming
+// the file when it cannot be read.
 TestoLetto leggiFileTesto(const std::filesystem::path& percorso);
+
+// The text of a file's bytes, decoded and split as leggiFileTesto does.
+TestoLetto testoDaByte(std::string_view byte);
+
+// True when both paths exist and name the same file (through links, too).
+bool stessoFile(const std::filesystem::path& a, const std::filesystem::path& b);
 
 // Reads a file into the document; the document is untouched when reading fails.
 void leggiFileRete(const std::filesystem::path& percorso, Documento& documento);
@@ -28,9 +43,11 @@ void leggiFileRete(const std::filesystem::path& percorso, Documento& documento);
 // Writes lines in Windows-1252 ("?" for characters the code page lacks), each
 // followed by CR LF unless it is the last and ultimaSenzaACapo is set. The
 // bytes go to a temporary file in the same folder, renamed over the target
-// only when all of them were written (through a symbolic link, over the file
-// it points to): a failure leaves the old file intact and throws bv::Errore
-// naming the file.
+// only when all of them were written (through a symbolic link, also a
+// dangling one, over the file it points to), and the folder is synced. Only
+// a regular file with one name, whose permission bits let the user write it,
+// is replaced, and it keeps its permissions, owner and group. A failure
+// leaves the old file intact and throws bv::Errore naming the file.
 void scriviFileTesto(const std::filesystem::path& percorso, const std::vector<std::string>& righe,
                      bool ultimaSenzaACapo = false);
 void scriviFileRete(const std::filesystem::path& percorso, const Documento& documento);

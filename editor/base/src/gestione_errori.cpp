@@ -1,6 +1,7 @@
 // The one place where a handler's exception is turned into a message box.
 #include "editor/gestione_errori.h"
 
+#include "common/errori.h"
 #include "editor/servizi_piattaforma.h"
 
 #include <exception>
@@ -13,7 +14,7 @@ void eseguiProtetto(QWidget* finestra, ServiziPiattaforma& servizi,
     try {
         corpo();
     } catch (const std::bad_alloc&) {
-        servizi.errore(finestra, QStringLiteral("Out of memory"));
+        servizi.errore(finestra, QString::fromUtf8(MemoriaInsufficiente));
     } catch (const std::exception& errore) {
         servizi.errore(finestra, QString::fromUtf8(errore.what()));
     }

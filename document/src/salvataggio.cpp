@@ -1,0 +1,219 @@
+// Saving a text file: the new bytes go to a temporary file beside the target
+// and replace it by a rename only once all of them are on disk, so a failure
+// at any point leaves the old file as it was.
+#include "document/file_rete.h"
+
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "descrittore.h"
+
+namespace bv {
+
+namespace {
+
+// The longest chain of symbolic links followed, as the kernel does.
+constexpr int CollegamentiMassimi = 40;
+
+std::string codifica(const std::vector<std::string>& righe, bool ultimaSenzaACapo) {
+    std::string byte;
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        byte += aCp1252(righe[i]);
+        if (i + 1 < righe.size() || !ultimaSenzaACapo) {
+            byte += "\r\n";
+        }
+    }
+    return byte;
+}
+
+// Saving through a symbolic link replaces the file it points to, not the
+// link; a dangling link names the file to create.
+std::filesystem::path fileCollegato(const std::filesystem::path& percorso) {
+    std::filesystem::path destinazione = percorso;
+    for (int salti = 0;; ++salti) {
+        struct stat info {};
+        if (::lstat(destinazione.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            return destinazione;
+        }
+        if (salti == CollegamentiMassimi) {
+            throw erroreScrittura(percorso, motivo(ELOOP));
+        }
+        std::error_code esito;
+        const std::filesystem::path bersaglio = std::filesystem::read_symlink(destinazione, esito);
+        if (esito) {
+            throw erroreScrittura(percorso, motivo(esito.value()));
+        }
+        destinazione = bersaglio.is_absolute() ? bersaglio : destinazione.parent_path() / bersaglio;
+    }
+}
+
+bool nelGruppo(gid_t gruppo) {
+    if (gruppo == ::getegid()) {
+        return true;
+    }
+    const int quanti = ::getgroups(0, nullptr);
+    std::vector<gid_t> gruppi(quanti > 0 ? static_cast<std::size_t>(quanti) : 0);
+    const int letti = ::getgroups(quanti, gruppi.data());
+    for (int i = 0; i < letti; ++i) {
+        if (gruppi[static_cast<std::size_t>(i)] == gruppo) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The write bit of the class the user falls in (owner, group, others). The
+// bits decide for the superuser too: a file marked read-only, or another
+// user's file, is not replaced behind its owner's back.
+bool scrivibile(const struct stat& info) {
+    if (info.st_uid == ::geteuid()) {
+        return (info.st_mode & S_IWUSR) != 0;
+    }
+    if (nelGruppo(info.st_gid)) {
+        return (info.st_mode & S_IWGRP) != 0;
+    }
+    return (info.st_mode & S_IWOTH) != 0;
+}
+
+// A rename would turn a device or a pipe into a plain file, split a hard
+// link, or replace a file the user may not change: refuse those.
+void verificaSostituibile(const std::filesystem::path& percorso, const struct stat& info) {
+    if (!S_ISREG(info.st_mode)) {
+        throw erroreScrittura(percorso, "non è un file regolare");
+    }
+    if (info.st_nlink > 1) {
+        throw erroreScrittura(percorso,
+                              "il file ha più nomi (collegamenti fisici) e il salvataggio li separerebbe");
+    }
+    if (!scrivibile(info)) {
+        throw erroreScrittura(percorso, motivo(EACCES));
+    }
+}
+
+// ".rete.dri.a1B2c3" beside the target; a long name is shortened, at a
+// character boundary, so that the temporary name fits the 255-byte limit.
+std::string modelloTemporaneo(const std::filesystem::path& destinazione) {
+    constexpr std::size_t Aggiunti = 1 + 7; // "." before, ".XXXXXX" after
+    std::string nome = destinazione.filename().string();
+    if (nome.size() + Aggiunti > NAME_MAX) {
+        std::size_t taglio = NAME_MAX - Aggiunti;
+        while (taglio > 0 && (static_cast<unsigned char>(nome[taglio]) & 0xC0) == 0x80) {
+            --taglio;
+        }
+        nome.resize(taglio);
+    }
+    return (destinazione.parent_path() / ("." + nome + ".XXXXXX")).string();
+}
+
+// The temporary file, removed unless it has been renamed over the target.
+class Temporaneo {
+  public:
+    explicit Temporaneo(std::string nome) : nome_(std::move(nome)) {}
+    Temporaneo(const Temporaneo&) = delete;
+    Temporaneo& operator=(const Temporaneo&) = delete;
+    ~Temporaneo() {
+        if (!nome_.empty()) {
+            ::unlink(nome_.c_str());
+        }
+    }
+    const std::string& nome() const { return nome_; }
+    void rinominato() { nome_.clear(); }
+
+  private:
+    std::string nome_;
+};
+
+int scriviTutto(int fd, std::string_view byte) {
+    while (!byte.empty()) {
+        const ssize_t scritti = ::write(fd, byte.data(), byte.size());
+        if (scritti < 0 && errno == EINTR) {
+            continue;
+        }
+        if (scritti < 0) {
+            return errno;
+        }
+        byte.remove_prefix(static_cast<std::size_t>(scritti));
+    }
+    return 0;
+}
+
+// The replacement keeps the permissions, owner and group of the file it
+// replaces; a new file gets the permissions the process would give it.
+int comeIlVecchio(int fd, const struct stat* vecchio) {
+    if (vecchio == nullptr) {
+        const mode_t maschera = ::umask(0);
+        ::umask(maschera);
+        return ::fchmod(fd, 0666 & ~maschera) == 0 ? 0 : errno;
+    }
+    struct stat nuovo {};
+    if (::fstat(fd, &nuovo) != 0) {
+        return errno;
+    }
+    if ((nuovo.st_uid != vecchio->st_uid || nuovo.st_gid != vecchio->st_gid) &&
+        ::fchown(fd, vecchio->st_uid, vecchio->st_gid) != 0) {
+        return errno;
+    }
+    return ::fchmod(fd, vecchio->st_mode & 07777) == 0 ? 0 : errno;
+}
+
+// The rename is only durable once the folder that holds the name is synced.
+int sincronizzaCartella(const std::filesystem::path& destinazione) {
+    const std::filesystem::path cartella =
+        destinazione.has_parent_path() ? destinazione.parent_path() : ".";
+    Descrittore fd(::open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.fd() < 0) {
+        return errno;
+    }
+    // Some file systems cannot sync a folder; the rename itself has happened.
+    if (::fsync(fd.fd()) != 0 && errno != EINVAL) {
+        return errno;
+    }
+    return fd.chiudi();
+}
+
+} // namespace
+
+void scriviFileTesto(const std::filesystem::path& percorso, const std::vector<std::string>& righe,
+                     bool ultimaSenzaACapo) {
+    const std::filesystem::path destinazione = fileCollegato(percorso);
+    struct stat vecchio {};
+    const bool esiste = ::stat(destinazione.c_str(), &vecchio) == 0;
+    if (esiste) {
+        verificaSostituibile(percorso, vecchio);
+    }
+    const std::string byte = codifica(righe, ultimaSenzaACapo);
+
+    std::string modello = modelloTemporaneo(destinazione);
+    Descrittore file(::mkstemp(modello.data()));
+    if (file.fd() < 0) {
+        throw erroreScrittura(percorso, motivo(errno));
+    }
+    Temporaneo temporaneo(modello);
+    int errore = comeIlVecchio(file.fd(), esiste ? &vecchio : nullptr);
+    if (errore == 0) {
+        errore = scriviTutto(file.fd(), byte);
+    }
+    if (errore == 0 && ::fsync(file.fd()) != 0) {
+        errore = errno;
+    }
+    if (errore == 0) {
+        errore = file.chiudi();
+    }
+    if (errore == 0 && ::rename(temporaneo.nome().c_str(), destinazione.c_str()) != 0) {
+        errore = errno;
+    }
+    if (errore != 0) {
+        throw erroreScrittura(percorso, motivo(errore));
+    }
+    temporaneo.rinominato();
+    if (const int sincronia = sincronizzaCartella(destinazione); sincronia != 0) {
+        throw erroreScrittura(percorso, motivo(sincronia));
+    }
+}
+
+} // namespace bv
