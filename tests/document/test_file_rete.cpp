@@ -4,10 +4,12 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -230,6 +232,161 @@ TEST(FileRete, ScritturaInterrottaLasciaIntattoIlVecchioFile) {
     EXPECT_EQ(salvaConLimite(percorso, nuovo, 4096), 0);
     EXPECT_TRUE(leggiByte(percorso) == vecchio) << "il vecchio file è cambiato";
     EXPECT_EQ(cartella.contenuto(), (Righe{"rete.dri"}));
+}
+
+// Files that are no network file: each is refused with a message, at once,
+// before memory is spent on it.
+struct CasoOstile {
+    const char* nome;
+    // Prepares the path to read in the folder and returns it.
+    std::function<std::filesystem::path(const CartellaProva&)> prepara;
+    const char* motivo;
+};
+
+class LetturaOstile : public ::testing::TestWithParam<CasoOstile> {};
+
+TEST_P(LetturaOstile, RifiutataConIlMotivo) {
+    CartellaProva cartella;
+    const auto percorso = GetParam().prepara(cartella);
+    Documento d;
+    d.impostaTesto("vecchia\r\n");
+    EXPECT_EQ(messaggioDi([&] { leggiFileRete(percorso, d); }),
+              "Impossibile leggere il file " + percorso.string() + ": " + GetParam().motivo);
+    EXPECT_EQ(d.righe(), (Righe{"vecchia"}));
+}
+
+std::filesystem::path fifo(const CartellaProva& cartella) {
+    const auto percorso = cartella.file("rete.dri");
+    ::mkfifo(percorso.c_str(), 0600);
+    return percorso;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(FileRete, LetturaOstile, ::testing::Values(
+    CasoOstile{"PipeSenzaScrittore", fifo, "non è un file regolare"},
+    CasoOstile{"DispositivoInfinito", [](const CartellaProva&) { return std::filesystem::path("/dev/zero"); },
+               "non è un file regolare"},
+    CasoOstile{"Cartella", [](const CartellaProva& c) { return c.percorso(); }, "non è un file regolare"},
+    CasoOstile{"OltreLaDimensione", [](const CartellaProva& c) {
+                   scriviByte(c.file("grande.dri"), "");
+                   std::filesystem::resize_file(c.file("grande.dri"), DimensioneMassimaFile + 1);
+                   return c.file("grande.dri");
+               }, "supera il limite di 64 MB"},
+    CasoOstile{"TroppeRighe", [](const CartellaProva& c) {
+                   scriviByte(c.file("righe.dri"), std::string(RigheMassime + 1, '\n'));
+                   return c.file("righe.dri");
+               }, "supera il limite di 8000000 righe"}),
+    [](const auto& caso) { return caso.param.nome; });
+// clang-format on
+
+TEST(FileRete, AlLimiteDelleRigheSiLeggeAncora) {
+    CartellaProva cartella;
+    scriviByte(cartella.file("righe.dri"), std::string(RigheMassime - 1, '\n') + "ultima");
+    const TestoLetto letto = leggiFileTesto(cartella.file("righe.dri"));
+    EXPECT_EQ(letto.righe.size(), RigheMassime);
+    EXPECT_EQ(letto.righe.back(), "ultima");
+}
+
+// Targets a save must not replace. Each row prepares "rete.dri" (old content
+// "vecchio" where it is a file); the save fails naming the file and leaves
+// everything in the folder as it was.
+struct CasoDestinazione {
+    const char* nome;
+    std::function<void(const CartellaProva&)> prepara;
+    const char* motivo;
+};
+
+class DestinazioneOstile : public ::testing::TestWithParam<CasoDestinazione> {};
+
+// The superuser's checks run on the permission bits, so these rows hold for
+// every user; making a file another user's needs chown, so that row is
+// skipped when the tests do not run as root.
+bool diAltroUtente(const std::filesystem::path& percorso) {
+    return ::geteuid() == 0 && ::chown(percorso.c_str(), 65534, 65534) == 0;
+}
+
+TEST_P(DestinazioneOstile, RifiutataSenzaToccareNulla) {
+    CartellaProva cartella;
+    GetParam().prepara(cartella);
+    const auto percorso = cartella.file("rete.dri");
+    struct stat prima {};
+    ASSERT_EQ(::lstat(percorso.c_str(), &prima), 0);
+    const auto contenutoPrima = cartella.contenuto();
+
+    EXPECT_EQ(messaggioDi([&] { scriviFileTesto(percorso, {"nuovo"}); }),
+              "Impossibile scrivere il file " + percorso.string() + ": " + GetParam().motivo);
+
+    struct stat dopo {};
+    ASSERT_EQ(::lstat(percorso.c_str(), &dopo), 0);
+    EXPECT_EQ(dopo.st_ino, prima.st_ino);
+    EXPECT_EQ(dopo.st_mode, prima.st_mode);
+    EXPECT_EQ(cartella.contenuto(), contenutoPrima);
+    if (S_ISREG(dopo.st_mode)) {
+        EXPECT_EQ(leggiByte(percorso), "vecchio");
+    }
+}
+
+void vecchio(const CartellaProva& c, mode_t permessi) {
+    scriviByte(c.file("rete.dri"), "vecchio");
+    ::chmod(c.file("rete.dri").c_str(), permessi);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(FileRete, DestinazioneOstile, ::testing::Values(
+    CasoDestinazione{"Pipe", [](const CartellaProva& c) { fifo(c); }, "non è un file regolare"},
+    CasoDestinazione{"Cartella", [](const CartellaProva& c) { std::filesystem::create_directory(c.file("rete.dri")); },
+                     "non è un file regolare"},
+    CasoDestinazione{"SolaLettura", [](const CartellaProva& c) { vecchio(c, 0444); }, "Permission denied"},
+    CasoDestinazione{"CollegamentoFisico", [](const CartellaProva& c) {
+                         vecchio(c, 0644);
+                         std::filesystem::create_hard_link(c.file("rete.dri"), c.file("copia.dri"));
+                     }, "il file ha più nomi (collegamenti fisici) e il salvataggio li separerebbe"},
+    CasoDestinazione{"DiAltroUtente", [](const CartellaProva& c) {
+                         vecchio(c, 0644);
+                         if (!diAltroUtente(c.file("rete.dri"))) {
+                             GTEST_SKIP() << "serve l'utente root per cambiare il proprietario";
+                         }
+                     }, "Permission denied"}),
+    [](const auto& caso) { return caso.param.nome; });
+// clang-format on
+
+TEST(FileRete, CollegamentoPendenteCreaIlFileACuiPunta) {
+    CartellaProva cartella;
+    std::filesystem::create_symlink("nuova.dri", cartella.file("collegamento.dri"));
+
+    scriviFileTesto(cartella.file("collegamento.dri"), {"nuovo"});
+
+    EXPECT_TRUE(std::filesystem::is_symlink(cartella.file("collegamento.dri")));
+    EXPECT_EQ(leggiByte(cartella.file("nuova.dri")), "nuovo\r\n");
+    EXPECT_EQ(cartella.contenuto(), (Righe{"collegamento.dri", "nuova.dri"}));
+}
+
+TEST(FileRete, NomeAlLimiteDeiByteSiSalva) {
+    CartellaProva cartella;
+    // 252 bytes; the temporary name keeps 247 of them, and byte 247 is the
+    // second half of "à", so the cut falls back before it.
+    const std::string nome = std::string(242, 'r') + "città.dri";
+    ASSERT_EQ(nome.size(), 252u);
+    scriviFileTesto(cartella.file(nome), {"a"});
+    scriviFileTesto(cartella.file(nome), {"b"});
+    EXPECT_EQ(leggiByte(cartella.file(nome)), "b\r\n");
+    EXPECT_EQ(cartella.contenuto(), (Righe{nome}));
+}
+
+TEST(FileRete, LaSostituzioneTieneProprietarioEGruppo) {
+    CartellaProva cartella;
+    const auto percorso = cartella.file("rete.dri");
+    scriviByte(percorso, "vecchio");
+    ::chmod(percorso.c_str(), 0666);
+    if (!diAltroUtente(percorso)) {
+        GTEST_SKIP() << "serve l'utente root per cambiare il proprietario";
+    }
+    scriviFileTesto(percorso, {"nuovo"});
+    struct stat info {};
+    ASSERT_EQ(::stat(percorso.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+    EXPECT_EQ(leggiByte(percorso), "nuovo\r\n");
 }
 
 } // namespace
