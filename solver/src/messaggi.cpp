@@ -1,6 +1,7 @@
 // Texts of the network-shape errors found while reading the model.
 #include "messaggi.h"
 
+#include "common/errori.h"
 #include "common/numeri.h"
 
 namespace bv {
@@ -18,7 +19,7 @@ std::string messaggioSerbatoioNonValido(std::size_t nodo) {
 std::string messaggioNumerazioneNodi(std::size_t posizione, std::string_view numeroScritto) {
     return "Numerazione dei nodi non valida: il nodo in posizione " + numero(posizione) +
            " ha numero " +
-           (numeroScritto.empty() ? std::string("vuoto") : std::string(numeroScritto));
+           (numeroScritto.empty() ? std::string("vuoto") : citazione(numeroScritto));
 }
 
 std::string messaggioNodoInesistente(std::size_t tubazione, std::string_view nodo) {

@@ -2,6 +2,7 @@
 // the exact texts users of the program know.
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,6 +29,14 @@ class ErroreAritmetico : public Errore {
   public:
     using Errore::Errore;
 };
+
+// A text taken from a file or typed by the user, made fit to quote in a
+// message: at most CitazioneMassima characters, then "…"; control characters
+// (which could cut the message or drive the terminal) shown as visible signs,
+// C0 ones as their control pictures (ESC as ␛), others and invalid bytes as
+// <XX> in hexadecimal. An ordinary value comes back unchanged.
+inline constexpr std::size_t CitazioneMassima = 80;
+std::string citazione(std::string_view testo);
 
 ErroreConversione
 erroreNumeroDecimale(std::string_view testo); // "'%s' is not a valid floating point value"
