@@ -26,4 +26,8 @@ std::string messaggioNodoInesistente(std::size_t tubazione, std::string_view nod
     return "Tubazione " + numero(tubazione) + ": nodo " + std::string(nodo) + " inesistente";
 }
 
+std::string messaggioTroppiNodi(std::size_t nodi, std::size_t massimo) {
+    return "La rete ha " + numero(nodi) + " nodi: il calcolo ne accetta al massimo " + numero(massimo);
+}
+
 } // namespace bv

@@ -10,5 +10,6 @@ namespace bv {
 std::string messaggioSerbatoioNonValido(std::size_t nodo);
 std::string messaggioNumerazioneNodi(std::size_t posizione, std::string_view numero);
 std::string messaggioNodoInesistente(std::size_t tubazione, std::string_view nodo);
+std::string messaggioTroppiNodi(std::size_t nodi, std::size_t massimo);
 
 } // namespace bv

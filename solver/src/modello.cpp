@@ -14,6 +14,11 @@
 namespace bv {
 namespace {
 
+// The sparse solution handles this many nodes in well under a second per
+// iteration and a few hundred megabytes; a larger network is refused before
+// its tables are sized.
+constexpr std::size_t NodiMassimi = 100000;
+
 struct Conteggi {
     std::size_t nNodiIncogniti = 0;
     std::size_t nSerbatoi = 0;
@@ -136,6 +141,9 @@ void leggiTubazioni(const std::vector<std::string>& righe, StatoCalcolo& stato) 
 Modello LeggiModello(const std::vector<std::string>& righe, StatoCalcolo& stato,
                      const std::function<void()>& dopoConteggio) {
     const Conteggi conta = contaRecord(righe);
+    if (conta.nNodiIncogniti + conta.nSerbatoi > NodiMassimi) {
+        throw Errore(messaggioTroppiNodi(conta.nNodiIncogniti + conta.nSerbatoi, NodiMassimi));
+    }
     Modello modello;
     modello.nNodiIncogniti = conta.nNodiIncogniti;
     modello.nSerbatoi = conta.nSerbatoi;

@@ -126,6 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoErrore{"NumeriConBuco", prova::Rete().nodo("0").nodo("0").nodo("0", "4"),
                    "Numerazione dei nodi non valida: il nodo in posizione 3 ha numero 4"},
+        CasoErrore{"NumeroConSequenzaDiTerminale", prova::Rete().nodo("0").nodo("0", "\x1B]0;x\x07"),
+                   "Numerazione dei nodi non valida: il nodo in posizione 2 ha numero ␛]0;x␇"},
         CasoErrore{"SerbatoioMaiuscolo",
                    esempioCon([](prova::Rete& r) { r.righe()[15 + 12 * 2 + 9] = "Si"; }),
                    "Nodo 3: valore serbatoio non valido (deve essere \"si\" o \"no\")"},
@@ -151,6 +153,26 @@ INSTANTIATE_TEST_SUITE_P(
                    "Invalid floating point operation"}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 // clang-format on
+
+// A network beyond the node limit is refused before any table is sized; one
+// at the limit is read.
+TEST(LeggiModello, LimiteDeiNodi) {
+    prova::Rete rete;
+    for (int i = 0; i < 100000; ++i) {
+        rete.nodo("0");
+    }
+    StatoCalcolo stato;
+    LeggiModello(rete.righe(), stato);
+    EXPECT_EQ(stato.nNodi(), 100000u);
+
+    rete.nodo("0");
+    try {
+        LeggiModello(rete.righe(), stato);
+        FAIL() << "nessun errore";
+    } catch (const Errore& e) {
+        EXPECT_STREQ(e.what(), "La rete ha 100001 nodi: il calcolo ne accetta al massimo 100000");
+    }
+}
 
 } // namespace
 } // namespace bv
