@@ -5,7 +5,12 @@
 
 #include <QApplication>
 
+#include <csignal>
+
 int main(int argc, char* argv[]) {
+    // Beyond the file-size limit a save fails with a message instead of the
+    // signal killing the program with the unsaved network.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication applicazione(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brennvale Modellizzatore di Reti  idriche"));
     bv::registraCaratteriSostitutivi();

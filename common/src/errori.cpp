@@ -14,10 +14,11 @@ std::string esadecimale(unsigned char byte) {
 // it is not one.
 std::size_t lunghezzaUtf8(std::string_view testo) {
     const auto byte = static_cast<unsigned char>(testo[0]);
-    const std::size_t lunghezza = byte < 0x80 ? 1 : byte >= 0xC2 && byte < 0xE0 ? 2
-                                              : byte >= 0xE0 && byte < 0xF0   ? 3
-                                              : byte >= 0xF0 && byte < 0xF5   ? 4
-                                                                              : 0;
+    const std::size_t lunghezza = byte < 0x80                   ? 1
+                                  : byte >= 0xC2 && byte < 0xE0 ? 2
+                                  : byte >= 0xE0 && byte < 0xF0 ? 3
+                                  : byte >= 0xF0 && byte < 0xF5 ? 4
+                                                                : 0;
     if (lunghezza == 0 || lunghezza > testo.size()) {
         return 0;
     }

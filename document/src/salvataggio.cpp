@@ -87,8 +87,8 @@ void verificaSostituibile(const std::filesystem::path& percorso, const struct st
         throw erroreScrittura(percorso, "non è un file regolare");
     }
     if (info.st_nlink > 1) {
-        throw erroreScrittura(percorso,
-                              "il file ha più nomi (collegamenti fisici) e il salvataggio li separerebbe");
+        throw erroreScrittura(
+            percorso, "il file ha più nomi (collegamenti fisici) e il salvataggio li separerebbe");
     }
     if (!scrivibile(info)) {
         throw erroreScrittura(percorso, motivo(EACCES));

@@ -27,7 +27,8 @@ std::string messaggioNodoInesistente(std::size_t tubazione, std::string_view nod
 }
 
 std::string messaggioTroppiNodi(std::size_t nodi, std::size_t massimo) {
-    return "La rete ha " + numero(nodi) + " nodi: il calcolo ne accetta al massimo " + numero(massimo);
+    return "La rete ha " + numero(nodi) + " nodi: il calcolo ne accetta al massimo " +
+           numero(massimo);
 }
 
 } // namespace bv

@@ -7,12 +7,14 @@
 #include "esporta/relazione.h"
 #include "esporta/relazione_rtf.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -33,7 +35,7 @@ std::string leggi(const fs::path& percorso) {
 }
 
 class Calcolatore : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         cartella_ = fs::temp_directory_path() /
                     ("brennvale-calcola-" + std::to_string(::getpid()) + "-" +
@@ -42,11 +44,17 @@ protected:
     }
     void TearDown() override { fs::remove_all(cartella_); }
 
-    Uscita esegui(const std::string& argomenti) {
+    // Runs the tool through the shell; `prima` goes before it (a cd, a ulimit)
+    // and `uscita` replaces the redirection of standard output.
+    Uscita esegui(const std::string& argomenti, const std::string& prima = "",
+                  std::string uscita = "") {
         const fs::path out = cartella_ / "out.txt";
         const fs::path err = cartella_ / "err.txt";
-        const std::string comando = std::string("'") + BRENNVALE_CALCOLA + "' " + argomenti + " >'" + out.string() +
-                                    "' 2>'" + err.string() + "'";
+        if (uscita.empty()) {
+            uscita = ">'" + out.string() + "'";
+        }
+        const std::string comando = prima + " '" + BRENNVALE_CALCOLA + "' " + argomenti + " " +
+                                    uscita + " 2>'" + err.string() + "'";
         const int stato = std::system(comando.c_str());
         return {WIFEXITED(stato) ? WEXITSTATUS(stato) : -1, leggi(out), leggi(err)};
     }
@@ -59,7 +67,8 @@ TEST_F(Calcolatore, ListatoSuStdoutEAvvisiSuStderr) {
     const Uscita u = esegui(prova_);
     EXPECT_EQ(u.codice, 0);
     EXPECT_EQ(u.out, leggi(BRENNVALE_DATI_TEST "/prova_listato.txt"));
-    EXPECT_EQ(u.err, "Nodo 1 con carco 43,8404 troppo alto\nNodo 2 con carco 42,4715 troppo alto\n");
+    EXPECT_EQ(u.err,
+              "Nodo 1 con carco 43,8404 troppo alto\nNodo 2 con carco 42,4715 troppo alto\n");
 }
 
 TEST_F(Calcolatore, FileDiUscitaInWindows1252ConCrLf) {
@@ -132,14 +141,91 @@ TEST_F(Calcolatore, NessunaRelazioneSenzaCalcoloCompletato) {
     EXPECT_FALSE(fs::exists(file));
 }
 
+// One node and no reservoir: the calculation stops on a division by zero
+// after listing the input data.
+void scriviReteSenzaSerbatoio(const fs::path& rete) {
+    std::ofstream(rete, std::ios::binary)
+        << "---NODO---\r\n1\r\nX\r\n1\r\nY\r\n1\r\nPort. Usc\r\n0,01\r\n"
+           "Serbatoio\r\nno\r\nPompa\r\nno\r\n";
+}
+
 TEST_F(Calcolatore, ErroreDiCalcoloTieneLeRigheScritte) {
     const fs::path rete = cartella_ / "senza_serbatoio.dri";
-    std::ofstream(rete, std::ios::binary) << "---NODO---\r\n1\r\nX\r\n1\r\nY\r\n1\r\nPort. Usc\r\n0,01\r\n"
-                                             "Serbatoio\r\nno\r\nPompa\r\nno\r\n";
+    scriviReteSenzaSerbatoio(rete);
     const Uscita u = esegui("'" + rete.string() + "'");
     EXPECT_EQ(u.codice, 1);
     EXPECT_NE(u.out.find("----------DATI TUBAZIONE-----"), std::string::npos);
     EXPECT_EQ(u.err, "Floating point division by zero\n");
+}
+
+// Runs that must fail with exit status 1 and a message, leaving every file of
+// the working folder byte-identical and adding none. Each row runs in a
+// folder holding "rete.dri" (the three-node example), "fallisce.dri" (a
+// network whose calculation fails) and "vecchio.txt" (an old listing).
+struct CasoOstile {
+    const char* nome;
+    const char* prima; // shell commands before the tool, in the folder
+    const char* argomenti;
+    const char* uscita;    // redirection of standard output; empty: a file
+    const char* messaggio; // expected on standard error
+};
+
+class UsoOstile : public Calcolatore, public ::testing::WithParamInterface<CasoOstile> {};
+
+std::map<std::string, std::string> contenuto(const fs::path& cartella) {
+    std::map<std::string, std::string> file;
+    for (const auto& voce : fs::directory_iterator(cartella)) {
+        file[voce.path().filename().string()] =
+            voce.is_regular_file() ? leggi(voce.path()) : "(speciale)";
+    }
+    return file;
+}
+
+TEST_P(UsoOstile, MessaggioEUscita1SenzaPerdereNulla) {
+    const CasoOstile& c = GetParam();
+    const fs::path lavoro = cartella_ / "lavoro";
+    fs::create_directory(lavoro);
+    fs::copy_file(BRENNVALE_ESEMPI "/prova.dri", lavoro / "rete.dri");
+    scriviReteSenzaSerbatoio(lavoro / "fallisce.dri");
+    std::ofstream(lavoro / "vecchio.txt", std::ios::binary) << "vecchio listato\r\n";
+    fs::create_symlink("rete.dri", lavoro / "collegamento.txt");
+    ASSERT_EQ(::mkfifo((lavoro / "tubo.dri").c_str(), 0600), 0);
+    const auto prima = contenuto(lavoro);
+
+    const Uscita u = esegui(c.argomenti, "cd '" + lavoro.string() + "' && " + c.prima, c.uscita);
+
+    EXPECT_EQ(u.codice, 1) << u.err;
+    EXPECT_NE(u.err.find(c.messaggio), std::string::npos) << u.err;
+    EXPECT_EQ(contenuto(lavoro), prima);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Casi, UsoOstile, ::testing::Values(
+    CasoOstile{"CalcoloFallitoNonToccaIlFile", "", "-o vecchio.txt fallisce.dri", "", "Floating point division by zero"},
+    CasoOstile{"CalcoloFallitoNonCreaIlFile", "", "-o nuovo.txt fallisce.dri", "", "Floating point division by zero"},
+    CasoOstile{"UscitaSullaReteStessa", "", "-o ./rete.dri rete.dri", "", "è il file della rete"},
+    CasoOstile{"UscitaSullaReteDaUnCollegamento", "", "-o collegamento.txt rete.dri", "", "è il file della rete"},
+    CasoOstile{"UscitaSuUnaPipe", "", "-o tubo.dri rete.dri", "", "non è un file regolare"},
+    CasoOstile{"ReteDaUnaPipe", "", "tubo.dri", "", "tubo.dri: non è un file regolare"},
+    CasoOstile{"ReteDaUnDispositivo", "", "/dev/zero", "", "/dev/zero: non è un file regolare"},
+    CasoOstile{"LimiteDiDimensione", "ulimit -f 2 &&", "-o vecchio.txt rete.dri", "",
+               "Impossibile scrivere il file vecchio.txt: File too large"},
+    CasoOstile{"StandardOutputPieno", "", "rete.dri", ">/dev/full",
+               "Impossibile scrivere sullo standard output: No space left on device"},
+    CasoOstile{"JsonSuStandardOutputPieno", "", "--json rete.dri", ">/dev/full",
+               "Impossibile scrivere sullo standard output: No space left on device"},
+    CasoOstile{"StandardOutputChiuso", "", "rete.dri", ">&-",
+               "Impossibile scrivere sullo standard output: Bad file descriptor"}),
+    [](const auto& caso) { return caso.param.nome; });
+// clang-format on
+
+TEST_F(Calcolatore, CalcoloFallitoConUscitaMetteLeRigheSuStdout) {
+    scriviReteSenzaSerbatoio(cartella_ / "fallisce.dri");
+    const Uscita u = esegui("-o '" + (cartella_ / "listato.txt").string() + "' '" +
+                            (cartella_ / "fallisce.dri").string() + "'");
+    EXPECT_EQ(u.codice, 1);
+    EXPECT_NE(u.out.find("----------DATI TUBAZIONE-----"), std::string::npos);
+    EXPECT_FALSE(fs::exists(cartella_ / "listato.txt"));
 }
 
 struct CasoUso {
