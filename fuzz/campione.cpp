@@ -26,8 +26,9 @@ std::string calcolaCampione(std::string_view byte) {
     impostazioni.IterazioniMax = "5";
     impostazioni.MostraIterazioni = true;
     StatoCalcolo stato;
-    const EsitoCalcolo esito = EseguiCalcolo(documento.righe(), impostazioni, stato, 0,
-                                             [](const std::string&, const std::vector<std::string>&) {});
+    const EsitoCalcolo esito =
+        EseguiCalcolo(documento.righe(), impostazioni, stato, 0,
+                      [](const std::string&, const std::vector<std::string>&) {});
     if (esito.completato) {
         esitoJson(esito, stato).dump();
     }

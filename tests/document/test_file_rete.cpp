@@ -8,10 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "cartella_prova.h"
@@ -293,8 +295,13 @@ TEST(FileRete, AlLimiteDelleRigheSiLeggeAncora) {
 struct CasoDestinazione {
     const char* nome;
     std::function<void(const CartellaProva&)> prepara;
-    const char* motivo;
+    const char* motivo; // nullptr: the system's text for "permission denied"
 };
+
+// The system's text, in the language of the locale the test runs under.
+std::string motivoAtteso(const CasoDestinazione& caso) {
+    return caso.motivo != nullptr ? caso.motivo : std::generic_category().message(EACCES);
+}
 
 class DestinazioneOstile : public ::testing::TestWithParam<CasoDestinazione> {};
 
@@ -314,7 +321,8 @@ TEST_P(DestinazioneOstile, RifiutataSenzaToccareNulla) {
     const auto contenutoPrima = cartella.contenuto();
 
     EXPECT_EQ(messaggioDi([&] { scriviFileTesto(percorso, {"nuovo"}); }),
-              "Impossibile scrivere il file " + percorso.string() + ": " + GetParam().motivo);
+              "Impossibile scrivere il file " + percorso.string() + ": " +
+                  motivoAtteso(GetParam()));
 
     struct stat dopo {};
     ASSERT_EQ(::lstat(percorso.c_str(), &dopo), 0);
@@ -336,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(FileRete, DestinazioneOstile, ::testing::Values(
     CasoDestinazione{"Pipe", [](const CartellaProva& c) { fifo(c); }, "non è un file regolare"},
     CasoDestinazione{"Cartella", [](const CartellaProva& c) { std::filesystem::create_directory(c.file("rete.dri")); },
                      "non è un file regolare"},
-    CasoDestinazione{"SolaLettura", [](const CartellaProva& c) { vecchio(c, 0444); }, "Permission denied"},
+    CasoDestinazione{"SolaLettura", [](const CartellaProva& c) { vecchio(c, 0444); }, nullptr},
     CasoDestinazione{"CollegamentoFisico", [](const CartellaProva& c) {
                          vecchio(c, 0644);
                          std::filesystem::create_hard_link(c.file("rete.dri"), c.file("copia.dri"));
@@ -346,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(FileRete, DestinazioneOstile, ::testing::Values(
                          if (!diAltroUtente(c.file("rete.dri"))) {
                              GTEST_SKIP() << "serve l'utente root per cambiare il proprietario";
                          }
-                     }, "Permission denied"}),
+                     }, nullptr}),
     [](const auto& caso) { return caso.param.nome; });
 // clang-format on
 
