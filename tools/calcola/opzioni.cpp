@@ -3,6 +3,8 @@
 
 #include <map>
 
+#include "common/errori.h"
+
 namespace bv {
 
 const char* const TestoAiuto =
@@ -69,7 +71,7 @@ OpzioniCalcola leggiOpzioni(const std::vector<std::string>& argomenti) {
         } else if (a == "--help" || a == "-h") {
             opzioni.aiuto = true;
         } else if (a.size() > 1 && a[0] == '-') {
-            throw ErroreUso("opzione sconosciuta: " + a);
+            throw ErroreUso("opzione sconosciuta: " + citazione(a));
         } else if (reteData) {
             throw ErroreUso("indicare un solo file di rete");
         } else {
