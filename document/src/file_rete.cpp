@@ -95,11 +95,14 @@ TestoLetto leggiFileTesto(const std::filesystem::path& percorso) {
     return dividiInRighe(testo);
 }
 
-bool stessoFile(const std::filesystem::path& a, const std::filesystem::path& b) {
-    struct stat infoA {};
-    struct stat infoB {};
-    return ::stat(a.c_str(), &infoA) == 0 && ::stat(b.c_str(), &infoB) == 0 &&
-           infoA.st_dev == infoB.st_dev && infoA.st_ino == infoB.st_ino;
+void verificaFileDiversi(const std::filesystem::path& scritto, const std::filesystem::path& letto) {
+    struct stat infoScritto {};
+    struct stat infoLetto {};
+    if (::stat(scritto.c_str(), &infoScritto) == 0 && ::stat(letto.c_str(), &infoLetto) == 0 &&
+        infoScritto.st_dev == infoLetto.st_dev && infoScritto.st_ino == infoLetto.st_ino) {
+        throw Errore("Il file di uscita " + scritto.string() + " è lo stesso file di " +
+                     letto.string() + ": scriverlo cancellerebbe i dati letti");
+    }
 }
 
 void leggiFileRete(const std::filesystem::path& percorso, Documento& documento) {

@@ -203,8 +203,9 @@ TEST_P(UsoOstile, MessaggioEUscita1SenzaPerdereNulla) {
 INSTANTIATE_TEST_SUITE_P(Casi, UsoOstile, ::testing::Values(
     CasoOstile{"CalcoloFallitoNonToccaIlFile", "", "-o vecchio.txt fallisce.dri", "", "Floating point division by zero"},
     CasoOstile{"CalcoloFallitoNonCreaIlFile", "", "-o nuovo.txt fallisce.dri", "", "Floating point division by zero"},
-    CasoOstile{"UscitaSullaReteStessa", "", "-o ./rete.dri rete.dri", "", "è il file della rete"},
-    CasoOstile{"UscitaSullaReteDaUnCollegamento", "", "-o collegamento.txt rete.dri", "", "è il file della rete"},
+    CasoOstile{"UscitaSullaReteStessa", "", "-o ./rete.dri rete.dri", "", "è lo stesso file di rete.dri"},
+    CasoOstile{"UscitaSullaReteDaUnCollegamento", "", "-o collegamento.txt rete.dri", "", "è lo stesso file di rete.dri"},
+    CasoOstile{"EsportazioneSullaReteStessa", "", "--esporta-inp rete.dri rete.dri", "", "è lo stesso file di rete.dri"},
     CasoOstile{"UscitaSuUnaPipe", "", "-o tubo.dri rete.dri", "", "non è un file regolare"},
     CasoOstile{"ReteDaUnaPipe", "", "tubo.dri", "", "tubo.dri: non è un file regolare"},
     CasoOstile{"ReteDaUnDispositivo", "", "/dev/zero", "", "/dev/zero: non è un file regolare"},

@@ -176,6 +176,10 @@ TEST_F(ConEpanet, ImportaDaRigaDiComando) {
     EXPECT_EQ(esegui(importa + tra(rotto) + " " + tra(cartella_ / "nuova.dri"), err).codice, 1);
     EXPECT_EQ(bv::prova::leggiByte(err), "File EPANET, riga 2: 'x' non è un numero valido\n");
     EXPECT_FALSE(fs::exists(cartella_ / "nuova.dri"));
+    // Writing over the file being read would lose it.
+    EXPECT_EQ(esegui(importa + tra(rotto) + " " + tra(rotto), err).codice, 1);
+    EXPECT_NE(bv::prova::leggiByte(err).find("è lo stesso file di"), std::string::npos);
+    EXPECT_EQ(bv::leggiFileTesto(rotto).righe, (std::vector<std::string>{"[JUNCTIONS]", " 1 0 x"}));
     EXPECT_EQ(esegui(importa + tra(rotto), err).codice, 2);
     const Processo aiuto = esegui(importa + "--help", err);
     EXPECT_EQ(aiuto.codice, 0);

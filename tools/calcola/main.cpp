@@ -35,9 +35,10 @@ void scriviListato(const bv::OpzioniCalcola& opzioni, const bv::EsitoCalcolo& es
 }
 
 int calcola(const bv::OpzioniCalcola& opzioni) {
-    if (opzioni.uscita && bv::stessoFile(*opzioni.uscita, opzioni.rete)) {
-        throw bv::Errore("Il file di uscita " + *opzioni.uscita +
-                         " è il file della rete: il listato lo sostituirebbe");
+    for (const auto& uscita : {opzioni.uscita, opzioni.esportaInp}) {
+        if (uscita) {
+            bv::verificaFileDiversi(*uscita, opzioni.rete);
+        }
     }
     const bv::TestoLetto rete = bv::leggiFileTesto(opzioni.rete);
     if (opzioni.esportaInp) {

@@ -2,10 +2,13 @@
 // network file (.dri); what the network cannot hold is listed on standard error.
 #include "esporta/inp_importa.h"
 
+#include "common/errori.h"
 #include "document/file_rete.h"
 
+#include <csignal>
 #include <exception>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,9 @@ const char* const TestoAiuto =
 } // namespace
 
 int main(int argc, char** argv) {
+    // Beyond the file-size limit a write fails with a message instead of the
+    // signal killing the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> argomenti(argv + 1, argv + argc);
     if (argomenti.size() == 1 && (argomenti[0] == "--help" || argomenti[0] == "-h")) {
         std::cout << TestoAiuto;
@@ -45,6 +51,7 @@ int main(int argc, char** argv) {
         return UscitaUso;
     }
     try {
+        bv::verificaFileDiversi(argomenti[1], argomenti[0]);
         const bv::ReteImportata rete = bv::importaInp(bv::leggiFileTesto(argomenti[0]).righe);
         bv::scriviFileTesto(argomenti[1], rete.righe);
         const std::string messaggio = bv::messaggioImportazione(rete.avvisi);
@@ -52,6 +59,9 @@ int main(int argc, char** argv) {
             std::cerr << messaggio << '\n';
         }
         return 0;
+    } catch (const std::bad_alloc&) {
+        std::cerr << bv::MemoriaInsufficiente << '\n';
+        return UscitaErrore;
     } catch (const std::exception& e) {
         std::cerr << e.what() << '\n';
         return UscitaErrore;

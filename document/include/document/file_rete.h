@@ -34,8 +34,9 @@ TestoLetto leggiFileTesto(const std::filesystem::path& percorso);
 // The text of a file's bytes, decoded and split as leggiFileTesto does.
 TestoLetto testoDaByte(std::string_view byte);
 
-// True when both paths exist and name the same file (through links, too).
-bool stessoFile(const std::filesystem::path& a, const std::filesystem::path& b);
+// Throws bv::Errore when the file to write is the file that was read (the
+// same file, through a link or another spelling of its path, too).
+void verificaFileDiversi(const std::filesystem::path& scritto, const std::filesystem::path& letto);
 
 // Reads a file into the document; the document is untouched when reading fails.
 void leggiFileRete(const std::filesystem::path& percorso, Documento& documento);
