@@ -6,6 +6,8 @@
 #include "esporta/esito_json.h"
 #include "solver/calcolo.h"
 
+#include <sstream>
+
 namespace bv {
 
 namespace {
@@ -30,7 +32,8 @@ std::string calcolaCampione(std::string_view byte) {
         EseguiCalcolo(documento.righe(), impostazioni, stato, 0,
                       [](const std::string&, const std::vector<std::string>&) {});
     if (esito.completato) {
-        esitoJson(esito, stato).dump();
+        std::ostringstream json;
+        scriviEsitoJson(json, esito, stato);
     }
     return esito.errore;
 }

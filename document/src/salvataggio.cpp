@@ -180,13 +180,16 @@ int sincronizzaCartella(const std::filesystem::path& destinazione) {
 
 void scriviFileTesto(const std::filesystem::path& percorso, const std::vector<std::string>& righe,
                      bool ultimaSenzaACapo) {
+    scriviFileByte(percorso, codifica(righe, ultimaSenzaACapo));
+}
+
+void scriviFileByte(const std::filesystem::path& percorso, std::string_view byte) {
     const std::filesystem::path destinazione = fileCollegato(percorso);
     struct stat vecchio {};
     const bool esiste = ::stat(destinazione.c_str(), &vecchio) == 0;
     if (esiste) {
         verificaSostituibile(percorso, vecchio);
     }
-    const std::string byte = codifica(righe, ultimaSenzaACapo);
 
     std::string modello = modelloTemporaneo(destinazione);
     Descrittore file(::mkstemp(modello.data()));

@@ -118,15 +118,19 @@ TEST_F(Calcolatore, RelazioneComeQuellaDellaFinestra) {
     const fs::path file = cartella_ / "Relazione.rtf";
     const Uscita u = esegui("--vmax 3,0 --relazione '" + file.string() + "' " + prova_);
     ASSERT_EQ(u.codice, 0) << u.err;
-    EXPECT_NE(u.out.find("troppo elevate > 3,0 m/sec :\n-- nessuna\n"), std::string::npos); // the listing too
+    EXPECT_NE(u.out.find("troppo elevate > 3,0 m/sec :\n-- nessuna\n"),
+              std::string::npos); // the listing too
 
     const std::vector<std::string> righe = bv::leggiFileTesto(BRENNVALE_ESEMPI "/prova.dri").righe;
     bv::ImpostazioniCalcolo impostazioni;
     impostazioni.VmaxTXT = "3,0";
     bv::StatoCalcolo stato;
     const bv::EsitoCalcolo esito = bv::EseguiCalcolo(righe, impostazioni, stato, 1, {});
-    const std::vector<std::string> paragrafi = bv::ParagrafiRelazione(
-        {.righe = righe, .stato = stato, .impostazioni = impostazioni, .iterazioni = esito.iterazioni});
+    const std::vector<std::string> paragrafi =
+        bv::ParagrafiRelazione({.righe = righe,
+                                .stato = stato,
+                                .impostazioni = impostazioni,
+                                .iterazioni = esito.iterazioni});
     ASSERT_EQ(paragrafi.size(), 112U);
     EXPECT_EQ(paragrafi[97], "Tubazioni con velocità troppo elevate > 3,0 m/sec :");
     EXPECT_EQ(leggi(file), bv::RtfRelazione(paragrafi));
@@ -243,20 +247,21 @@ TEST_P(UsoDelCalcolatore, CodiceEMessaggio) {
     EXPECT_NE((u.out + u.err).find(GetParam().messaggio), std::string::npos) << u.out << u.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, UsoDelCalcolatore,
-                         ::testing::Values(CasoUso{"", 2, "manca il file della rete"},
-                                           CasoUso{"--vmax", 2, "manca il valore dell'opzione --vmax"},
-                                           CasoUso{"--velocita 3 rete.dri", 2, "opzione sconosciuta: --velocita"},
-                                           CasoUso{"\"$(printf -- '-\\033[2J')\" rete.dri", 2,
-                                                   "opzione sconosciuta: -␛[2J"},
-                                           CasoUso{"a.dri b.dri", 2, "indicare un solo file di rete"},
-                                           CasoUso{"--json --esporta-inp r.inp r.dri", 2,
-                                                   "--esporta-inp non si usa insieme a --json o -o"},
-                                           CasoUso{"--json --relazione r.rtf rete.dri", 2,
-                                                   "--json e --relazione non si possono usare insieme"},
-                                           CasoUso{"--esporta-inp r.inp --relazione r.rtf r.dri", 2,
-                                                   "--esporta-inp non calcola: niente --relazione"},
-                                           CasoUso{"/non/esiste.dri", 1, "esiste.dri"},
-                                           CasoUso{"--help", 0, "Uso: brennvale-calcola"}));
+INSTANTIATE_TEST_SUITE_P(
+    Casi, UsoDelCalcolatore,
+    ::testing::Values(CasoUso{"", 2, "manca il file della rete"},
+                      CasoUso{"--vmax", 2, "manca il valore dell'opzione --vmax"},
+                      CasoUso{"--velocita 3 rete.dri", 2, "opzione sconosciuta: --velocita"},
+                      CasoUso{"\"$(printf -- '-\\033[2J')\" rete.dri", 2,
+                              "opzione sconosciuta: -␛[2J"},
+                      CasoUso{"a.dri b.dri", 2, "indicare un solo file di rete"},
+                      CasoUso{"--json --esporta-inp r.inp r.dri", 2,
+                              "--esporta-inp non si usa insieme a --json o -o"},
+                      CasoUso{"--json --relazione r.rtf rete.dri", 2,
+                              "--json e --relazione non si possono usare insieme"},
+                      CasoUso{"--esporta-inp r.inp --relazione r.rtf r.dri", 2,
+                              "--esporta-inp non calcola: niente --relazione"},
+                      CasoUso{"/non/esiste.dri", 1, "esiste.dri"},
+                      CasoUso{"--help", 0, "Uso: brennvale-calcola"}));
 
 } // namespace
