@@ -10,4 +10,10 @@ namespace bv {
 // neighbours, fed by one reservoir (the last node) at two corners.
 std::vector<std::string> reteAMaglie(int nNodi);
 
+// A grid whose rows are chains joined to the row above at their start and at
+// about half their nodes (some 1.5 pipes per node), with pipe lengths,
+// roughness, diameters, materials and outflows drawn from `seme`; one
+// reservoir per thousand nodes, numbered last, each with three mains.
+std::vector<std::string> reteIrregolare(int nNodi, unsigned seme);
+
 } // namespace bv

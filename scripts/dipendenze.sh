@@ -7,7 +7,7 @@ pacchetti=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  nlohmann-json3-dev
+  nlohmann-json3-dev libeigen3-dev
   poppler-utils libreoffice-writer-nogui
   fonts-dejavu-core fonts-crosextra-carlito fonts-liberation
   locales xvfb xauth
