@@ -15,11 +15,11 @@ void CalcoloCompleto(benchmark::State& state) {
     impostazioni.HminTXT = "-1000";
     impostazioni.VminTXT = "0";
     impostazioni.VmaxTXT = "100";
-    int iterazioni = 0;
+    std::int64_t iterazioni = 0;
     std::size_t righeListato = 0;
     for (auto _ : state) {
         bv::StatoCalcolo stato;
-        const bv::EsitoCalcolo esito = bv::EseguiCalcolo(righe, impostazioni, stato, 1, {});
+        const bv::EsitoCalcolo esito = bv::EseguiCalcolo(righe, impostazioni, stato, 1);
         if (!esito.completato) {
             state.SkipWithError(esito.errore.c_str());
             return;
@@ -28,7 +28,7 @@ void CalcoloCompleto(benchmark::State& state) {
         righeListato = esito.listato.size();
         benchmark::DoNotOptimize(esito.listato.data());
     }
-    state.counters["iterazioni"] = iterazioni;
+    state.counters["iterazioni"] = static_cast<double>(iterazioni);
     state.counters["righe"] = static_cast<double>(righeListato);
     state.counters["s/iterazione"] = benchmark::Counter(
         static_cast<double>(iterazioni) * static_cast<double>(state.iterations()),

@@ -11,9 +11,9 @@ namespace {
 void nodo(std::vector<std::string>& righe, int numero, bool serbatoio,
           const std::string& portata = "0,002", const std::string& carico = "120") {
     const std::string n = std::to_string(numero);
-    righe.insert(righe.end(), {"---NODO---", n, "X", "0", "Y", "0", "Port. Usc",
-                               serbatoio ? "0" : portata, "Serbatoio", serbatoio ? "si" : "no",
-                               "Pompa", "no"});
+    righe.insert(righe.end(),
+                 {"---NODO---", n, "X", "0", "Y", "0", "Port. Usc", serbatoio ? "0" : portata,
+                  "Serbatoio", serbatoio ? "si" : "no", "Pompa", "no"});
     if (serbatoio) {
         righe.insert(righe.end(), {"Carico", carico});
     }
@@ -34,10 +34,12 @@ void arco(std::vector<std::string>& righe, int numero, int da, int a, const Dati
 }
 
 std::vector<std::string> intestazione() {
-    return {"---Brennvale---", "-Modellizzator-", "-Reti  Idriche-", "---------------",
-            "------RETE-----", "Maglie",          "--PROGETTISTA--", "Prova",
-            "---------------", "***DATIALTRI***", "sfondo",          "no",
-            "***DATIPOMPE***", "numero",          "0",               "***DATI RETE***"};
+    return {"---Brennvale---", "-Modellizzator-", "-Reti  Idriche-",
+            "---------------", "------RETE-----", "Maglie",
+            "--PROGETTISTA--", "Prova",           "---------------",
+            "***DATIALTRI***", "sfondo",          "no",
+            "***DATIPOMPE***", "numero",          "0",
+            "***DATI RETE***"};
 }
 
 } // namespace
@@ -68,7 +70,8 @@ std::vector<std::string> reteIrregolare(int nNodi, unsigned seme) {
     const auto tra = [&caso](int da, int a) {
         return da + static_cast<int>(caso() % static_cast<unsigned>(a - da + 1));
     };
-    const std::array<const char*, 8> diametri{"80", "100", "125", "150", "200", "250", "300", "400"};
+    const std::array<const char*, 8> diametri{"80",  "100", "125", "150",
+                                              "200", "250", "300", "400"};
     const std::array<const char*, 3> materiali{"2,00", "1,82", "1,78"};
     const auto datiCasuali = [&] {
         return DatiArco{std::to_string(tra(50, 400)), std::to_string(tra(70, 100)),

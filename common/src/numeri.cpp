@@ -5,6 +5,7 @@
 
 #include "common/errori.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -192,6 +193,44 @@ std::string TestoDaValore(double valore) {
         testo += ',' + frazione;
     }
     return testo;
+}
+
+void AggiungiTestoDaValore(std::string& testo, double valore) {
+    // Most entries of the listed matrices are zeros.
+    if (valore == 0.0) {
+        testo += '0';
+        return;
+    }
+    constexpr long double DueAlla63 = 9223372036854775808.0L;
+    const long double scalato = static_cast<long double>(valore) * DecimiMillesimiPerUnita;
+    if (!(scalato < DueAlla63 && scalato >= -DueAlla63)) {
+        throw erroreOperazioneNonValida();
+    }
+    // Round the magnitude to the nearest whole count, ties to even: beside 2^63
+    // the extended format's last place is worth exactly 1, so the sum rounds
+    // and the difference is exact. Much cheaper than nearbyint, which saves
+    // and restores the floating-point environment.
+    const bool negativo = std::signbit(scalato);
+    const long double arrotondato = (std::fabs(scalato) + DueAlla63) - DueAlla63;
+    if (arrotondato >= DueAlla63 && !negativo) {
+        throw erroreOperazioneNonValida();
+    }
+    const auto assoluto = static_cast<unsigned long long>(arrotondato);
+    char cifre[32];
+    char* fine = cifre;
+    if (negativo && assoluto != 0) {
+        *fine++ = '-';
+    }
+    fine = std::to_chars(fine, cifre + sizeof cifre, assoluto / DecimiMillesimiPerUnita).ptr;
+    auto frazione = static_cast<unsigned>(assoluto % DecimiMillesimiPerUnita);
+    if (frazione != 0) {
+        *fine++ = ',';
+        for (unsigned peso = 1000; frazione != 0; peso /= 10) {
+            *fine++ = static_cast<char>('0' + frazione / peso);
+            frazione %= peso;
+        }
+    }
+    testo.append(cifre, fine);
 }
 
 std::string TestoConSchema(std::string_view schema, double valore) {

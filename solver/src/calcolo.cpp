@@ -1,9 +1,8 @@
 // EseguiCalcolo: one whole run, from the document lines to the last listing
-// line, with the window's labels and caption as the run leaves them.
+// line, with the stage it reached for the window's labels.
 #include "solver/calcolo.h"
 
 #include "common/errori.h"
-#include "common/numeri.h"
 #include "solver/listato.h"
 #include "solver/modello.h"
 #include "solver/risoluzione.h"
@@ -13,25 +12,31 @@
 namespace bv {
 namespace {
 
-// A printed page holds 76 listing lines.
-constexpr std::size_t RighePerPagina = 76;
-
 void esegui(const std::vector<std::string>& righe, const ImpostazioniCalcolo& imp,
-            StatoCalcolo& stato, const Avviso& MostraAvviso, EsitoCalcolo& esito) {
-    const Modello modello = LeggiModello(righe, stato, [&esito] { esito.Pagine = "Pagine 00"; });
-    ScriviDatiIngresso(esito.listato, stato, modello, imp);
+            StatoCalcolo& stato, const ControlloCalcolo& controllo, EsitoCalcolo& esito) {
+    Modello modello = ContaModello(righe);
+    esito.fase = FaseCalcolo::ModelloContato;
+    LeggiValori(righe, modello, stato);
+    if (controllo.listato) {
+        ScriviDatiIngresso(esito.listato, stato, modello, imp);
+    }
+    ScrittoreIterazione scrivi;
+    if (controllo.listato) {
+        scrivi = [&esito](const Iterazione& it) { ScriviIterazione(esito.listato, it); };
+    }
     const EsitoIterazione iterazione =
         RisolviRete(modello, stato, imp.PrecisioneTXT, imp.IterazioniMax, imp.MostraIterazioni,
-                    [&esito](const Iterazione& it) { ScriviIterazione(esito.listato, it); });
+                    scrivi, controllo.avanzamento);
     esito.iterazioni = iterazione.iterazioni;
     esito.convergenza = iterazione.convergenza;
-    esito.iterazioniTXT = "iterazioni " + TestoDaIntero(iterazione.iterazioni);
+    esito.fase = FaseCalcolo::IterazioneFinita;
     CalcolaRisultatiTubazioni(stato);
-    ScriviRisultati(esito.listato, stato, imp, MostraAvviso, esito.fuoriLimite);
-    const auto pagine = static_cast<double>(esito.listato.size() / RighePerPagina + 1);
-    esito.Pagine = "Pagine " + TestoDaValore(pagine) + " ";
-    esito.didascalia = "Risoluzione Rete Idrica con " + *esito.iterazioniTXT + " e " +
-                       *esito.Pagine + " di stampa";
+    // Without a listing the checks still run, raise their notices and fail on
+    // a limit text that does not convert; their lines go nowhere.
+    Listato soloVerifiche;
+    ScriviRisultati(controllo.listato ? esito.listato : soloVerifiche, stato, imp,
+                    controllo.MostraAvviso, esito.fuoriLimite);
+    esito.fase = FaseCalcolo::Completato;
     esito.completato = true;
 }
 
@@ -39,12 +44,12 @@ void esegui(const std::vector<std::string>& righe, const ImpostazioniCalcolo& im
 
 EsitoCalcolo EseguiCalcolo(const std::vector<std::string>& righe,
                            const ImpostazioniCalcolo& impostazioni, StatoCalcolo& stato,
-                           std::uint64_t revisione, const Avviso& MostraAvviso) {
+                           std::uint64_t revisione, const ControlloCalcolo& controllo) {
     EsitoCalcolo esito;
     stato.valido = false;
     stato.revisione = revisione;
     try {
-        esegui(righe, impostazioni, stato, MostraAvviso, esito);
+        esegui(righe, impostazioni, stato, controllo, esito);
     } catch (const Errore& e) {
         esito.errore = e.what();
     } catch (const std::bad_alloc&) {

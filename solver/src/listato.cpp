@@ -25,7 +25,7 @@ void vuote(Listato& listato, int quante) {
 
 void aggiungiValore(std::string& riga, double valore) {
     riga += '\t';
-    riga += TestoDaValore(valore);
+    AggiungiTestoDaValore(riga, valore);
 }
 
 std::string rigaValori(std::string riga, const double* valori, std::size_t n) {
@@ -43,12 +43,26 @@ void intestazioneTabella(Listato& listato, const std::string& titolo, const std:
     listato.emplace_back();
 }
 
-void scriviMatrice(Listato& listato, const std::string& titolo, const Matrice& matrice) {
+void titoloMatrice(Listato& listato, const std::string& titolo) {
     listato.emplace_back();
     listato.push_back(titolo);
     listato.emplace_back();
+}
+
+void scriviMatrice(Listato& listato, const std::string& titolo, const Matrice& matrice) {
+    titoloMatrice(listato, titolo);
     for (std::size_t i = 0; i < matrice.righe(); ++i) {
         listato.push_back(rigaValori({}, matrice.riga(i), matrice.colonne()));
+    }
+}
+
+// Row by row, so that only one row of the matrix exists at a time.
+void scriviMatrice(Listato& listato, const std::string& titolo, const RigheMatrice& matrice) {
+    titoloMatrice(listato, titolo);
+    std::vector<double> valori;
+    for (std::size_t i = 0; i < matrice.righe(); ++i) {
+        matrice.riga(i, valori);
+        listato.push_back(rigaValori({}, valori.data(), valori.size()));
     }
 }
 
@@ -103,14 +117,15 @@ std::string rigaRisultato(const StatoCalcolo& stato, std::size_t t) {
 template <typename Fallisce, typename Avvisa>
 void verifica(Listato& listato, std::string intestazione, std::size_t elementi, Fallisce fallisce,
               Avvisa testoAvviso, const char* nessuno, const Avviso& MostraAvviso,
-              std::vector<int>& falliti) {
+              std::vector<int>& falliti, std::size_t& giaMostrate) {
     listato.push_back(std::move(intestazione));
     std::string esito;
     falliti.clear();
     for (std::size_t e = 0; e < elementi; ++e) {
         if (fallisce(e)) {
             if (MostraAvviso) {
-                MostraAvviso(testoAvviso(e), listato);
+                MostraAvviso(testoAvviso(e), listato, listato.size() - giaMostrate);
+                giaMostrate = listato.size();
             }
             esito += " -- " + intero(e + 1);
             falliti.push_back(static_cast<int>(e + 1));
@@ -206,16 +221,19 @@ void ScriviRisultati(Listato& listato, const StatoCalcolo& stato, const Impostaz
     };
     const std::size_t nTub = stato.nTubazioni();
     const std::size_t nNodi = stato.nNodi();
+    std::size_t giaMostrate = 0; // lines handed to notices so far
 
     verifica(
         listato, "Tubazioni con velocità troppo elevate > " + imp.VmaxTXT + " m/sec :", nTub,
         [&](std::size_t t) { return SopraLimite(stato.velocita(t), imp.VmaxTXT); },
-        avvisoTubazione("elevata"), "-- nessuna", MostraAvviso, fuoriLimite[VelocitaElevate]);
+        avvisoTubazione("elevata"), "-- nessuna", MostraAvviso, fuoriLimite[VelocitaElevate],
+        giaMostrate);
     listato.emplace_back();
     verifica(
         listato, "Tubazioni con velocità troppo basse  < " + imp.VminTXT + " m/sec :", nTub,
         [&](std::size_t t) { return SottoLimite(stato.velocita(t), imp.VminTXT); },
-        avvisoTubazione("bassa"), "-- nessuna", MostraAvviso, fuoriLimite[VelocitaBasse]);
+        avvisoTubazione("bassa"), "-- nessuna", MostraAvviso, fuoriLimite[VelocitaBasse],
+        giaMostrate);
     listato.emplace_back();
     // The limit is read for every node, reservoirs included, before the reservoir test.
     verifica(
@@ -223,14 +241,14 @@ void ScriviRisultati(Listato& listato, const StatoCalcolo& stato, const Impostaz
         [&](std::size_t k) {
             return SopraLimite(stato.CarichiH[k], imp.HmaxTXT) && !stato.serbatoio(k);
         },
-        avvisoNodo("alto"), "-- nessuno", MostraAvviso, fuoriLimite[CarichiAlti]);
+        avvisoNodo("alto"), "-- nessuno", MostraAvviso, fuoriLimite[CarichiAlti], giaMostrate);
     listato.emplace_back();
     verifica(
         listato, "Nodi con Carchi troppo bassi < " + imp.HminTXT + " m :", nNodi,
         [&](std::size_t k) {
             return SottoLimite(stato.CarichiH[k], imp.HminTXT) && !stato.serbatoio(k);
         },
-        avvisoNodo("basso"), "-- nessuno", MostraAvviso, fuoriLimite[CarichiBassi]);
+        avvisoNodo("basso"), "-- nessuno", MostraAvviso, fuoriLimite[CarichiBassi], giaMostrate);
     listato.emplace_back();
     listato.push_back("----------FINE----------");
 }

@@ -7,6 +7,9 @@
 
 namespace bv {
 
+inline constexpr const char* MessaggioCalcoloInterrotto =
+    "Calcolo interrotto: i risultati non sono completi";
+
 std::string messaggioSerbatoioNonValido(std::size_t nodo);
 std::string messaggioNumerazioneNodi(std::size_t posizione, std::string_view numero);
 std::string messaggioNodoInesistente(std::size_t tubazione, std::string_view nodo);

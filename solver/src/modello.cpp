@@ -138,8 +138,7 @@ void leggiTubazioni(const std::vector<std::string>& righe, StatoCalcolo& stato) 
 
 } // namespace
 
-Modello LeggiModello(const std::vector<std::string>& righe, StatoCalcolo& stato,
-                     const std::function<void()>& dopoConteggio) {
+Modello ContaModello(const std::vector<std::string>& righe) {
     const Conteggi conta = contaRecord(righe);
     if (conta.nNodiIncogniti + conta.nSerbatoi > NodiMassimi) {
         throw Errore(messaggioTroppiNodi(conta.nNodiIncogniti + conta.nSerbatoi, NodiMassimi));
@@ -147,19 +146,21 @@ Modello LeggiModello(const std::vector<std::string>& righe, StatoCalcolo& stato,
     Modello modello;
     modello.nNodiIncogniti = conta.nNodiIncogniti;
     modello.nSerbatoi = conta.nSerbatoi;
+    modello.nTubazioni = conta.nTubazioni;
+    modello.nPompe = conta.nPompe;
     modello.nomeRete = testoDopo(righe, marcatore::Rete);
     modello.progettista = testoDopo(righe, marcatore::Progettista);
-    if (dopoConteggio) {
-        dopoConteggio();
-    }
+    return modello;
+}
 
-    const std::size_t nNodi = conta.nNodiIncogniti + conta.nSerbatoi;
+void LeggiValori(const std::vector<std::string>& righe, Modello& modello, StatoCalcolo& stato) {
+    const std::size_t nNodi = modello.nNodiIncogniti + modello.nSerbatoi;
     stato.DatiNodi = Matrice(nNodi, nodo::colonne);
-    stato.DatiTubazioni = Matrice(conta.nTubazioni, tubo::colonne);
-    stato.DatiPompe.assign(conta.nPompe, CurvaPompa{});
+    stato.DatiTubazioni = Matrice(modello.nTubazioni, tubo::colonne);
+    stato.DatiPompe.assign(modello.nPompe, CurvaPompa{});
     stato.CarichiH.resize(nNodi);
     stato.ScartoH.resize(nNodi);
-    stato.RisultatiTubazioni = Matrice(conta.nTubazioni, risultato::colonne);
+    stato.RisultatiTubazioni = Matrice(modello.nTubazioni, risultato::colonne);
 
     leggiPompe(righe, stato);
     leggiNodi(righe, stato);
@@ -175,6 +176,11 @@ Modello LeggiModello(const std::vector<std::string>& righe, StatoCalcolo& stato,
             modello.Qu.push_back(stato.DatiNodi(k, nodo::Qui));
         }
     }
+}
+
+Modello LeggiModello(const std::vector<std::string>& righe, StatoCalcolo& stato) {
+    Modello modello = ContaModello(righe);
+    LeggiValori(righe, modello, stato);
     return modello;
 }
 

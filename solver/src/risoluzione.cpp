@@ -1,9 +1,11 @@
 // RisolviRete: the node-head iteration. Each pass linearises the pipe law
-// around the last heads, assembles C and B, inverts C and takes H = C^-1 B.
+// around the last heads, assembles C and B and solves C H = B.
 #include "solver/risoluzione.h"
 
 #include "common/errori.h"
 #include "common/numeri.h"
+#include "messaggi.h"
+#include "sistema_lineare.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,14 +39,27 @@ std::vector<Tubo> estremiTubazioni(const Modello& modello, const StatoCalcolo& s
     return tubi;
 }
 
+std::vector<EstremiNodali> estremiNodali(const std::vector<Tubo>& tubi) {
+    std::vector<EstremiNodali> estremi(tubi.size());
+    for (std::size_t t = 0; t < tubi.size(); ++t) {
+        if (tubi[t].in.incognito) {
+            estremi[t].a = tubi[t].in.posto;
+        }
+        if (tubi[t].fn.incognito) {
+            estremi[t].b = tubi[t].fn.posto;
+        }
+    }
+    return estremi;
+}
+
 // The working data of the iteration, sized once per calculation.
 struct Lavoro {
-    Lavoro(std::size_t nTubazioni, std::size_t n, std::size_t s, std::size_t nNodi)
-        : DatiIterazione(nTubazioni, iter::colonne), C(n, n), PP(n, s), PPxHs(n), B(n), Hp(n),
-          Hprec(nNodi) {}
+    Lavoro(const std::vector<Tubo>& tubi, std::size_t n, std::size_t s, std::size_t nNodi,
+           MetodoRisoluzione metodo)
+        : DatiIterazione(tubi.size(), iter::colonne), C(n, estremiNodali(tubi), metodo), PP(n, s),
+          PPxHs(n), B(n), Hp(n), Hprec(nNodi) {}
     Matrice DatiIterazione;
-    Matrice C;
-    Matrice Cinversa;
+    SistemaLineare C;
     Matrice PP;
     std::vector<double> PPxHs;
     std::vector<double> B;
@@ -54,7 +69,7 @@ struct Lavoro {
 
 // Y = y h^(Alfa-1): the conductance of the pipe law linearised around the
 // head difference h (h = 1 in the first iteration).
-void linearizza(const StatoCalcolo& stato, const std::vector<Tubo>& tubi, int conteggio,
+void linearizza(const StatoCalcolo& stato, const std::vector<Tubo>& tubi, std::int64_t conteggio,
                 Matrice& dati) {
     for (std::size_t t = 0; t < tubi.size(); ++t) {
         double* d = dati.riga(t);
@@ -74,23 +89,15 @@ void linearizza(const StatoCalcolo& stato, const std::vector<Tubo>& tubi, int co
 // Continuity at every unknown node: C holds the sum of Y on the diagonal and
 // -Y between joined unknown nodes; PP couples unknown nodes to reservoirs.
 // Parallel pipes add up; a pipe between two reservoirs has no part here.
-void assembla(const std::vector<Tubo>& tubi, const Matrice& dati, Matrice& C, Matrice& PP) {
+void assembla(const std::vector<Tubo>& tubi, const Matrice& dati, SistemaLineare& C, Matrice& PP) {
     C.azzera();
     PP.azzera();
     for (std::size_t t = 0; t < tubi.size(); ++t) {
         const Estremo& a = tubi[t].in;
         const Estremo& b = tubi[t].fn;
         const double Y = dati(t, iter::Y);
-        if (a.incognito) {
-            C(a.posto, a.posto) += Y;
-        }
-        if (b.incognito && b.nodo != a.nodo) {
-            C(b.posto, b.posto) += Y;
-        }
-        if (a.incognito && b.incognito && a.nodo != b.nodo) {
-            C(a.posto, b.posto) -= Y;
-            C(b.posto, a.posto) = C(a.posto, b.posto);
-        } else if (a.incognito && !b.incognito) {
+        C.aggiungiTubo(t, Y);
+        if (a.incognito && !b.incognito) {
             PP(a.posto, b.posto) -= Y;
         } else if (!a.incognito && b.incognito) {
             PP(b.posto, a.posto) -= Y;
@@ -114,13 +121,11 @@ void terminiNoti(const Modello& modello, Lavoro& w) {
     }
 }
 
-// H = C^-1 x B for the unknown nodes.
+// C H = B for the unknown nodes.
 void nuoviCarichi(Lavoro& w) {
-    for (std::size_t i = 0; i < w.Hp.size(); ++i) {
-        w.Hp[i] = prodottoScalare(w.Cinversa.riga(i), w.B);
-        if (!std::isfinite(w.Hp[i])) {
-            throw erroreOperazioneNonValida();
-        }
+    w.C.risolvi(w.B, w.Hp);
+    if (!std::all_of(w.Hp.begin(), w.Hp.end(), [](double h) { return std::isfinite(h); })) {
+        throw erroreOperazioneNonValida();
     }
 }
 
@@ -146,9 +151,10 @@ double scartoMassimo(StatoCalcolo& stato, std::vector<double>& Hprec) {
 
 EsitoIterazione RisolviRete(const Modello& modello, StatoCalcolo& stato,
                             std::string_view precisioneTXT, std::string_view limiteTXT, bool mostra,
-                            const ScrittoreIterazione& scrivi) {
+                            const ScrittoreIterazione& scrivi,
+                            const AvanzamentoIterazione& avanzamento, MetodoRisoluzione metodo) {
     const std::vector<Tubo> tubi = estremiTubazioni(modello, stato);
-    Lavoro w(tubi.size(), modello.nNodiIncogniti, modello.nSerbatoi, stato.nNodi());
+    Lavoro w(tubi, modello.nNodiIncogniti, modello.nSerbatoi, stato.nNodi(), metodo);
     for (std::size_t t = 0; t < tubi.size(); ++t) {
         w.DatiIterazione(t, iter::NodoIn) = stato.DatiTubazioni(t, tubo::NodoIn);
         w.DatiIterazione(t, iter::NodoFn) = stato.DatiTubazioni(t, tubo::NodoFn);
@@ -164,8 +170,6 @@ EsitoIterazione RisolviRete(const Modello& modello, StatoCalcolo& stato,
         linearizza(stato, tubi, esito.iterazioni, w.DatiIterazione);
         assembla(tubi, w.DatiIterazione, w.C, w.PP);
         terminiNoti(modello, w);
-        w.Cinversa = w.C;
-        InvertiGaussJordan(w.Cinversa);
         nuoviCarichi(w);
         caricaNodi(modello, stato, w.Hp, stato.CarichiH);
         const double scarto = scartoMassimo(stato, w.Hprec);
@@ -175,13 +179,16 @@ EsitoIterazione RisolviRete(const Modello& modello, StatoCalcolo& stato,
         if (scarto < ValoreDaTesto(precisioneTXT)) {
             continua = false;
             esito.convergenza = true;
-        } else if (esito.iterazioni >= ValoreDaTesto(limiteTXT)) {
+        } else if (static_cast<double>(esito.iterazioni) >= ValoreDaTesto(limiteTXT)) {
             continua = false;
         }
-        if (mostra || !continua) {
-            scrivi(Iterazione{esito.iterazioni, !continua, w.DatiIterazione, w.C, w.Cinversa, w.PP,
-                              modello.Qu, modello.Hs, w.PPxHs, w.B, w.Hp, stato.ScartoH,
-                              stato.CarichiH});
+        if (scrivi && (mostra || !continua)) {
+            scrivi(Iterazione{esito.iterazioni, !continua, w.DatiIterazione, w.C.C(),
+                              w.C.Cinversa(), w.PP, modello.Qu, modello.Hs, w.PPxHs, w.B, w.Hp,
+                              stato.ScartoH, stato.CarichiH});
+        }
+        if (avanzamento && !avanzamento(esito.iterazioni) && continua) {
+            throw Errore(MessaggioCalcoloInterrotto);
         }
     }
     return esito;

@@ -2,6 +2,7 @@
 // caption, the validity of the solver state and where failures stop.
 #include "rete_prova.h"
 #include "solver/calcolo.h"
+#include "solver/etichette_calcolo.h"
 #include "solver/verifiche.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ std::vector<std::string> leggiRighe(const std::string& percorso) {
 
 struct Corsa {
     EsitoCalcolo esito;
+    EtichetteCalcolo testi; // what the window's labels and caption show after the run
     std::vector<std::string> avvisi;
     StatoCalcolo stato;
 };
@@ -33,9 +35,11 @@ struct Corsa {
 Corsa esegui(const std::vector<std::string>& righe, const ImpostazioniCalcolo& imp = {},
              std::uint64_t rev = 7) {
     Corsa c;
-    c.esito = EseguiCalcolo(
-        righe, imp, c.stato, rev,
-        [&c](const std::string& a, const std::vector<std::string>&) { c.avvisi.push_back(a); });
+    ControlloCalcolo controllo;
+    controllo.MostraAvviso = [&c](const std::string& a, const std::vector<std::string>&,
+                                  std::size_t) { c.avvisi.push_back(a); };
+    c.esito = EseguiCalcolo(righe, imp, c.stato, rev, controllo);
+    c.testi = TestiEtichette(c.esito);
     return c;
 }
 
@@ -46,9 +50,9 @@ TEST(EseguiCalcolo, ListatoDellEsempio) {
     ASSERT_EQ(atteso.size(), 118U);
     EXPECT_EQ(c.esito.listato, atteso);
     EXPECT_EQ(c.esito.listato[2], "|" + std::string(56, ' ') + "|");
-    EXPECT_EQ(c.esito.iterazioniTXT, "iterazioni 14");
-    EXPECT_EQ(c.esito.Pagine, "Pagine 2 ");
-    EXPECT_EQ(c.esito.didascalia,
+    EXPECT_EQ(c.testi.iterazioniTXT, "iterazioni 14");
+    EXPECT_EQ(c.testi.Pagine, "Pagine 2 ");
+    EXPECT_EQ(c.testi.didascalia,
               "Risoluzione Rete Idrica con iterazioni 14 e Pagine 2  di stampa");
     EXPECT_EQ(c.avvisi, (std::vector<std::string>{"Nodo 1 con carco 43,8404 troppo alto",
                                                   "Nodo 2 con carco 42,4715 troppo alto"}));
@@ -112,7 +116,7 @@ TEST(EseguiCalcolo, PagineContaSettantaseiRighePerPagina) {
         const Corsa c = esegui(rete.righe());
         ASSERT_TRUE(c.esito.completato) << c.esito.errore;
         EXPECT_EQ(c.esito.listato.size(), 110U + 6U * static_cast<unsigned>(pompe));
-        EXPECT_EQ(c.esito.Pagine, pagine);
+        EXPECT_EQ(c.testi.Pagine, pagine);
     }
 }
 
@@ -235,12 +239,12 @@ TEST_P(CalcoloInterrotto, TieneLeRigheGiaScritte) {
     EXPECT_FALSE(c.esito.completato);
     EXPECT_EQ(c.esito.errore, caso.errore);
     EXPECT_EQ(c.esito.listato.size(), caso.righe);
-    EXPECT_EQ(c.esito.Pagine.has_value(), caso.pagine00);
+    EXPECT_EQ(c.testi.Pagine.has_value(), caso.pagine00);
     if (caso.pagine00) {
-        EXPECT_EQ(c.esito.Pagine, "Pagine 00");
+        EXPECT_EQ(c.testi.Pagine, "Pagine 00");
     }
-    EXPECT_EQ(c.esito.iterazioniTXT.has_value(), caso.iterazioni);
-    EXPECT_FALSE(c.esito.didascalia.has_value());
+    EXPECT_EQ(c.testi.iterazioniTXT.has_value(), caso.iterazioni);
+    EXPECT_FALSE(c.testi.didascalia.has_value());
 }
 
 ImpostazioniCalcolo con(std::string ImpostazioniCalcolo::*campo, const char* testo) {

@@ -16,6 +16,7 @@
 #include <exception>
 #include <iostream>
 #include <new>
+#include <string>
 
 namespace {
 
@@ -34,6 +35,27 @@ void scriviListato(const bv::OpzioniCalcola& opzioni, const bv::EsitoCalcolo& es
     }
 }
 
+// The notices of the checks, written to stderr in blocks rather than one
+// unbuffered write each.
+class AvvisiSuStderr {
+  public:
+    ~AvvisiSuStderr() { svuota(); }
+    void aggiungi(const std::string& avviso) {
+        testo_ += avviso;
+        testo_ += '\n';
+        if (testo_.size() > 65536) {
+            svuota();
+        }
+    }
+    void svuota() {
+        std::cerr.write(testo_.data(), static_cast<std::streamsize>(testo_.size()));
+        testo_.clear();
+    }
+
+  private:
+    std::string testo_;
+};
+
 int calcola(const bv::OpzioniCalcola& opzioni) {
     for (const auto& uscita : {opzioni.uscita, opzioni.esportaInp}) {
         if (uscita) {
@@ -50,11 +72,17 @@ int calcola(const bv::OpzioniCalcola& opzioni) {
         return 0;
     }
     bv::StatoCalcolo stato;
+    AvvisiSuStderr avvisi;
+    bv::ControlloCalcolo controllo;
+    controllo.MostraAvviso = [&avvisi](const std::string& avviso, const std::vector<std::string>&,
+                                       std::size_t) { avvisi.aggiungi(avviso); };
+    controllo.listato = !opzioni.json;
     const bv::EsitoCalcolo esito =
-        bv::EseguiCalcolo(rete.righe, opzioni.impostazioni, stato, 0,
-                          [](const std::string& avviso, const std::vector<std::string>&) {
-                              std::cerr << avviso << '\n';
-                          });
+        bv::EseguiCalcolo(rete.righe, opzioni.impostazioni, stato, 0, controllo);
+    if (esito.completato && !esito.convergenza) {
+        avvisi.aggiungi("Attenzione: raggiunto il limite di iterazioni senza convergenza");
+    }
+    avvisi.svuota();
     if (opzioni.json) {
         if (esito.completato) {
             bv::scriviEsitoJson(std::cout, esito, stato);

@@ -31,7 +31,9 @@ const char* const TestoAiuto =
     "                        (Rich Text Format)\n"
     "  --help                mostra questo aiuto\n"
     "\n"
-    "Gli avvisi delle verifiche e gli errori vanno sullo standard error.\n"
+    "Gli avvisi delle verifiche e gli errori vanno sullo standard error, come l'avviso\n"
+    "di un calcolo fermato dal limite di iterazioni senza convergenza.\n"
+    "Un calcolo che non finisce (limite di iterazioni molto alto) si interrompe con Ctrl+C.\n"
     "Codici di uscita: 0 calcolo completato, 1 calcolo interrotto o file illeggibile,\n"
     "2 uso errato.\n";
 

@@ -20,6 +20,9 @@ double ValoreDaTesto(std::string_view testo);
 // at least one integer digit, the fraction without trailing zeros. 0.5 -> "0,5".
 // Throws ErroreAritmetico ("Invalid floating point operation") outside the range.
 std::string TestoDaValore(double valore);
+// The same text appended to `testo`, without a string of its own: for the
+// long tables of the listing.
+void AggiungiTestoDaValore(std::string& testo, double valore);
 
 // A double by one of the patterns "#.#" … "#.####": rounded to ten-thousandths,
 // then to the pattern's decimals (ties to even both times), no zero before the

@@ -5,6 +5,7 @@
 
 #include "cursore_occupato.h"
 #include "editor/servizi_piattaforma.h"
+#include "solver/etichette_calcolo.h"
 
 #include <QLabel>
 
@@ -30,13 +31,15 @@ void Tcalcolo::CalcolaReteIMGClick() {
     EsitoCalcolo esito;
     {
         CursoreOccupato occupato;
-        esito =
-            EseguiCalcolo(datirete.righe(), impostazioni(), stato_, datirete.revisione(),
-                          [this](const std::string& testo, const std::vector<std::string>& finora) {
-                              mostraListato(righeQt(finora));
-                              CursoreNormale normale;
-                              servizi_.avviso(this, QString::fromStdString(testo));
-                          });
+        ControlloCalcolo controllo;
+        controllo.MostraAvviso = [this](const std::string& testo,
+                                        const std::vector<std::string>& finora, std::size_t) {
+            mostraListato(righeQt(finora));
+            CursoreNormale normale;
+            servizi_.avviso(this, QString::fromStdString(testo));
+        };
+        esito = EseguiCalcolo(datirete.righe(), impostazioni(), stato_, datirete.revisione(),
+                              controllo);
     }
     applicaEsito(esito);
     if (!esito.errore.empty()) {
@@ -51,14 +54,15 @@ void Tcalcolo::CalcolaReteIMGClick() {
 void Tcalcolo::applicaEsito(const EsitoCalcolo& esito) {
     mostraListato(righeQt(esito.listato));
 
-    if (esito.iterazioniTXT) {
-        riscrivi(iterazioniTXT_, QString::fromStdString(*esito.iterazioniTXT));
+    const EtichetteCalcolo testi = TestiEtichette(esito);
+    if (testi.iterazioniTXT) {
+        riscrivi(iterazioniTXT_, QString::fromStdString(*testi.iterazioniTXT));
     }
-    if (esito.Pagine) {
-        riscrivi(Pagine_, QString::fromStdString(*esito.Pagine));
+    if (testi.Pagine) {
+        riscrivi(Pagine_, QString::fromStdString(*testi.Pagine));
     }
-    if (esito.didascalia) {
-        setWindowTitle(QString::fromStdString(*esito.didascalia));
+    if (testi.didascalia) {
+        setWindowTitle(QString::fromStdString(*testi.didascalia));
     }
 }
 

@@ -5,10 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "solver/risoluzione.h"
 #include "solver/stato_calcolo.h"
 
 namespace bv {
@@ -27,33 +27,45 @@ struct ImpostazioniCalcolo {
 // The four limit checks of the listing, in their order.
 enum Verifica : std::size_t { VelocitaElevate, VelocitaBasse, CarichiAlti, CarichiBassi };
 
+// How far a run got: each stage is reached once the previous one is done.
+enum class FaseCalcolo {
+    Inizio,           // nothing counted yet
+    ModelloContato,   // the records of the network are counted
+    IterazioneFinita, // the iteration has ended (converged or at its limit)
+    Completato,       // results listed and checked
+};
+
 struct EsitoCalcolo {
     std::vector<std::string> listato; // lines written, also when the run failed
-
-    // New texts of the window's labels and caption; nullopt leaves them as they are.
-    std::optional<std::string> iterazioniTXT; // set once the iteration has ended
-    std::optional<std::string> Pagine;        // "Pagine 00" after counting, final count at the end
-    std::optional<std::string> didascalia;    // only on completion
-
+    FaseCalcolo fase = FaseCalcolo::Inizio;
     bool completato = false;
     std::string errore; // message for the user when the run stopped
 
-    int iterazioni = 0;       // iterations run (0 when the iteration was not reached)
-    bool convergenza = false; // the last change was below the precision
+    std::int64_t iterazioni = 0; // iterations run (0 when the iteration was not reached)
+    bool convergenza = false;    // the last change was below the precision
     // Failing pipe or node numbers of each check, in listing order.
     std::array<std::vector<int>, 4> fuoriLimite;
 };
 
-// A notice and the listing as written up to it, so that a window can show the
-// lines the notice refers to while the user reads it.
+// A notice, with the listing as written up to it so that a window can show
+// the lines the notice refers to while the user reads it. The last
+// `righeNuove` lines of `listatoFinora` were added since the previous notice
+// (for the first notice, since the run began), for a window that appends.
 using Avviso =
-    std::function<void(const std::string& avviso, const std::vector<std::string>& listatoFinora)>;
+    std::function<void(const std::string& avviso, const std::vector<std::string>& listatoFinora,
+                       std::size_t righeNuove)>;
+
+// What a caller sees of a run while it goes, and how it steers it.
+struct ControlloCalcolo {
+    Avviso MostraAvviso;               // notices of the limit checks, one by one
+    AvanzamentoIterazione avanzamento; // after each iteration; false stops the run
+    bool listato = true;               // false: results only, no listing written
+};
 
 // Runs the calculation on the document lines. `stato` is rebuilt; it is
 // marked valid for `revisione` only when the pipe results are complete.
-// Notices of the limit checks go to MostraAvviso one by one, in order.
 EsitoCalcolo EseguiCalcolo(const std::vector<std::string>& righe,
                            const ImpostazioniCalcolo& impostazioni, StatoCalcolo& stato,
-                           std::uint64_t revisione, const Avviso& MostraAvviso);
+                           std::uint64_t revisione, const ControlloCalcolo& controllo = {});
 
 } // namespace bv

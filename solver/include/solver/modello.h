@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,8 @@ namespace bv {
 struct Modello {
     std::size_t nNodiIncogniti = 0;
     std::size_t nSerbatoi = 0;
+    std::size_t nTubazioni = 0;
+    std::size_t nPompe = 0;
     std::vector<double> Qu; // outflows of the unknown-head nodes, document order
     std::vector<double> Hs; // heads of the reservoirs, document order
     // Per node k: its rank among the unknown-head nodes, or among the
@@ -23,10 +24,14 @@ struct Modello {
     std::string progettista;
 };
 
-// Fills the tables of `stato` from the document and returns the model.
-// `dopoConteggio` runs once the records are counted, before any value is read.
-// Throws bv::Errore (conversion, arithmetic or network-shape errors).
-Modello LeggiModello(const std::vector<std::string>& righe, StatoCalcolo& stato,
-                     const std::function<void()>& dopoConteggio = {});
+// Reading goes in two stages. ContaModello counts the records and takes the
+// network name and designer; LeggiValori then sizes and fills the tables of
+// `stato` and the model's vectors. Both throw bv::Errore (conversion,
+// arithmetic or network-shape errors).
+Modello ContaModello(const std::vector<std::string>& righe);
+void LeggiValori(const std::vector<std::string>& righe, Modello& modello, StatoCalcolo& stato);
+
+// Both stages at once.
+Modello LeggiModello(const std::vector<std::string>& righe, StatoCalcolo& stato);
 
 } // namespace bv

@@ -1,6 +1,7 @@
 // The node-head iteration ("Analisi lineare") and the pipe results.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -16,13 +17,23 @@ namespace iter {
 enum : std::size_t { NodoIn, NodoFn, y, Epsil, h, Y, colonne };
 }
 
+// A square matrix of the iteration handed out one row at a time, so that the
+// listing can print C and its inverse without all n x n values being held.
+class RigheMatrice {
+  public:
+    virtual ~RigheMatrice() = default;
+    virtual std::size_t righe() const = 0;
+    // Fills `valori` with row i (righe() values).
+    virtual void riga(std::size_t i, std::vector<double>& valori) const = 0;
+};
+
 // The working data of one iteration, as the listing shows them.
 struct Iterazione {
-    int conteggio = 0;
+    std::int64_t conteggio = 0;
     bool ultima = false;
     const Matrice& DatiIterazione;
-    const Matrice& C;
-    const Matrice& Cinversa;
+    const RigheMatrice& C;
+    const RigheMatrice& Cinversa;
     const Matrice& PP;
     const std::vector<double>& Qu;
     const std::vector<double>& Hs;
@@ -35,8 +46,17 @@ struct Iterazione {
 
 using ScrittoreIterazione = std::function<void(const Iterazione&)>;
 
+// Called after every iteration with its count; returning false stops the
+// run before the next iteration with the message "Calcolo interrotto".
+using AvanzamentoIterazione = std::function<bool(std::int64_t iterazione)>;
+
+// How C H = B is solved: a sparse LDL^T factorisation with a fill-reducing
+// ordering, or the Gauss-Jordan inversion of the whole matrix, kept as the
+// reference (both give the same heads to about 1e-10 m).
+enum class MetodoRisoluzione { Sparso, GaussJordan };
+
 struct EsitoIterazione {
-    int iterazioni = 0;
+    std::int64_t iterazioni = 0;
     bool convergenza = false;
 };
 
@@ -45,11 +65,13 @@ struct EsitoIterazione {
 void InvertiGaussJordan(Matrice& a);
 
 // Iterates until the largest change of head is below the precision or the
-// count reaches the limit; calls `scrivi` for every iteration when `mostra`
-// is set, otherwise for the last only. Fills CarichiH and ScartoH.
+// count reaches the limit; calls `scrivi` (when given) for every iteration
+// when `mostra` is set, otherwise for the last only. Fills CarichiH and ScartoH.
 EsitoIterazione RisolviRete(const Modello& modello, StatoCalcolo& stato,
                             std::string_view precisioneTXT, std::string_view limiteTXT, bool mostra,
-                            const ScrittoreIterazione& scrivi);
+                            const ScrittoreIterazione& scrivi,
+                            const AvanzamentoIterazione& avanzamento = {},
+                            MetodoRisoluzione metodo = MetodoRisoluzione::Sparso);
 
 // Gradient, Strickler velocity and flow of every pipe from the final heads.
 void CalcolaRisultatiTubazioni(StatoCalcolo& stato);

@@ -1,0 +1,24 @@
+// The texts the calculation window shows for a run: the iteration count and
+// page count labels and the window caption.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "solver/calcolo.h"
+
+namespace bv {
+
+// New texts of the labels and caption; nullopt leaves one as it is. A run
+// that counted the network shows "Pagine 00" until it completes; the count
+// of iterations appears once the iteration has ended; the caption and the
+// final page count only on completion.
+struct EtichetteCalcolo {
+    std::optional<std::string> iterazioniTXT;
+    std::optional<std::string> Pagine;
+    std::optional<std::string> didascalia;
+};
+
+EtichetteCalcolo TestiEtichette(const EsitoCalcolo& esito);
+
+} // namespace bv

@@ -1,0 +1,195 @@
+// Solving the nodal system C H = B: sparse LDL^T with an approximate minimum
+// degree ordering, Gauss-Jordan where C cannot be factored or on request.
+#include "sistema_lineare.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace bv {
+namespace {
+
+constexpr std::size_t Nessuna = EstremiNodali::NessunaIncognita;
+
+bool distinti(const EstremiNodali& e) {
+    return e.a != Nessuna && e.b != Nessuna && e.a != e.b;
+}
+
+} // namespace
+
+SistemaLineare::SistemaLineare(std::size_t n, const std::vector<EstremiNodali>& tubi,
+                               MetodoRisoluzione metodo)
+    : n_(n), metodo_(metodo), tubi_(tubi), posti_(tubi.size()), Y_(tubi.size(), 0.0),
+      C_(static_cast<Eigen::Index>(n), static_cast<Eigen::Index>(n)),
+      unitario_(Eigen::VectorXd::Zero(static_cast<Eigen::Index>(n))), radice_(n), ancorato_(n) {
+    // The pattern: every diagonal entry, and both entries of each joined pair.
+    std::vector<Eigen::Triplet<double>> voci;
+    voci.reserve(n + 2 * tubi.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        voci.emplace_back(static_cast<int>(i), static_cast<int>(i), 1.0);
+    }
+    for (const EstremiNodali& e : tubi) {
+        if (distinti(e)) {
+            voci.emplace_back(static_cast<int>(e.a), static_cast<int>(e.b), 1.0);
+            voci.emplace_back(static_cast<int>(e.b), static_cast<int>(e.a), 1.0);
+        }
+    }
+    C_.setFromTriplets(voci.begin(), voci.end());
+    C_.makeCompressed();
+
+    const auto posto = [this](std::size_t riga, std::size_t colonna) -> std::ptrdiff_t {
+        const int* inizio = C_.innerIndexPtr() + C_.outerIndexPtr()[colonna];
+        const int* fine = C_.innerIndexPtr() + C_.outerIndexPtr()[colonna + 1];
+        return std::lower_bound(inizio, fine, static_cast<int>(riga)) - C_.innerIndexPtr();
+    };
+    for (std::size_t t = 0; t < tubi.size(); ++t) {
+        const EstremiNodali& e = tubi[t];
+        if (e.a != Nessuna) {
+            posti_[t].diagonaleA = posto(e.a, e.a);
+        }
+        if (e.b != Nessuna && e.b != e.a) {
+            posti_[t].diagonaleB = posto(e.b, e.b);
+        }
+        if (distinti(e)) {
+            posti_[t].fuoriAB = posto(e.a, e.b);
+            posti_[t].fuoriBA = posto(e.b, e.a);
+        }
+    }
+    if (metodo_ == MetodoRisoluzione::Sparso && n > 0) {
+        ldlt_.analyzePattern(C_);
+    }
+    vistaC_.sistema = this;
+    vistaInversa_.sistema = this;
+}
+
+void SistemaLineare::azzera() {
+    std::fill_n(C_.valuePtr(), C_.nonZeros(), 0.0);
+    std::fill(Y_.begin(), Y_.end(), 0.0);
+}
+
+void SistemaLineare::aggiungiTubo(std::size_t t, double Y) {
+    double* valori = C_.valuePtr();
+    const Posti& p = posti_[t];
+    Y_[t] = Y;
+    for (const std::ptrdiff_t diagonale : {p.diagonaleA, p.diagonaleB}) {
+        if (diagonale >= 0) {
+            valori[diagonale] += Y;
+        }
+    }
+    if (p.fuoriAB >= 0) {
+        valori[p.fuoriAB] -= Y;
+        valori[p.fuoriBA] -= Y;
+    }
+}
+
+// C is the conductance matrix of the pipes among unknown nodes plus, on the
+// diagonal, the pipes to reservoirs. It is positive definite exactly when
+// every group of unknown nodes held together by pipes with Y > 0 has one
+// such pipe to a reservoir (or closing on its own node): otherwise the heads
+// of the group are undetermined and C is singular.
+bool SistemaLineare::gruppiTuttiAncorati() {
+    std::iota(radice_.begin(), radice_.end(), std::size_t{0});
+    std::fill(ancorato_.begin(), ancorato_.end(), char{0});
+    const auto trova = [this](std::size_t i) {
+        while (radice_[i] != i) {
+            radice_[i] = radice_[radice_[i]];
+            i = radice_[i];
+        }
+        return i;
+    };
+    for (std::size_t t = 0; t < tubi_.size(); ++t) {
+        if (Y_[t] > 0.0 && distinti(tubi_[t])) {
+            radice_[trova(tubi_[t].a)] = trova(tubi_[t].b);
+        }
+    }
+    for (std::size_t t = 0; t < tubi_.size(); ++t) {
+        const EstremiNodali& e = tubi_[t];
+        if (Y_[t] > 0.0 && !distinti(e) && (e.a != Nessuna || e.b != Nessuna)) {
+            ancorato_[trova(e.a != Nessuna ? e.a : e.b)] = 1;
+        }
+    }
+    for (std::size_t i = 0; i < n_; ++i) {
+        if (ancorato_[trova(i)] == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SistemaLineare::risolvi(const std::vector<double>& B, std::vector<double>& H) {
+    densa_ = metodo_ == MetodoRisoluzione::GaussJordan;
+    if (!densa_ && n_ > 0) {
+        densa_ = !gruppiTuttiAncorati();
+    }
+    if (!densa_ && n_ > 0) {
+        ldlt_.factorize(C_);
+        const Eigen::VectorXd& D = ldlt_.vectorD();
+        densa_ = ldlt_.info() != Eigen::Success || !std::all_of(D.begin(), D.end(), [](double d) {
+                     return d > 0.0 && std::isfinite(d);
+                 });
+    }
+    if (densa_) {
+        invertiDensa(B, H);
+        return;
+    }
+    if (n_ > 0) {
+        const Eigen::Index n = static_cast<Eigen::Index>(n_);
+        Eigen::Map<Eigen::VectorXd>(H.data(), n) =
+            ldlt_.solve(Eigen::Map<const Eigen::VectorXd>(B.data(), n));
+    }
+}
+
+// H = C^-1 x B with C^-1 formed in full, summed from the first column.
+void SistemaLineare::invertiDensa(const std::vector<double>& B, std::vector<double>& H) {
+    inversaDensa_ = Matrice(n_, n_);
+    for (std::size_t i = 0; i < n_; ++i) {
+        vistaC_.riga(i, colonnaDensa_);
+        std::copy(colonnaDensa_.begin(), colonnaDensa_.end(), inversaDensa_.riga(i));
+    }
+    InvertiGaussJordan(inversaDensa_);
+    for (std::size_t i = 0; i < n_; ++i) {
+        const double* riga = inversaDensa_.riga(i);
+        double somma = 0.0;
+        for (std::size_t c = 0; c < n_; ++c) {
+            somma += riga[c] * B[c];
+        }
+        H[i] = somma;
+    }
+}
+
+// C^-1 is symmetric: row i is the solution of C x = e_i.
+void SistemaLineare::rigaInversa(std::size_t i, std::vector<double>& valori) {
+    valori.resize(n_);
+    if (densa_) {
+        std::copy_n(inversaDensa_.riga(i), n_, valori.begin());
+        return;
+    }
+    const auto k = static_cast<Eigen::Index>(i);
+    unitario_[k] = 1.0;
+    Eigen::Map<Eigen::VectorXd>(valori.data(), static_cast<Eigen::Index>(n_)) =
+        ldlt_.solve(unitario_);
+    unitario_[k] = 0.0;
+}
+
+std::size_t SistemaLineare::VistaC::righe() const {
+    return sistema->n_;
+}
+
+void SistemaLineare::VistaC::riga(std::size_t i, std::vector<double>& valori) const {
+    valori.assign(sistema->n_, 0.0);
+    const Eigen::SparseMatrix<double>& C = sistema->C_;
+    for (Eigen::SparseMatrix<double>::InnerIterator voce(C, static_cast<Eigen::Index>(i)); voce;
+         ++voce) {
+        valori[static_cast<std::size_t>(voce.row())] = voce.value();
+    }
+}
+
+std::size_t SistemaLineare::VistaInversa::righe() const {
+    return sistema->n_;
+}
+
+void SistemaLineare::VistaInversa::riga(std::size_t i, std::vector<double>& valori) const {
+    sistema->rigaInversa(i, valori);
+}
+
+} // namespace bv
