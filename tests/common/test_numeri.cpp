@@ -104,6 +104,58 @@ TEST(TestoDaValore, FuoriDalCampoEOperazioneNonValida) {
     }
 }
 
+// The listing's writer appends the same text as TestoDaValore, or fails the
+// same way. Checked on dyadic values whose ten-thousandths fall exactly on a
+// rounding tie, the doubles one step either side of each, values of every
+// magnitude up to and past the fixed-point range, and the special values.
+TEST(AggiungiTestoDaValore, ComeTestoDaValore) {
+    const auto risultato = [](auto&& scrivi) -> std::string {
+        try {
+            return scrivi();
+        } catch (const ErroreAritmetico& e) {
+            return std::string("errore: ") + e.what();
+        }
+    };
+    const auto confronta = [&](double v) {
+        const std::string atteso = risultato([v] { return TestoDaValore(v); });
+        const std::string scritto = risultato([v] {
+            std::string testo = "x";
+            AggiungiTestoDaValore(testo, v);
+            return testo.substr(1);
+        });
+        if (scritto != atteso) {
+            ADD_FAILURE() << "valore " << std::hexfloat << v << ": " << scritto << " invece di "
+                          << atteso;
+            return false;
+        }
+        return true;
+    };
+    const auto conVicini = [&](double v) {
+        return confronta(v) && confronta(std::nextafter(v, -INFINITY)) &&
+               confronta(std::nextafter(v, INFINITY)) && confronta(-v);
+    };
+    // m / 2^j: with j <= 5 and m odd the count of ten-thousandths is a tie.
+    for (long long m = 1; m < 40000; m += 2) {
+        for (int j = 1; j <= 12; ++j) {
+            ASSERT_TRUE(conVicini(std::ldexp(static_cast<double>(m), -j)));
+        }
+    }
+    std::uint64_t stato = 88172645463325252ULL; // xorshift: every magnitude, both signs
+    for (int i = 0; i < 250000; ++i) {
+        stato ^= stato << 13;
+        stato ^= stato >> 7;
+        stato ^= stato << 17;
+        const double mantissa = static_cast<double>(stato >> 11) * 0x1p-53;
+        const int esponente = static_cast<int>(stato % 100) - 50;
+        ASSERT_TRUE(conVicini(std::ldexp(mantissa, esponente)));
+    }
+    for (const double v : {0.0, -0.0, 922337203685477.5807, 922337203685477.58, 9.3e14,
+                           std::numeric_limits<double>::infinity(), std::nan(""),
+                           std::numeric_limits<double>::denorm_min()}) {
+        EXPECT_TRUE(conVicini(v));
+    }
+}
+
 // ---------------------------------------------------------------- TestoConSchema
 
 struct CasoSchema {

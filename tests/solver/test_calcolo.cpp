@@ -272,3 +272,79 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 } // namespace bv
+
+namespace bv {
+namespace {
+
+// Each notice hands over the lines added since the previous one: together
+// they rebuild the listing as it stood at each notice.
+TEST(EseguiCalcolo, AvvisiConLeSoleRigheNuove) {
+    std::vector<std::string> ricostruito;
+    std::vector<std::size_t> righeAlloAvviso;
+    ControlloCalcolo controllo;
+    controllo.MostraAvviso = [&](const std::string&, const std::vector<std::string>& finora,
+                                 std::size_t nuove) {
+        ASSERT_LE(nuove, finora.size());
+        ricostruito.insert(ricostruito.end(), finora.end() - static_cast<std::ptrdiff_t>(nuove),
+                           finora.end());
+        EXPECT_EQ(ricostruito, finora);
+        righeAlloAvviso.push_back(finora.size());
+    };
+    StatoCalcolo stato;
+    EseguiCalcolo(prova::reteEsempio().righe(), {}, stato, 1, controllo);
+    // Both notices of the head check come after the same lines.
+    ASSERT_EQ(righeAlloAvviso.size(), 2U);
+    EXPECT_EQ(righeAlloAvviso[0], righeAlloAvviso[1]);
+}
+
+// Without a listing the run gives the same results, checks and notices.
+TEST(EseguiCalcolo, SenzaListatoStessiRisultati) {
+    const Corsa conListato = esegui(prova::reteEsempio().righe());
+    Corsa senza;
+    ControlloCalcolo controllo;
+    controllo.listato = false;
+    controllo.MostraAvviso = [&senza](const std::string& a, const std::vector<std::string>&,
+                                      std::size_t) { senza.avvisi.push_back(a); };
+    senza.esito = EseguiCalcolo(prova::reteEsempio().righe(), {}, senza.stato, 7, controllo);
+    ASSERT_TRUE(senza.esito.completato) << senza.esito.errore;
+    EXPECT_TRUE(senza.esito.listato.empty());
+    EXPECT_EQ(senza.esito.iterazioni, conListato.esito.iterazioni);
+    EXPECT_EQ(senza.esito.fuoriLimite, conListato.esito.fuoriLimite);
+    EXPECT_EQ(senza.avvisi, conListato.avvisi);
+    EXPECT_EQ(senza.stato.CarichiH, conListato.stato.CarichiH);
+}
+
+// A limit beyond any 32-bit count with a precision never reached: the run
+// goes on, reporting every iteration, until the caller stops it; the listing
+// keeps what was written and no label beyond "Pagine 00" changes.
+TEST(EseguiCalcolo, ProgressoEInterruzione) {
+    ImpostazioniCalcolo imp;
+    imp.PrecisioneTXT = "0";
+    imp.IterazioniMax = "99999999999";
+    imp.MostraIterazioni = true;
+    std::vector<std::int64_t> visti;
+    ControlloCalcolo controllo;
+    controllo.avanzamento = [&visti](std::int64_t iterazione) {
+        visti.push_back(iterazione);
+        return iterazione < 30;
+    };
+    StatoCalcolo stato;
+    const EsitoCalcolo esito =
+        EseguiCalcolo(prova::reteEsempio().righe(), imp, stato, 1, controllo);
+    EXPECT_FALSE(esito.completato);
+    EXPECT_EQ(esito.errore, "Calcolo interrotto: i risultati non sono completi");
+    ASSERT_EQ(visti.size(), 30U);
+    EXPECT_EQ(visti.front(), 1);
+    EXPECT_EQ(visti.back(), 30);
+    const auto blocchi =
+        std::count_if(esito.listato.begin(), esito.listato.end(), [](const std::string& r) {
+            return r.rfind("---RISULTATI--- iterazione ", 0) == 0;
+        });
+    EXPECT_EQ(blocchi, 30);
+    const EtichetteCalcolo testi = TestiEtichette(esito);
+    EXPECT_EQ(testi.Pagine, "Pagine 00");
+    EXPECT_FALSE(testi.iterazioniTXT.has_value());
+}
+
+} // namespace
+} // namespace bv

@@ -153,6 +153,19 @@ void scriviReteSenzaSerbatoio(const fs::path& rete) {
            "Serbatoio\r\nno\r\nPompa\r\nno\r\n";
 }
 
+// A run stopped by the iteration limit completes, says so after the notices
+// of the checks, and still exits with 0; in JSON too.
+TEST_F(Calcolatore, LimiteDiIterazioniSenzaConvergenza) {
+    const std::string avviso = "Attenzione: raggiunto il limite di iterazioni senza convergenza\n";
+    for (const std::string opzioni : {"", "--json "}) {
+        const Uscita u = esegui(opzioni + "--iterazioni-max 3 --hmax 100 " + prova_);
+        EXPECT_EQ(u.codice, 0) << opzioni;
+        EXPECT_EQ(u.err, avviso) << opzioni;
+        EXPECT_FALSE(u.out.empty());
+    }
+    EXPECT_EQ(esegui("--hmax 100 " + prova_).err, "");
+}
+
 TEST_F(Calcolatore, ErroreDiCalcoloTieneLeRigheScritte) {
     const fs::path rete = cartella_ / "senza_serbatoio.dri";
     scriviReteSenzaSerbatoio(rete);
