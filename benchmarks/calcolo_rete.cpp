@@ -1,5 +1,7 @@
-// Time of a whole calculation, model reading to the last listing line, on
-// looped networks of growing size; also reported per iteration.
+// Time of a whole calculation, model reading to the last checked pipe, on
+// generated looped networks of growing size: with the listing of the last
+// iteration (its n x n matrices included) and with the results only, as
+// `brennvale-calcola --json` runs it. Also reported per iteration.
 #include "reti_generate.h"
 
 #include "solver/calcolo.h"
@@ -8,18 +10,20 @@
 
 namespace {
 
-void CalcoloCompleto(benchmark::State& state) {
-    const std::vector<std::string> righe = bv::reteAMaglie(static_cast<int>(state.range(0)));
+void calcolo(benchmark::State& state, bool listato) {
+    const std::vector<std::string> righe = bv::reteIrregolare(static_cast<int>(state.range(0)), 7);
     bv::ImpostazioniCalcolo impostazioni;
     impostazioni.HmaxTXT = "1000"; // keep notices out of the timing
     impostazioni.HminTXT = "-1000";
     impostazioni.VminTXT = "0";
     impostazioni.VmaxTXT = "100";
+    bv::ControlloCalcolo controllo;
+    controllo.listato = listato;
     std::int64_t iterazioni = 0;
     std::size_t righeListato = 0;
     for (auto _ : state) {
         bv::StatoCalcolo stato;
-        const bv::EsitoCalcolo esito = bv::EseguiCalcolo(righe, impostazioni, stato, 1);
+        const bv::EsitoCalcolo esito = bv::EseguiCalcolo(righe, impostazioni, stato, 1, controllo);
         if (!esito.completato) {
             state.SkipWithError(esito.errore.c_str());
             return;
@@ -35,7 +39,16 @@ void CalcoloCompleto(benchmark::State& state) {
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(CalcoloCompleto)->Arg(50)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+void ConListato(benchmark::State& state) {
+    calcolo(state, true);
+}
+
+void SoloRisultati(benchmark::State& state) {
+    calcolo(state, false);
+}
+
+BENCHMARK(ConListato)->Arg(500)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SoloRisultati)->Arg(500)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
