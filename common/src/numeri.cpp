@@ -5,8 +5,10 @@
 
 #include "common/errori.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -195,42 +197,57 @@ std::string TestoDaValore(double valore) {
     return testo;
 }
 
-void AggiungiTestoDaValore(std::string& testo, double valore) {
+char* ScriviTestoDaValore(char* destinazione, double valore) {
+    char* fine = destinazione;
     // Most entries of the listed matrices are zeros.
     if (valore == 0.0) {
-        testo += '0';
-        return;
+        *fine++ = '0';
+        return fine;
     }
+    static_assert(std::numeric_limits<long double>::digits == 64, "80-bit extended expected");
     constexpr long double DueAlla63 = 9223372036854775808.0L;
     const long double scalato = static_cast<long double>(valore) * DecimiMillesimiPerUnita;
     if (!(scalato < DueAlla63 && scalato >= -DueAlla63)) {
         throw erroreOperazioneNonValida();
     }
-    // Round the magnitude to the nearest whole count, ties to even: beside 2^63
-    // the extended format's last place is worth exactly 1, so the sum rounds
-    // and the difference is exact. Much cheaper than nearbyint, which saves
-    // and restores the floating-point environment.
+    // Round the magnitude to the nearest whole count, ties to even: in
+    // [2^63, 2^64) the extended format's last place is worth exactly 1, so
+    // 2^63 + |x| rounds |x| once and its 64-bit significand is 2^63 + count.
+    // Much cheaper than nearbyint, which saves and restores the
+    // floating-point environment, and than a conversion to integer.
     const bool negativo = std::signbit(scalato);
-    const long double arrotondato = (std::fabs(scalato) + DueAlla63) - DueAlla63;
-    if (arrotondato >= DueAlla63 && !negativo) {
+    const long double somma = std::fabs(scalato) + DueAlla63;
+    unsigned long long assoluto = 1ULL << 63U;
+    if (somma < 2.0L * DueAlla63) {
+        unsigned long long significando = 0;
+        std::memcpy(&significando, &somma, sizeof significando);
+        assoluto = significando - (1ULL << 63U);
+    } else if (!negativo) {
         throw erroreOperazioneNonValida();
     }
-    const auto assoluto = static_cast<unsigned long long>(arrotondato);
-    char cifre[32];
-    char* fine = cifre;
     if (negativo && assoluto != 0) {
         *fine++ = '-';
     }
-    fine = std::to_chars(fine, cifre + sizeof cifre, assoluto / DecimiMillesimiPerUnita).ptr;
-    auto frazione = static_cast<unsigned>(assoluto % DecimiMillesimiPerUnita);
+    fine = std::to_chars(fine, fine + 20, assoluto / DecimiMillesimiPerUnita).ptr;
+    const auto frazione = static_cast<unsigned>(assoluto % DecimiMillesimiPerUnita);
     if (frazione != 0) {
+        // Four digits by constant divisors, then the trailing zeros dropped.
+        const char quattro[4] = {
+            static_cast<char>('0' + frazione / 1000), static_cast<char>('0' + frazione / 100 % 10),
+            static_cast<char>('0' + frazione / 10 % 10), static_cast<char>('0' + frazione % 10)};
+        const int cifreFrazione = frazione % 10 != 0     ? 4
+                                  : frazione % 100 != 0  ? 3
+                                  : frazione % 1000 != 0 ? 2
+                                                         : 1;
         *fine++ = ',';
-        for (unsigned peso = 1000; frazione != 0; peso /= 10) {
-            *fine++ = static_cast<char>('0' + frazione / peso);
-            frazione %= peso;
-        }
+        fine = std::copy_n(quattro, cifreFrazione, fine);
     }
-    testo.append(cifre, fine);
+    return fine;
+}
+
+void AggiungiTestoDaValore(std::string& testo, double valore) {
+    char cifre[MassimoCaratteriValore];
+    testo.append(cifre, ScriviTestoDaValore(cifre, valore));
 }
 
 std::string TestoConSchema(std::string_view schema, double valore) {

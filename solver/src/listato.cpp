@@ -28,10 +28,17 @@ void aggiungiValore(std::string& riga, double valore) {
     AggiungiTestoDaValore(riga, valore);
 }
 
+// Each value after a tab, written straight into the line's buffer.
 std::string rigaValori(std::string riga, const double* valori, std::size_t n) {
+    std::size_t fine = riga.size();
+    riga.resize(fine + n * (1 + MassimoCaratteriValore));
     for (std::size_t c = 0; c < n; ++c) {
-        aggiungiValore(riga, valori[c]);
+        riga[fine++] = '\t';
+        fine = static_cast<std::size_t>(ScriviTestoDaValore(riga.data() + fine, valori[c]) -
+                                        riga.data());
     }
+    riga.resize(fine);
+    riga.shrink_to_fit();
     return riga;
 }
 

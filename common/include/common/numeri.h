@@ -2,6 +2,7 @@
 // no digit grouping, four-decimal fixed point. Independent of the process locale.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,9 +21,12 @@ double ValoreDaTesto(std::string_view testo);
 // at least one integer digit, the fraction without trailing zeros. 0.5 -> "0,5".
 // Throws ErroreAritmetico ("Invalid floating point operation") outside the range.
 std::string TestoDaValore(double valore);
-// The same text appended to `testo`, without a string of its own: for the
-// long tables of the listing.
+// The same text appended to `testo`, or written at `destinazione` (room for
+// MassimoCaratteriValore characters; the end of the text is returned),
+// without a string of its own: for the long tables of the listing.
+inline constexpr std::size_t MassimoCaratteriValore = 24; // "-922337203685477,5808" and more
 void AggiungiTestoDaValore(std::string& testo, double valore);
+char* ScriviTestoDaValore(char* destinazione, double valore);
 
 // A double by one of the patterns "#.#" … "#.####": rounded to ten-thousandths,
 // then to the pattern's decimals (ties to even both times), no zero before the
