@@ -31,11 +31,14 @@ void esegui(const std::vector<std::string>& righe, const ImpostazioniCalcolo& im
     esito.convergenza = iterazione.convergenza;
     esito.fase = FaseCalcolo::IterazioneFinita;
     CalcolaRisultatiTubazioni(stato);
-    // Without a listing the checks still run, raise their notices and fail on
-    // a limit text that does not convert; their lines go nowhere.
-    Listato soloVerifiche;
-    ScriviRisultati(controllo.listato ? esito.listato : soloVerifiche, stato, imp,
-                    controllo.MostraAvviso, esito.fuoriLimite);
+    if (controllo.listato) {
+        ScriviRisultati(esito.listato, stato, imp, controllo.MostraAvviso, esito.fuoriLimite);
+    } else {
+        // The checks still run, raise their notices and fail on a limit text
+        // that does not convert; their few lines go nowhere.
+        Listato soloVerifiche;
+        ScriviVerifiche(soloVerifiche, stato, imp, controllo.MostraAvviso, esito.fuoriLimite);
+    }
     esito.fase = FaseCalcolo::Completato;
     esito.completato = true;
 }

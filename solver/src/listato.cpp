@@ -213,7 +213,11 @@ void ScriviRisultati(Listato& listato, const StatoCalcolo& stato, const Impostaz
         listato.push_back(rigaRisultato(stato, t));
     }
     vuote(listato, 2);
+    ScriviVerifiche(listato, stato, imp, MostraAvviso, fuoriLimite);
+}
 
+void ScriviVerifiche(Listato& listato, const StatoCalcolo& stato, const ImpostazioniCalcolo& imp,
+                     const Avviso& MostraAvviso, std::array<std::vector<int>, 4>& fuoriLimite) {
     const auto avvisoTubazione = [&](const char* giudizio) {
         return [&stato, giudizio](std::size_t t) {
             return "Tubazione " + intero(t + 1) + " con velocità " +

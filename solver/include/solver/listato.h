@@ -25,4 +25,9 @@ void ScriviRisultati(Listato& listato, const StatoCalcolo& stato,
                      const ImpostazioniCalcolo& impostazioni, const Avviso& MostraAvviso,
                      std::array<std::vector<int>, 4>& fuoriLimite);
 
+// The four checks alone, as they close the listing.
+void ScriviVerifiche(Listato& listato, const StatoCalcolo& stato,
+                     const ImpostazioniCalcolo& impostazioni, const Avviso& MostraAvviso,
+                     std::array<std::vector<int>, 4>& fuoriLimite);
+
 } // namespace bv
