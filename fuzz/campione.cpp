@@ -29,8 +29,7 @@ std::string calcolaCampione(std::string_view byte) {
     impostazioni.MostraIterazioni = true;
     StatoCalcolo stato;
     const EsitoCalcolo esito =
-        EseguiCalcolo(documento.righe(), impostazioni, stato, 0,
-                      [](const std::string&, const std::vector<std::string>&) {});
+        EseguiCalcolo(documento.righe(), impostazioni, stato, 0, ControlloCalcolo{});
     if (esito.completato) {
         std::ostringstream json;
         scriviEsitoJson(json, esito, stato);
