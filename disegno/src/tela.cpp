@@ -52,8 +52,18 @@ void Tela::impostaCarattere(const QFont& carattere) {
     carattere_.setStyleStrategy(QFont::NoAntialias);
 }
 
+// Qt's pixel size is the em height, smaller than the cell that ascent and
+// descent span (11 asks for a 13-pixel cell in the usual sans faces): take the
+// largest pixel size whose cell fits the height.
 void Tela::impostaAltezzaCarattere(int pixel) {
-    carattere_.setPixelSize(pixel);
+    const int cella = std::max(pixel, 1);
+    for (int dimensione = cella; dimensione > 1; --dimensione) {
+        carattere_.setPixelSize(dimensione);
+        if (QFontMetrics(carattere_).height() <= cella) {
+            return;
+        }
+    }
+    carattere_.setPixelSize(1);
 }
 
 void Tela::impostaColoreCarattere(const QColor& colore) {

@@ -29,6 +29,17 @@ void accoda(std::vector<std::string>& righe, std::initializer_list<std::string_v
 
 } // namespace
 
+bool eMarcatore(std::string_view riga) {
+    using namespace marcatore;
+    for (const std::string_view m :
+         {Rete, Progettista, DatiAltri, DatiPompe, DatiRete, Pompa, Nodo, Arco}) {
+        if (riga == m) {
+            return true;
+        }
+    }
+    return false;
+}
+
 const std::string& Documento::riga(std::size_t i) const {
     return i < righe_.size() ? righe_[i] : testoVuoto();
 }
@@ -74,11 +85,16 @@ void Documento::sostituisciTutto(std::vector<std::string> righe, bool ultimaSenz
     cambiato();
 }
 
-void Documento::inserisciCarico(std::size_t indiceNodo, std::string carico) {
-    const std::size_t dove = std::min(indiceNodo + tracciato::nodo::EtichettaCarico, righe_.size());
-    const auto posizione = righe_.begin() + static_cast<std::ptrdiff_t>(dove);
-    righe_.insert(posizione, {std::string("Carico"), std::move(carico)});
+void Documento::inserisci(std::size_t dove, std::vector<std::string> nuove) {
+    const auto posizione =
+        righe_.begin() + static_cast<std::ptrdiff_t>(std::min(dove, righe_.size()));
+    righe_.insert(posizione, std::make_move_iterator(nuove.begin()),
+                  std::make_move_iterator(nuove.end()));
     cambiato();
+}
+
+void Documento::inserisciCarico(std::size_t indiceNodo, std::string carico) {
+    inserisci(indiceNodo + tracciato::nodo::EtichettaCarico, {"Carico", std::move(carico)});
 }
 
 bool Documento::impostaNomeSfondo(std::string nome) {
@@ -200,7 +216,7 @@ void Documento::aggiungiArco(const DatiNuovoArco& arco) {
     aggiungiRighe({marcatore::Arco, arco.numero, "nodo iniziale", arco.nodoIniziale, "nodo finale",
                    arco.nodoFinale, "Lunghezz mtr", arco.lunghezza, "scabrezza", arco.scabrezza,
                    "diametro mm", arco.diametro, "materiale m",
-                   tracciato::EsponentiMateriale[arco.materiale]});
+                   tracciato::Materiali[static_cast<std::size_t>(arco.materiale)].esponente});
 }
 
 } // namespace bv

@@ -4,7 +4,18 @@
 #include "common/errori.h"
 #include "common/numeri.h"
 
+#include <iterator>
+
 namespace bv {
+
+std::optional<std::size_t> tracciato::materialeDaEsponente(std::string_view esponente) {
+    for (std::size_t i = 0; i < std::size(Materiali); ++i) {
+        if (Materiali[i].esponente == esponente) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
 
 const std::string& Record::campo(std::size_t scostamento) const {
     static const std::string vuoto;

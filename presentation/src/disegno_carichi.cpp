@@ -3,24 +3,14 @@
 // when it fails.
 #include <QString>
 
-#include <cmath>
-#include <limits>
-
-#include "common/errori.h"
 #include "common/numeri.h"
+#include "disegno/etichette.h"
 #include "risultati_comuni.h"
 #include "solver/verifiche.h"
 
 namespace bv {
 
 namespace {
-
-constexpr int AltezzaEtichetta = 11;
-// Flow and velocity labels lie this far either side of the middle of the pipe.
-constexpr int ScostamentoDalMezzo = 10;
-// The head label's corner, relative to the node centre: above right of the circle.
-constexpr int ScostamentoCaricoX = 10;
-constexpr int ScostamentoCaricoY = -15;
 
 // "#.##" with no zero before the comma; a value that rounds to zero is "0,0".
 QString testoEtichetta(const char* prefisso, double valore) {
@@ -31,23 +21,8 @@ QString testoEtichetta(const char* prefisso, double valore) {
     return QString::fromLatin1(prefisso) + QString::fromStdString(testo);
 }
 
-void impostaStileEtichetta(Tela& tela, bool fuori) {
-    tela.impostaColoreCarattere(fuori ? aspetto::RossoFuoriLimite : aspetto::BluNotte);
-    tela.impostaAltezzaCarattere(AltezzaEtichetta);
-    tela.impostaPennelloTrasparente();
-}
-
-// Half the pipe's length, truncated: the squares summed exactly, root and
-// halving in extended precision.
-int mezzaLunghezza(Punto monte, Punto valle) {
-    const long double dx = static_cast<long double>(valle.x) - monte.x;
-    const long double dy = static_cast<long double>(valle.y) - monte.y;
-    const long double mezza = std::trunc(std::sqrt(dx * dx + dy * dy) / 2);
-    // room left for the ±10 along the pipe
-    if (mezza > std::numeric_limits<int>::max() - ScostamentoDalMezzo) {
-        throw erroreOperazioneNonValida();
-    }
-    return static_cast<int>(mezza);
+const QColor& coloreEtichetta(bool fuori) {
+    return fuori ? aspetto::RossoFuoriLimite : aspetto::BluNotte;
 }
 
 void scriviSuTubazioni(Tela& tela, const DatiRisultati& dati, PuntoEtichetta& punto) {
@@ -57,18 +32,14 @@ void scriviSuTubazioni(Tela& tela, const DatiRisultati& dati, PuntoEtichetta& pu
         if (!risultati::localizzaEstremi(dati, t, estremi)) {
             continue;
         }
-        impostaStileEtichetta(tela, VelocitaFuoriLimiti(dati.stato.velocita(t), dati.limiti.VminTXT,
-                                                        dati.limiti.VmaxTXT));
+        impostaStileEtichetta(
+            tela, coloreEtichetta(VelocitaFuoriLimiti(dati.stato.velocita(t), dati.limiti.VminTXT,
+                                                      dati.limiti.VmaxTXT)));
         const double Q = dati.stato.RisultatiTubazioni(t, risultato::Q);
         const double v = dati.stato.velocita(t);
-        const int mezza = mezzaLunghezza(estremi.monte, estremi.valle);
-        const Punto& da = estremi.valle;
-        const Punto& verso = estremi.monte;
         // flow on the downstream side of the middle, velocity on the upstream side
-        puntoSuSegmento(punto, da.x, da.y, verso.x, verso.y, mezza - ScostamentoDalMezzo);
-        tela.testo(QPoint(punto.X, punto.Y), testoEtichetta("q:", Q));
-        puntoSuSegmento(punto, da.x, da.y, verso.x, verso.y, mezza + ScostamentoDalMezzo);
-        tela.testo(QPoint(punto.X, punto.Y), testoEtichetta("v:", v));
+        scriviEtichetteTubazione(tela, punto, estremi.valle, estremi.monte, testoEtichetta("q:", Q),
+                                 testoEtichetta("v:", v));
     }
 }
 
@@ -79,9 +50,8 @@ void scriviSuNodi(Tela& tela, const DatiRisultati& dati) {
         const bool fuori =
             CaricoFuoriLimiti(dati.stato, k, dati.limiti.HminTXT, dati.limiti.HmaxTXT);
         risultati::localizzaNodo(dati.documento, static_cast<int>(k) + 1, posizione);
-        impostaStileEtichetta(tela, fuori);
-        tela.testo(puntoSpostato(posizione, ScostamentoCaricoX, ScostamentoCaricoY),
-                   testoEtichetta("H:", dati.stato.CarichiH[k]));
+        impostaStileEtichetta(tela, coloreEtichetta(fuori));
+        scriviEtichettaNodo(tela, posizione, testoEtichetta("H:", dati.stato.CarichiH[k]));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetrics>
 
 #include <climits>
 
@@ -87,6 +88,19 @@ TEST(Tela, TextOnASolidBrushFillsItsCell) {
     tela.testo(QPoint(200, 200), QStringLiteral("7"));
     const QRect cella = riquadroDelColore(tela.immagine(), Qt::yellow, QRect(180, 180, 60, 60));
     EXPECT_EQ(cella.topLeft(), QPoint(200, 200));
+}
+
+// A label height is the height of the character cell, ascent and descent
+// together, whatever the face.
+TEST(Tela, FontHeightIsTheHeightOfTheCharacterCell) {
+    for (const char* faccia : {"DejaVu Sans", "DejaVu Sans Mono"}) {
+        for (const int altezza : {11, 16, 19}) {
+            Tela tela;
+            tela.impostaCarattere(QFont(QString::fromLatin1(faccia)));
+            tela.impostaAltezzaCarattere(altezza);
+            EXPECT_EQ(QFontMetrics(tela.carattere()).height(), altezza) << faccia;
+        }
+    }
 }
 
 TEST(Tela, FontHeightAndColourStayForLaterTexts) {

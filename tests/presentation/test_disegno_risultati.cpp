@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+
 #include "common/errori.h"
 #include "test_disegno_rete_aiuti.h"
 
@@ -150,11 +152,11 @@ TEST_P(VersoDelFlusso, DotLiesTwentyPixelsFromTheDownstreamEnd) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Casi, VersoDelFlusso,
-    ::testing::Values(CasoVerso{"ValleAllaFine", {100, 100, 50}, {100, 300, 40}, {100, 280}},
-                      CasoVerso{"ValleAllInizio", {100, 100, 40}, {100, 300, 50}, {100, 120}},
-                      CasoVerso{"CarichiUgualiVersoNodoFinale", {100, 100, 45}, {100, 300, 45},
-                                {100, 280}},
-                      CasoVerso{"PrecisioneEstesa", {0, 0, 50}, {30, 40, 40}, {19, 24}}),
+    ::testing::Values(
+        CasoVerso{"ValleAllaFine", {100, 100, 50}, {100, 300, 40}, {100, 280}},
+        CasoVerso{"ValleAllInizio", {100, 100, 40}, {100, 300, 50}, {100, 120}},
+        CasoVerso{"CarichiUgualiVersoNodoFinale", {100, 100, 45}, {100, 300, 45}, {100, 280}},
+        CasoVerso{"PrecisioneEstesa", {0, 0, 50}, {30, 40, 40}, {19, 24}}),
     [](const auto& riga) { return std::string(riga.param.nome); });
 // clang-format on
 
@@ -254,7 +256,7 @@ TEST_F(DisegnoRisultati, RepaintStartsFromWhiteAndLeavesTheLabelFont) {
     tela.linea({0, 500}, {600, 500});
     ASSERT_TRUE(carichi());
     EXPECT_TRUE(dove(Qt::green).isEmpty());
-    EXPECT_EQ(tela.carattere().pixelSize(), 11);
+    EXPECT_EQ(QFontMetrics(tela.carattere()).height(), 11) << "an 11-pixel character cell";
     EXPECT_EQ(tela.coloreCarattere(), BluNotte);
 }
 

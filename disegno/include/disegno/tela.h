@@ -30,7 +30,8 @@ class Tela {
     void impostaPennelloTrasparente();
     bool pennelloPieno() const { return pennelloPieno_; }
     QColor colorePennello() const { return colorePennello_; }
-    // Font: the face is kept unless changed; height is the character cell in pixels
+    // Font: the face is kept unless changed. The height is that of the
+    // character cell (ascent + descent) in pixels, for the current face.
     void impostaCarattere(const QFont& carattere);
     void impostaAltezzaCarattere(int pixel);
     void impostaColoreCarattere(const QColor& colore);

@@ -25,6 +25,9 @@ inline constexpr std::string_view Nodo = "---NODO---";
 inline constexpr std::string_view Arco = "---ARCO---";
 } // namespace marcatore
 
+// Whether the line is one of the marker lines above.
+bool eMarcatore(std::string_view riga);
+
 struct Punto {
     int x = 0;
     int y = 0;
@@ -74,6 +77,9 @@ class Documento {
     // Replaces every line at once (used when a file has been read whole).
     void sostituisciTutto(std::vector<std::string> righe, bool ultimaSenzaACapo);
     bool ultimaSenzaACapo() const { return ultimaSenzaACapo_; }
+
+    // Inserts the lines before line `dove`; at or beyond the end, appends them.
+    void inserisci(std::size_t dove, std::vector<std::string> nuove);
 
     // Inserts "Carico" and the head after line +11 of the node record whose
     // marker is at indiceNodo, as the node modification dialog does. Every later

@@ -65,8 +65,17 @@ inline constexpr std::size_t Diametro = 11;  // millimetres
 inline constexpr std::size_t Esponente = 13; // material exponent m
 } // namespace arco
 
-// Exponent m of the pipe law written for material 0 ghisa, 1 acciaio, 2 cemento.
-inline constexpr std::string_view EsponentiMateriale[] = {"2,00", "1,82", "1,78"};
+// The pipe materials in the order every material list offers them, with the
+// exponent m of the pipe law an arc record stores at +13 for each.
+struct Materiale {
+    std::string_view nome;
+    std::string_view esponente;
+};
+inline constexpr Materiale Materiali[] = {
+    {"ghisa", "2,00"}, {"acciaio", "1,82"}, {"cemento", "1,78"}};
+
+// The entry whose exponent the text is; none for any other text.
+std::optional<std::size_t> materialeDaEsponente(std::string_view esponente);
 
 } // namespace tracciato
 
