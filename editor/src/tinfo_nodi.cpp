@@ -1,88 +1,37 @@
-// Node-attributes dialog and its check-box rules: a node is either a
-// reservoir (with a head) or a pump node (with a pump number), never both.
+// Node-attributes dialog: the outflow and kind of the node just placed,
+// appended as a new node record.
 #include "editor/tinfo_nodi.h"
 
 #include "common/numeri.h"
 #include "disegno/aspetto.h"
 #include "document/documento.h"
-#include "document/tracciato.h"
 #include "editor/controlli.h"
 #include "editor/gestione_errori.h"
+#include "tipo_nodo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 
 namespace bv {
 namespace {
 
-const QColor ColoreEtichette(0, 128, 192);
 const QColor ColoreValori(Qt::darkBlue);
 
-QFont caratteriEtichette() {
-    QFont carattere(QStringLiteral("Lucida Console"));
-    carattere.setPixelSize(19);
-    return carattere;
-}
-
-QLabel* etichettaColorata(QWidget* genitore, const QString& testo, int x, int y,
-                          const QColor& colore) {
-    QLabel* risultato = etichetta(genitore, testo, x, y);
-    risultato->setFont(caratteriEtichette());
-    colora(risultato, QPalette::WindowText, colore);
-    risultato->adjustSize();
-    return risultato;
-}
-
 QLabel* valore(QWidget* genitore, const QString& nome, const QString& testo, int x, int y) {
-    QLabel* risultato = etichettaColorata(genitore, testo, x, y, ColoreValori);
+    QLabel* risultato = didascaliaNodo(genitore, testo, x, y, ColoreValori);
     risultato->setObjectName(nome);
     risultato->setMinimumWidth(70);
     return risultato;
 }
 
-// Small pictures beside the node, reservoir and pump rows, in the node styles.
-QLabel* icona(QWidget* genitore, int y, StileNodo stile) {
-    QPixmap immagine(36, 35);
-    immagine.fill(Qt::transparent);
-    QPainter pittore(&immagine);
-    pittore.setRenderHint(QPainter::Antialiasing);
-    switch (stile) {
-    case StileNodo::Serbatoio:
-        pittore.setPen(QPen(aspetto::BluTubazione, 2));
-        pittore.setBrush(aspetto::AzzurroSerbatoio);
-        break;
-    case StileNodo::Pompa:
-        pittore.setPen(QPen(aspetto::VerdePompa, 2));
-        pittore.setBrush(aspetto::VerdeChiaroPompa);
-        break;
-    default:
-        pittore.setPen(QPen(Qt::black, 1));
-        pittore.setBrush(Qt::white);
-        break;
-    }
-    pittore.drawEllipse(QRect(6, 5, 24, 24));
-    pittore.end();
-    auto* risultato = new QLabel(genitore);
-    risultato->setPixmap(immagine);
-    risultato->setGeometry(8, y, 36, 35);
-    return risultato;
-}
-
-QCheckBox* casella(QWidget* genitore, const QString& nome, const QString& testo, int x, int y) {
-    auto* risultato = new QCheckBox(testo, genitore);
-    risultato->setObjectName(nome);
-    risultato->setLayoutDirection(Qt::RightToLeft); // the box on the right of its caption
-    QFont carattere = caratteriEtichette();
-    carattere.setPixelSize(15); // leaves room for the value boxes on the same rows
-    risultato->setFont(carattere);
-    colora(risultato, QPalette::WindowText, aspetto::Arancio);
-    risultato->move(x, y);
-    risultato->adjustSize();
-    return risultato;
+// Smaller than the captions, to leave room for the value boxes on the same rows.
+QFont carattereCaselle() {
+    QFont carattere(QStringLiteral("Lucida Console"));
+    carattere.setPixelSize(15);
+    return carattere;
 }
 
 } // namespace
@@ -94,32 +43,37 @@ TinfoNODI::TinfoNODI(Documento& datirete, ServiziPiattaforma& servizi, QWidget* 
     creaControlli();
 }
 
+TinfoNODI::~TinfoNODI() = default;
+
 void TinfoNODI::creaControlli() {
-    icona(this, 6, StileNodo::Ordinario);
-    icona(this, 92, StileNodo::Serbatoio);
-    icona(this, 127, StileNodo::Pompa);
-    etichettaColorata(this, QStringLiteral("nodo"), 56, 16, ColoreEtichette);
+    iconaNodo(this, 6, StileNodo::Ordinario);
+    iconaNodo(this, 92, StileNodo::Serbatoio);
+    iconaNodo(this, 127, StileNodo::Pompa);
+    didascaliaNodo(this, QStringLiteral("nodo"), 56, 16, aspetto::CelesteDidascalie);
     nodoTXT_ = valore(this, QStringLiteral("nodoTXT"), QStringLiteral("0000"), 120, 16);
-    etichettaColorata(this, QStringLiteral("x"), 209, 16, ColoreEtichette);
+    didascaliaNodo(this, QStringLiteral("x"), 209, 16, aspetto::CelesteDidascalie);
     xTXT_ = valore(this, QStringLiteral("xTXT"), QStringLiteral("000"), 229, 16);
-    etichettaColorata(this, QStringLiteral("y"), 310, 16, ColoreEtichette);
+    didascaliaNodo(this, QStringLiteral("y"), 310, 16, aspetto::CelesteDidascalie);
     yTXT_ = valore(this, QStringLiteral("yTXT"), QStringLiteral("000"), 330, 16);
 
-    etichettaColorata(this, QStringLiteral("Portata uscente"), 8, 56, ColoreEtichette);
+    didascaliaNodo(this, QStringLiteral("Portata uscente"), 8, 56, aspetto::CelesteDidascalie);
     portataTXT_ =
         campo(this, QStringLiteral("portataTXT"), 197, 50, 92, 31, QStringLiteral("0,000"));
-    etichettaColorata(this, QStringLiteral("[mc/sec]"), 295, 56, ColoreEtichette);
+    didascaliaNodo(this, QStringLiteral("[mc/sec]"), 295, 56, aspetto::CelesteDidascalie);
 
-    serbatoioTXT_ =
-        casella(this, QStringLiteral("serbatoioTXT"), QStringLiteral("nodo serbatoio"), 56, 98);
-    QLabel* carico = etichettaColorata(this, QStringLiteral("Carico"), 0, 97, ColoreEtichette);
+    serbatoioTXT_ = casellaTipoNodo(this, QStringLiteral("serbatoioTXT"),
+                                    QStringLiteral("nodo serbatoio"), 56, 98, carattereCaselle());
+    QLabel* carico =
+        didascaliaNodo(this, QStringLiteral("Carico"), 0, 97, aspetto::CelesteDidascalie);
     carico->move(278 - carico->width(), 97);
     caricoTXT_ = campo(this, QStringLiteral("caricoTXT"), 282, 91, 79, 31, QStringLiteral("00,0"));
     caricoTXT_->setEnabled(false);
-    etichettaColorata(this, QStringLiteral("[m]"), 364, 97, ColoreEtichette);
+    didascaliaNodo(this, QStringLiteral("[m]"), 364, 97, aspetto::CelesteDidascalie);
 
-    pompaTXT_ = casella(this, QStringLiteral("pompaTXT"), QStringLiteral("nodo pompa"), 56, 133);
-    QLabel* pompa = etichettaColorata(this, QStringLiteral("Pompa"), 0, 132, ColoreEtichette);
+    pompaTXT_ = casellaTipoNodo(this, QStringLiteral("pompaTXT"), QStringLiteral("nodo pompa"), 56,
+                                133, carattereCaselle());
+    QLabel* pompa =
+        didascaliaNodo(this, QStringLiteral("Pompa"), 0, 132, aspetto::CelesteDidascalie);
     pompa->move(277 - pompa->width(), 132);
     numeropompaTXT_ = new QComboBox(this);
     numeropompaTXT_->setObjectName(QStringLiteral("numeropompaTXT"));
@@ -129,10 +83,8 @@ void TinfoNODI::creaControlli() {
 
     auto* conferma = pulsante(this, QStringLiteral("conferma"),
                               QStringLiteral("conferma il tipo di nodo"), 8, 177, 385, 35);
-    connect(serbatoioTXT_, &QCheckBox::toggled, this,
-            protetto(this, servizi_, &TinfoNODI::serbatoioTXTClick));
-    connect(pompaTXT_, &QCheckBox::toggled, this,
-            protetto(this, servizi_, &TinfoNODI::pompaTXTClick));
+    tipo_ = std::make_unique<TipoNodo>(this, datirete_, servizi_, serbatoioTXT_, caricoTXT_,
+                                       pompaTXT_, numeropompaTXT_);
     connect(conferma, &QPushButton::clicked, this,
             protetto(this, servizi_, &TinfoNODI::confermaClick));
 }
@@ -141,62 +93,13 @@ void TinfoNODI::prepara(int numero, int x, int y) {
     nodoTXT_->setText(QString::fromStdString(TestoDaIntero(numero)));
     xTXT_->setText(QString::fromStdString(TestoDaIntero(x)));
     yTXT_->setText(QString::fromStdString(TestoDaIntero(y)));
-    serbatoioTXT_->setChecked(false);
-    pompaTXT_->setChecked(false);
+    tipo_->azzera();
     portataTXT_->setText(QStringLiteral("0,00"));
     caricoTXT_->setText(QStringLiteral("0,00"));
-    disattivaPompe();
-    caricoTXT_->setEnabled(false);
 }
 
 StileNodo TinfoNODI::stileScelto() const {
-    if (serbatoioTXT_->isChecked()) {
-        return StileNodo::Serbatoio;
-    }
-    if (pompaTXT_->isChecked()) {
-        return StileNodo::Pompa;
-    }
-    return StileNodo::Ordinario;
-}
-
-// Emptying the list empties its typed text too, so a pump number typed for
-// one node is never stored for the next.
-void TinfoNODI::svuotaPompe() {
-    numeropompaTXT_->clear();
-    numeropompaTXT_->clearEditText();
-}
-
-void TinfoNODI::disattivaPompe() {
-    numeropompaTXT_->setEnabled(false);
-    svuotaPompe();
-}
-
-void TinfoNODI::serbatoioTXTClick(bool selezionato) {
-    caricoTXT_->setEnabled(selezionato);
-    if (selezionato) {
-        pompaTXT_->setChecked(false);
-        disattivaPompe();
-    }
-}
-
-void TinfoNODI::pompaTXTClick(bool selezionato) {
-    if (!selezionato) {
-        disattivaPompe();
-        return;
-    }
-    numeropompaTXT_->setEnabled(true);
-    svuotaPompe();
-    if (datirete_.cercaMarcatore(marcatore::DatiPompe) >= 0) {
-        const std::size_t quante = numeroPompe(datirete_.righe());
-        for (std::size_t pompa = 1; pompa <= quante; ++pompa) {
-            numeropompaTXT_->addItem(
-                QString::fromStdString(TestoDaIntero(static_cast<long long>(pompa))));
-        }
-        numeropompaTXT_->setCurrentIndex(-1); // the list is offered, nothing is chosen yet
-    }
-    serbatoioTXT_->setChecked(false);
-    caricoTXT_->setText(QStringLiteral("0"));
-    caricoTXT_->setEnabled(false);
+    return tipo_->stileScelto();
 }
 
 void TinfoNODI::confermaClick() {
@@ -205,13 +108,10 @@ void TinfoNODI::confermaClick() {
     nodo.x = xTXT_->text().toStdString();
     nodo.y = yTXT_->text().toStdString();
     nodo.portata = portataTXT_->text().toStdString();
-    nodo.serbatoio = serbatoioTXT_->isChecked();
-    if (pompaTXT_->isChecked()) {
-        nodo.pompa = numeropompaTXT_->currentText().toStdString();
-    }
-    if (nodo.serbatoio) {
-        nodo.carico = caricoTXT_->text().toStdString();
-    }
+    const auto carico = tipo_->carico();
+    nodo.serbatoio = carico.has_value();
+    nodo.carico = carico.value_or("");
+    nodo.pompa = tipo_->pompa();
     datirete_.aggiungiNodo(nodo);
     accept();
 }

@@ -2,6 +2,7 @@
 // their fixed pixel positions, and the palette's tools.
 #include "editor/tmenu_gen.h"
 #include "disegno/aspetto.h"
+#include "disegno/proprieta_rete.h"
 
 #include "area_disegno.h"
 #include "cursore_mouse.h"
@@ -11,6 +12,7 @@
 #include "editor/testi_finestre.h"
 #include "icone_palette.h"
 #include "immagine_nodo.h"
+#include "materiali.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -142,10 +144,7 @@ void TmenuGEN::creaPannelloArchi() {
     didascalia("mm", 121, 425);
 
     didascalia("materiale", 8, 449);
-    materiale_ = new QComboBox(this); // not editable: every pipe gets its exponent line
-    materiale_->setObjectName(QStringLiteral("materiale"));
-    materiale_->addItems(
-        {QStringLiteral("ghisa"), QStringLiteral("acciaio"), QStringLiteral("cemento")});
+    materiale_ = listaMateriali(this); // not editable: every pipe gets its exponent line
     materiale_->setGeometry(68, 446, 75, 21);
 
     MemorizzaArco_ = pulsante(this, QStringLiteral("MemorizzaArco"),
@@ -206,6 +205,16 @@ void TmenuGEN::ridisegnaRete() {
     aggiornaDisegno();
 }
 
+// The labels last until the next repaint; hiding them is a repaint.
+void TmenuGEN::MostraProprietaIMGClick() {
+    mostraProprieta(tela_, datirete_, puntoEtichetta_, sfondo_);
+    aggiornaDisegno();
+}
+
+void TmenuGEN::NascondiProprietaIMGClick() {
+    ridisegnaRete();
+}
+
 void TmenuGEN::clickSuDisegno(QPoint posizione) {
     (this->*clickDisegno_)(posizione);
 }
@@ -231,19 +240,13 @@ void TmenuGEN::CambiaSfondoIMGClick() {
 void TmenuGEN::SalvaDisegnoIMGClick() {
     funzioneNonDisponibile();
 }
+
 void TmenuGEN::ModificaNodiIMGClick() {
-    funzioneNonDisponibile();
+    eseguiStrumento(collegamenti_.modificaNodi);
 }
 void TmenuGEN::ModificaArchiIMGClick() {
-    funzioneNonDisponibile();
+    eseguiStrumento(collegamenti_.modificaArchi);
 }
-void TmenuGEN::MostraProprietaIMGClick() {
-    funzioneNonDisponibile();
-}
-void TmenuGEN::NascondiProprietaIMGClick() {
-    funzioneNonDisponibile();
-}
-
 void TmenuGEN::StampaReteIMGClick() {
     eseguiStrumento(collegamenti_.stampaRete);
 }

@@ -4,6 +4,8 @@
 #include "editor/tcurvepompe.h"
 #include "editor/tinfo_nodi.h"
 #include "editor/tmenu_gen.h"
+#include "editor/tmodifica_archi.h"
+#include "editor/tmodifica_nodi.h"
 #include "editor/tnuova.h"
 #include "finestra/tcalcolo.h"
 #include "shell/tinformazioni.h"
@@ -21,7 +23,12 @@ InsiemeFinestre::InsiemeFinestre(ServiziPiattaforma& servizi)
       informazioni_(std::make_unique<Tinformazioni>(menuGEN_.get())),
       infoNODI_(std::make_unique<TinfoNODI>(menuGEN_->datirete(), servizi, menuGEN_.get())),
       nuova_(std::make_unique<Tnuova>(menuGEN_->datirete(), servizi, menuGEN_.get())),
-      curvePompe_(std::make_unique<Tcurvepompe>(menuGEN_->datirete(), servizi, menuGEN_.get())) {
+      curvePompe_(std::make_unique<Tcurvepompe>(menuGEN_->datirete(), servizi, menuGEN_.get())),
+      modificaNodi_(std::make_unique<TModificaNodi>(
+          menuGEN_->datirete(), menuGEN_->tela(),
+          [menu = menuGEN_.get()] { menu->aggiornaDisegno(); }, servizi, menuGEN_.get())),
+      modificaArchi_(
+          std::make_unique<TModificaArchi>(menuGEN_->datirete(), servizi, menuGEN_.get())) {
     collega();
 }
 
@@ -31,6 +38,8 @@ void InsiemeFinestre::collega() {
     menuGEN_->collega({
         .infoNODI = infoNODI_.get(),
         .nuova = nuova_.get(),
+        .modificaNodi = [this] { modificaNodi_->apri(); },
+        .modificaArchi = [this] { modificaArchi_->apri(); },
         .calcola = [this] { calcolo_->apri(); },
         .stampaRete = {},
         .informazioni = [this] { informazioni_->exec(); },
@@ -39,8 +48,8 @@ void InsiemeFinestre::collega() {
 }
 
 std::vector<QWidget*> InsiemeFinestre::finestre() const {
-    return {menuGEN_.get(),  calcolo_.get(), informazioni_.get(),
-            infoNODI_.get(), nuova_.get(),   curvePompe_.get()};
+    return {menuGEN_.get(), calcolo_.get(),    informazioni_.get(), infoNODI_.get(),
+            nuova_.get(),   curvePompe_.get(), modificaNodi_.get(), modificaArchi_.get()};
 }
 
 void mostraFinestraPrincipale(InsiemeFinestre& insieme) {

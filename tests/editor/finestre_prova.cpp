@@ -12,7 +12,13 @@
 namespace bv::test {
 
 FinestreProva::FinestreProva(std::function<void()> calcola) {
-    menu.collega({.infoNODI = &infoNODI, .nuova = &nuova, .calcola = std::move(calcola)});
+    menu.collega({.infoNODI = &infoNODI,
+                  .nuova = &nuova,
+                  .modificaNodi = [this] { modificaNodi.apri(); },
+                  .modificaArchi = [this] { modificaArchi.apri(); },
+                  .calcola = std::move(calcola),
+                  .stampaRete = {},
+                  .informazioni = {}});
     nuova.collegaCurvePompe(curvepompe);
     // Clicks reach the node images through the window, as a user's would.
     menu.show();

@@ -12,6 +12,8 @@
 #include "editor/tcurvepompe.h"
 #include "editor/tinfo_nodi.h"
 #include "editor/tmenu_gen.h"
+#include "editor/tmodifica_archi.h"
+#include "editor/tmodifica_nodi.h"
 #include "editor/tnuova.h"
 #include "servizi_finti.h"
 
@@ -28,6 +30,9 @@ struct FinestreProva {
     TinfoNODI infoNODI{menu.datirete(), servizi, &menu};
     Tnuova nuova{menu.datirete(), servizi, &menu};
     Tcurvepompe curvepompe{menu.datirete(), servizi, &menu};
+    TModificaNodi modificaNodi{menu.datirete(), menu.tela(), [this] { menu.aggiornaDisegno(); },
+                               servizi, &menu};
+    TModificaArchi modificaArchi{menu.datirete(), servizi, &menu};
 };
 
 // Clicks a control of a window by object name.

@@ -194,9 +194,8 @@ TEST_F(ImmaginiNodi, ErroreNelGestoreMostratoEIlProgrammaProsegue) {
 
 TEST(StrumentiPalette, SenzaFinestraDiconoCheNonSonoDisponibili) {
     FinestreProva finestre;
-    for (const char* nome : {"CambiaSfondoIMG", "SalvaDisegnoIMG", "StampaReteIMG",
-                             "ModificaNodiIMG", "ModificaArchiIMG", "CalcolaReteIMG",
-                             "MostraProprietaIMG", "NascondiProprietaIMG", "InfoIMG"}) {
+    for (const char* nome :
+         {"CambiaSfondoIMG", "SalvaDisegnoIMG", "StampaReteIMG", "CalcolaReteIMG", "InfoIMG"}) {
         finestre.servizi.avvisi.clear();
         clicca(finestre.menu, nome);
         EXPECT_EQ(finestre.servizi.avvisi,

@@ -1,6 +1,7 @@
 // Builders shared by the editor's windows.
 #include "editor/controlli.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -57,6 +58,21 @@ QPushButton* pulsante(QWidget* genitore, const QString& nome, const QString& tes
     auto* risultato = new QPushButton(testo, genitore);
     risultato->setObjectName(nome);
     risultato->setGeometry(x, y, larghezza, altezza);
+    return risultato;
+}
+
+QFont carattere(const QString& faccia, int pixel) {
+    QFont risultato(faccia);
+    risultato.setPixelSize(pixel);
+    return risultato;
+}
+
+QFrame* barra(QWidget* genitore, int x, int y, int larghezza, int altezza,
+              const QColor& riempimento, const QColor& bordo) {
+    auto* risultato = new QFrame(genitore);
+    risultato->setGeometry(x, y, larghezza, altezza);
+    risultato->setStyleSheet(QStringLiteral("QFrame { background: %1; border: 1px solid %2; }")
+                                 .arg(riempimento.name(), bordo.name()));
     return risultato;
 }
 

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 #include "disegno/disegno_rete.h"
 
 class QCheckBox;
@@ -16,11 +18,13 @@ namespace bv {
 
 class Documento;
 class ServiziPiattaforma;
+class TipoNodo;
 
 class TinfoNODI : public QDialog {
     Q_OBJECT
   public:
     TinfoNODI(Documento& datirete, ServiziPiattaforma& servizi, QWidget* genitore = nullptr);
+    ~TinfoNODI() override;
 
     // Resets the dialog for node numero at (x, y).
     void prepara(int numero, int x, int y);
@@ -29,16 +33,11 @@ class TinfoNODI : public QDialog {
     StileNodo stileScelto() const;
 
   public slots:
-    // Check-box rules; they run on every change of state, also from code.
-    void serbatoioTXTClick(bool selezionato);
-    void pompaTXTClick(bool selezionato);
     // Appends the node record with the values as typed and closes the dialog.
     void confermaClick();
 
   private:
     void creaControlli();
-    void svuotaPompe();
-    void disattivaPompe();
 
     Documento& datirete_;
     ServiziPiattaforma& servizi_;
@@ -50,6 +49,7 @@ class TinfoNODI : public QDialog {
     QLineEdit* caricoTXT_ = nullptr;
     QCheckBox* pompaTXT_ = nullptr;
     QComboBox* numeropompaTXT_ = nullptr;
+    std::unique_ptr<TipoNodo> tipo_;
 };
 
 } // namespace bv

@@ -32,11 +32,13 @@ class Tnuova;
 // window set exists. A palette tool without its action says it is not
 // available yet. A new window the palette opens is one more member here.
 struct CollegamentiMenu {
-    TinfoNODI* infoNODI = nullptr;      // node attributes, asked on placing a node
-    Tnuova* nuova = nullptr;            // "Nuova"
-    std::function<void()> calcola;      // "CalcolaReteIMG"
-    std::function<void()> stampaRete;   // "StampaReteIMG"
-    std::function<void()> informazioni; // "InfoIMG"
+    TinfoNODI* infoNODI = nullptr;       // node attributes, asked on placing a node
+    Tnuova* nuova = nullptr;             // "Nuova"
+    std::function<void()> modificaNodi;  // "ModificaNodiIMG"
+    std::function<void()> modificaArchi; // "ModificaArchiIMG"
+    std::function<void()> calcola;       // "CalcolaReteIMG"
+    std::function<void()> stampaRete;    // "StampaReteIMG"
+    std::function<void()> informazioni;  // "InfoIMG"
 };
 
 class TmenuGEN : public QWidget {

@@ -18,6 +18,8 @@ class Tcurvepompe;
 class TinfoNODI;
 class Tinformazioni;
 class TmenuGEN;
+class TModificaArchi;
+class TModificaNodi;
 class Tnuova;
 
 class InsiemeFinestre {
@@ -34,6 +36,8 @@ class InsiemeFinestre {
     TinfoNODI& infoNODI() { return *infoNODI_; }
     Tnuova& nuova() { return *nuova_; }
     Tcurvepompe& curvePompe() { return *curvePompe_; }
+    TModificaNodi& modificaNodi() { return *modificaNodi_; }
+    TModificaArchi& modificaArchi() { return *modificaArchi_; }
 
     // Windows in creation order (the main window first).
     std::vector<QWidget*> finestre() const;
@@ -51,6 +55,8 @@ class InsiemeFinestre {
     std::unique_ptr<TinfoNODI> infoNODI_;
     std::unique_ptr<Tnuova> nuova_;
     std::unique_ptr<Tcurvepompe> curvePompe_;
+    std::unique_ptr<TModificaNodi> modificaNodi_;
+    std::unique_ptr<TModificaArchi> modificaArchi_;
 };
 
 // Shows the main window centred on the screen.

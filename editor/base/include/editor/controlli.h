@@ -3,10 +3,12 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QPalette>
 #include <QPixmap>
 #include <QString>
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -32,6 +34,13 @@ QPushButton* pulsante(QWidget* genitore, const QString& nome, const QString& tes
 // full size; it never takes the keyboard focus.
 QToolButton* strumento(QWidget* genitore, const QString& nome, const QPixmap& icona, int x, int y,
                        int lato);
+
+// A face at a height in pixels.
+QFont carattere(const QString& faccia, int pixel);
+
+// A bar filled with one colour and outlined with another, as a separator.
+QFrame* barra(QWidget* genitore, int x, int y, int larghezza, int altezza,
+              const QColor& riempimento, const QColor& bordo);
 
 // Sets one colour role of a control's palette (text, button text, ...).
 void colora(QWidget* controllo, QPalette::ColorRole ruolo, const QColor& colore);
