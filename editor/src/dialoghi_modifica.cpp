@@ -17,6 +17,7 @@ QPushButton* pulsanteModifica(QWidget* genitore, const QString& nome, const QStr
     QPushButton* risultato =
         pulsante(genitore, nome, testo, posto.x(), posto.y(), posto.width(), posto.height());
     risultato->setFont(carattere(Tahoma, 16));
+    risultato->setAutoDefault(false);
     return risultato;
 }
 

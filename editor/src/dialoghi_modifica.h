@@ -3,14 +3,16 @@
 // and the Find, Confirm and Cancel buttons wired to their handlers.
 #pragma once
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
 
+#include <initializer_list>
+
 #include "editor/gestione_errori.h"
 
 class QComboBox;
-class QLineEdit;
 class QWidget;
 
 namespace bv {
@@ -33,10 +35,18 @@ struct PulsantiModifica {
 PulsantiModifica pulsantiModifica(QWidget* dialogo, const QString& nomeTrova,
                                   const QString& testoTrova, const QRect& trova, int yFondo);
 
+// Each button to its handler. Enter in a look-up field runs Find; no button
+// is the default one, so Enter in a value field never finds again over the
+// values typed, nor confirms them unfinished.
 template <typename Dialogo>
 void collegaPulsanti(Dialogo* dialogo, ServiziPiattaforma& servizi,
-                     const PulsantiModifica& pulsanti, void (Dialogo::*trova)(),
-                     void (Dialogo::*conferma)(), void (Dialogo::*annulla)()) {
+                     const PulsantiModifica& pulsanti, std::initializer_list<QLineEdit*> ricerca,
+                     void (Dialogo::*trova)(), void (Dialogo::*conferma)(),
+                     void (Dialogo::*annulla)()) {
+    for (QLineEdit* campo : ricerca) {
+        QObject::connect(campo, &QLineEdit::returnPressed, dialogo,
+                         protetto(dialogo, servizi, trova));
+    }
     QObject::connect(pulsanti.trova, &QPushButton::clicked, dialogo,
                      protetto(dialogo, servizi, trova));
     QObject::connect(pulsanti.conferma, &QPushButton::clicked, dialogo,

@@ -25,6 +25,16 @@ QLabel* didascalia(QWidget* genitore, const QString& testo, int x, int y, const 
     return risultato;
 }
 
+// "Nodo iniz." and "Nodo fin." before the two node fields of a row, each
+// ending a few pixels short of its field.
+void didascaliaNodi(QWidget* genitore, int y, const QColor& colore) {
+    constexpr int Distacco = 3;
+    QLabel* inizio = didascalia(genitore, QStringLiteral("Nodo iniz."), 17, y, colore);
+    entraInLarghezza(inizio, 106 - Distacco - 17);
+    QLabel* fine = didascalia(genitore, QStringLiteral("Nodo fin."), 156, y, colore);
+    entraInLarghezza(fine, 239 - Distacco - 156);
+}
+
 QLineEdit* campoArco(QWidget* genitore, const QString& nome, int x, int y, int larghezza,
                      const QColor& colore, const QString& suggerimento) {
     QLineEdit* risultato = campoModifica(genitore, nome, x, y, larghezza);
@@ -54,18 +64,16 @@ void TModificaArchi::creaControlli() {
     const QString iniziale = QStringLiteral("Nodo iniziale dell'arco");
     const QString finale = QStringLiteral("Nodo finale dell'arco");
 
-    didascalia(this, QStringLiteral("Nodo iniz."), 17, 8, numeri);
+    didascaliaNodi(this, 8, numeri);
     NodoIniziale_ = campoArco(this, QStringLiteral("NodoIniziale"), 106, 8, 44, numeri, iniziale);
-    didascalia(this, QStringLiteral("Nodo fin."), 156, 8, numeri);
     NodoFinale_ = campoArco(this, QStringLiteral("NodoFinale"), 239, 8, 47, numeri, finale);
     const PulsantiModifica pulsanti =
         pulsantiModifica(this, QStringLiteral("TrovaArco"), QStringLiteral("Trova Arco"),
                          QRect(296, 8, 97, 36), 270);
 
-    didascalia(this, QStringLiteral("Nodo iniz."), 17, 72, aspetto::BluNotte);
+    didascaliaNodi(this, 72, aspetto::BluNotte);
     NodoInizialeN_ =
         campoArco(this, QStringLiteral("NodoInizialeN"), 106, 72, 44, numeri, iniziale);
-    didascalia(this, QStringLiteral("Nodo fin."), 156, 72, aspetto::BluNotte);
     NodoFinaleN_ = campoArco(this, QStringLiteral("NodoFinaleN"), 239, 72, 47, numeri, finale);
 
     didascalia(this, QStringLiteral("Lunghezza"), 43, 117, altre);
@@ -88,8 +96,9 @@ void TModificaArchi::creaControlli() {
     carattereListaModifica(materiale_);
     materiale_->setGeometry(170, 222, 167, 31);
 
-    collegaPulsanti(this, servizi_, pulsanti, &TModificaArchi::TrovaArcoClick,
-                    &TModificaArchi::ConfermaModificheClick, &TModificaArchi::AnnullaClick);
+    collegaPulsanti(this, servizi_, pulsanti, {NodoIniziale_, NodoFinale_},
+                    &TModificaArchi::TrovaArcoClick, &TModificaArchi::ConfermaModificheClick,
+                    &TModificaArchi::AnnullaClick);
 }
 
 void TModificaArchi::apri() {

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -190,6 +191,34 @@ TEST_F(Modifiche, TrovaNodoMostraOgniSpecieDiNodo) {
         EXPECT_TRUE(testo(dialogo, "nodoTXT").text().isEmpty());
         clicca(dialogo, "Annulla");
     });
+}
+
+// Enter finds from the number field; in a value field it neither finds again
+// over the typed values nor confirms them.
+TEST_F(Modifiche, InvioCercaDalNumeroSoltanto) {
+    apri(reteDiProva());
+    modificaNodi([](TModificaNodi& dialogo) {
+        testo(dialogo, "nodoTXT").setText("2");
+        QTest::keyClick(&testo(dialogo, "nodoTXT"), Qt::Key_Return);
+        EXPECT_EQ(testo(dialogo, "caricoTXT").text(), "45");
+        testo(dialogo, "caricoTXT").setText("50");
+        QTest::keyClick(&testo(dialogo, "caricoTXT"), Qt::Key_Return);
+        EXPECT_EQ(testo(dialogo, "caricoTXT").text(), "50");
+        EXPECT_TRUE(dialogo.isVisible());
+        clicca(dialogo, "Annulla");
+    });
+    modificaArchi([](TModificaArchi& dialogo) {
+        testo(dialogo, "NodoIniziale").setText("2");
+        testo(dialogo, "NodoFinale").setText("3");
+        QTest::keyClick(&testo(dialogo, "NodoFinale"), Qt::Key_Return);
+        EXPECT_EQ(testo(dialogo, "diametro").text(), "300");
+        testo(dialogo, "diametro").setText("350");
+        QTest::keyClick(&testo(dialogo, "diametro"), Qt::Key_Return);
+        EXPECT_EQ(testo(dialogo, "diametro").text(), "350");
+        EXPECT_TRUE(dialogo.isVisible());
+        clicca(dialogo, "Annulla");
+    });
+    EXPECT_EQ(righe(), reteDiProva());
 }
 
 TEST_F(Modifiche, UnNodoOrdinarioDiventaSerbatoioESpostaTuttoDiDueRighe) {

@@ -67,6 +67,16 @@ QFont carattere(const QString& faccia, int pixel) {
     return risultato;
 }
 
+void entraInLarghezza(QWidget* controllo, int larghezza) {
+    QFont ridotto = controllo->font();
+    controllo->adjustSize();
+    while (controllo->width() > larghezza && ridotto.pixelSize() > 8) {
+        ridotto.setPixelSize(ridotto.pixelSize() - 1);
+        controllo->setFont(ridotto);
+        controllo->adjustSize();
+    }
+}
+
 QFrame* barra(QWidget* genitore, int x, int y, int larghezza, int altezza,
               const QColor& riempimento, const QColor& bordo) {
     auto* risultato = new QFrame(genitore);

@@ -38,6 +38,11 @@ QToolButton* strumento(QWidget* genitore, const QString& nome, const QPixmap& ic
 // A face at a height in pixels.
 QFont carattere(const QString& faccia, int pixel);
 
+// Makes the control's font smaller until the control, sized to its content,
+// is at most `larghezza` wide: the substitute faces run wider than the ones
+// the windows were laid out for.
+void entraInLarghezza(QWidget* controllo, int larghezza);
+
 // A bar filled with one colour and outlined with another, as a separator.
 QFrame* barra(QWidget* genitore, int x, int y, int larghezza, int altezza,
               const QColor& riempimento, const QColor& bordo);
