@@ -4,12 +4,15 @@
 #include "servizi_finti.h"
 
 #include "editor/tmenu_gen.h"
+#include "editor/tmodifica_archi.h"
+#include "editor/tmodifica_nodi.h"
 #include "finestra/tcalcolo.h"
 #include "shell/insieme_finestre.h"
 #include "shell/tinformazioni.h"
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -93,6 +96,36 @@ TEST_F(Avvio, LoStrumentoCalcolaApreLaFinestraDiCalcoloModale) {
     EXPECT_EQ(modale, &calcolo);
     EXPECT_TRUE(calcolo.righeListato().isEmpty());
     EXPECT_TRUE(controllo<QPlainTextEdit>(calcolo, "datiottenuti").toPlainText().isEmpty());
+    EXPECT_TRUE(servizi.avvisi.isEmpty());
+}
+
+// "ModNod" and "ModArc" open their dialogs modally, sized as given, with the
+// fields emptied for a new look-up.
+TEST_F(Avvio, GliStrumentiDiModificaApronoILoroDialoghi) {
+    struct Caso {
+        const char* strumento;
+        QDialog* dialogo;
+        const char* campo;
+        QSize misura;
+    };
+    const Caso casi[] = {
+        {"ModificaNodiIMG", &insieme.modificaNodi(), "nodoTXT", {405, 232}},
+        {"ModificaArchiIMG", &insieme.modificaArchi(), "NodoIniziale", {401, 316}},
+    };
+    for (const Caso& caso : casi) {
+        controllo<QLineEdit>(*caso.dialogo, caso.campo).setText(QStringLiteral("7"));
+        QWidget* modale = nullptr;
+        QString testo;
+        QTimer::singleShot(0, caso.dialogo, [&] {
+            modale = QApplication::activeModalWidget();
+            testo = controllo<QLineEdit>(*caso.dialogo, caso.campo).text();
+            caso.dialogo->reject();
+        });
+        controllo<QToolButton>(insieme.menuGEN(), caso.strumento).click();
+        EXPECT_EQ(modale, caso.dialogo) << caso.strumento;
+        EXPECT_TRUE(testo.isEmpty()) << caso.strumento;
+        EXPECT_EQ(caso.dialogo->size(), caso.misura) << caso.strumento;
+    }
     EXPECT_TRUE(servizi.avvisi.isEmpty());
 }
 
