@@ -29,9 +29,7 @@ QLabel* valore(QWidget* genitore, const QString& nome, const QString& testo, int
 
 // Smaller than the captions, to leave room for the value boxes on the same rows.
 QFont carattereCaselle() {
-    QFont carattere(QStringLiteral("Lucida Console"));
-    carattere.setPixelSize(15);
-    return carattere;
+    return carattere(QStringLiteral("Lucida Console"), 15);
 }
 
 } // namespace

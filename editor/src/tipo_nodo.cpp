@@ -19,9 +19,7 @@ namespace bv {
 QLabel* didascaliaNodo(QWidget* genitore, const QString& testo, int x, int y,
                        const QColor& colore) {
     QLabel* risultato = etichetta(genitore, testo, x, y);
-    QFont carattere(QStringLiteral("Lucida Console"));
-    carattere.setPixelSize(19);
-    risultato->setFont(carattere);
+    risultato->setFont(carattere(QStringLiteral("Lucida Console"), 19));
     colora(risultato, QPalette::WindowText, colore);
     risultato->adjustSize();
     return risultato;
@@ -55,11 +53,11 @@ QLabel* iconaNodo(QWidget* genitore, int y, StileNodo stile) {
 }
 
 QCheckBox* casellaTipoNodo(QWidget* genitore, const QString& nome, const QString& testo, int x,
-                           int y, const QFont& carattere) {
+                           int y, const QFont& carattereCasella) {
     auto* risultato = new QCheckBox(testo, genitore);
     risultato->setObjectName(nome);
     risultato->setLayoutDirection(Qt::RightToLeft); // the box on the right of its caption
-    risultato->setFont(carattere);
+    risultato->setFont(carattereCasella);
     colora(risultato, QPalette::WindowText, aspetto::Arancio);
     risultato->move(x, y);
     risultato->adjustSize();

@@ -30,7 +30,7 @@ QLabel* iconaNodo(QWidget* genitore, int y, StileNodo stile);
 
 // A kind check box in orange, its box right of its caption.
 QCheckBox* casellaTipoNodo(QWidget* genitore, const QString& nome, const QString& testo, int x,
-                           int y, const QFont& carattere);
+                           int y, const QFont& carattereCasella);
 
 // A node is a reservoir (with a head) or a pump node (with a pump number),
 // never both: checking one box unchecks the other. The head field is enabled
