@@ -15,6 +15,7 @@ namespace {
 
 constexpr int Larghezza = 719;
 constexpr int Altezza = 737;
+const QRect RiquadroGoccia(0, 392, 193, 225);
 
 // A picture that closes its window when clicked.
 class ImmagineCliccabile : public QLabel {
@@ -43,7 +44,6 @@ QImage disegnaSfondo() {
     pittore.setPen(QPen(QColor(0, 64, 0), 4));
     pittore.setBrush(acqua);
     pittore.drawRoundedRect(QRect(150, 150, 540, 480), 40, 40);
-    pittore.drawRoundedRect(QRect(2, 392, 189, 223), 30, 30); // under the drop picture
     pittore.setPen(QPen(QColor(0, 0, 255), 3));
     for (int onda = 0; onda < 3; ++onda) {
         QPainterPath linea;
@@ -58,9 +58,10 @@ QImage disegnaSfondo() {
     return immagine;
 }
 
-QPixmap disegnaGoccia() {
-    QPixmap immagine(193, 225);
-    immagine.fill(QColor(214, 236, 255));
+// The drop on white, which lets the screen show through around it.
+QImage disegnaGoccia() {
+    QImage immagine(RiquadroGoccia.size(), QImage::Format_RGB32);
+    immagine.fill(Qt::white);
     QPainter pittore(&immagine);
     QPainterPath goccia;
     goccia.moveTo(96, 20);
@@ -71,6 +72,12 @@ QPixmap disegnaGoccia() {
     pittore.setBrush(QColor(79, 167, 255));
     pittore.drawPath(goccia);
     return immagine;
+}
+
+// Everything of a picture but its white pixels.
+QBitmap senzaIlBianco(const QImage& immagine) {
+    return QBitmap::fromImage(
+        immagine.createMaskFromColor(QColor(Qt::white).rgb(), Qt::MaskInColor));
 }
 
 QLabel* testo(QWidget* genitore, const QString& contenuto, int x, int y, const QFont& carattere,
@@ -110,13 +117,20 @@ void Tinformazioni::creaControlli() {
     sfondo->setGeometry(0, 0, Larghezza, Altezza);
     sfondo->setCursor(Qt::PointingHandCursor);
     sfondo->click = [this] { sfondoClick(); };
-    setMask(
-        QBitmap::fromImage(artwork.createMaskFromColor(QColor(Qt::white).rgb(), Qt::MaskInColor)));
 
+    // The drop's white lets the card under it show, and both pictures'
+    // white lets the screen show: the window takes the outline of the two.
+    const QImage disegnoGoccia = disegnaGoccia();
+    QPixmap immagineGoccia = QPixmap::fromImage(disegnoGoccia);
+    immagineGoccia.setMask(senzaIlBianco(disegnoGoccia));
     auto* goccia = new QLabel(this);
     goccia->setObjectName(QStringLiteral("Image1"));
-    goccia->setPixmap(disegnaGoccia());
-    goccia->setGeometry(0, 392, 193, 225);
+    goccia->setPixmap(immagineGoccia);
+    goccia->setGeometry(RiquadroGoccia);
+
+    QImage insieme = artwork;
+    QPainter(&insieme).drawPixmap(RiquadroGoccia.topLeft(), immagineGoccia);
+    setMask(senzaIlBianco(insieme));
 
     const QColor verdeScuro(0, 64, 0);
     const QFont titolo = carattere(QStringLiteral("Lucida Calligraphy"), 45);

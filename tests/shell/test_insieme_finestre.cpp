@@ -63,9 +63,20 @@ TEST_F(Avvio, FinestraInformazioniSiChiudeSoloSullImmagineDiSfondo) {
     auto& informazioni = insieme.informazioni();
     EXPECT_EQ(informazioni.versione(), QStringLiteral("versione  14-gen-2010"));
     EXPECT_EQ(informazioni.size(), QSize(719, 737));
-    // White is see-through: the corner is outside the window's shape, the card inside it.
-    EXPECT_FALSE(informazioni.mask().contains(QPoint(5, 5)));
-    EXPECT_TRUE(informazioni.mask().contains(QPoint(400, 300)));
+    // White is see-through: the corner and the white around the drop (at
+    // (0, 392), its tip near (96, 412)) are outside the window's shape; the
+    // card, the drop and the card under the drop picture's corner inside it.
+    const struct {
+        QPoint punto;
+        bool dentro;
+    } Forma[] = {{{5, 5}, false},    {{400, 300}, true}, {{5, 400}, false},
+                 {{96, 410}, false}, {{96, 550}, true},  {{180, 400}, true}};
+    for (const auto& caso : Forma) {
+        EXPECT_EQ(informazioni.mask().contains(caso.punto), caso.dentro)
+            << caso.punto.x() << "," << caso.punto.y();
+    }
+    // The drop picture paints nothing over the card where its own white is.
+    EXPECT_NE(informazioni.grab().toImage().pixelColor(180, 400), QColor(Qt::white));
 
     bool apertaDopoClickSulTesto = false;
     quandoAperto<Tinformazioni>([&](Tinformazioni& finestra) {
