@@ -50,6 +50,7 @@ const VocePalette Palette[] = {
     {"InfoIMG", "Inform.", 104, 241, &TmenuGEN::InfoIMGClick},
 };
 
+constexpr int LatoStrumento = 42;
 constexpr int DisegnoX = 161;
 constexpr int DisegnoY = 4;
 
@@ -94,16 +95,19 @@ void TmenuGEN::creaContenitori() {
 }
 
 void TmenuGEN::creaPalette() {
+    QStringList didascalie;
+    for (const VocePalette& voce : Palette) {
+        didascalie.append(QString::fromLatin1(voce.didascalia));
+    }
+    const QFont carattereDidascalie = carattereCheEntra(font(), didascalie, LatoStrumento);
     for (const VocePalette& voce : Palette) {
         const QString nome = QString::fromLatin1(voce.nome);
-        QToolButton* pulsante = strumento(this, nome, iconaPalette(nome), voce.x, voce.y, 42);
+        QToolButton* pulsante =
+            strumento(this, nome, iconaPalette(nome), voce.x, voce.y, LatoStrumento);
         connect(pulsante, &QToolButton::clicked, this, protetto(this, servizi_, voce.gestore));
         palette_.append(pulsante);
-
-        QLabel* didascalia =
-            etichetta(this, QString::fromLatin1(voce.didascalia), voce.x - 4, voce.y + 44);
-        didascalia->setFixedWidth(50);
-        didascalia->setAlignment(Qt::AlignHCenter);
+        didascaliaStrumento(this, QString::fromLatin1(voce.didascalia), voce.x, voce.y + 44,
+                            LatoStrumento, carattereDidascalie);
     }
     CambiaSfondoIMG_ = findChild<QToolButton*>(QStringLiteral("CambiaSfondoIMG"));
 }

@@ -1,6 +1,8 @@
 // Builders shared by the editor's windows.
 #include "editor/controlli.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +10,8 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace bv {
 
@@ -43,6 +47,40 @@ QLabel* etichetta(QWidget* genitore, const QString& testo, int x, int y) {
     risultato->move(x, y);
     risultato->adjustSize();
     return risultato;
+}
+
+namespace {
+
+int testoPiuLargo(const QFont& carattere, const QStringList& testi) {
+    const QFontMetrics metrica(carattere);
+    int larghezza = 0;
+    for (const QString& testo : testi) {
+        larghezza = std::max(larghezza, metrica.horizontalAdvance(testo));
+    }
+    return larghezza;
+}
+
+} // namespace
+
+QFont carattereCheEntra(QFont carattere, const QStringList& testi, int larghezza) {
+    if (testoPiuLargo(carattere, testi) <= larghezza) {
+        return carattere;
+    }
+    carattere.setStretch(QFont::SemiCondensed);
+    int altezza = QFontInfo(carattere).pixelSize();
+    while (testoPiuLargo(carattere, testi) > larghezza && altezza > 8) {
+        carattere.setPixelSize(--altezza);
+    }
+    return carattere;
+}
+
+QLabel* didascaliaStrumento(QWidget* genitore, const QString& testo, int x, int y, int lato,
+                            const QFont& carattere) {
+    QLabel* didascalia = etichetta(genitore, testo, x, y);
+    didascalia->setFont(carattere);
+    didascalia->setGeometry(x, y, lato, QFontMetrics(carattere).height());
+    didascalia->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return didascalia;
 }
 
 QLineEdit* campo(QWidget* genitore, const QString& nome, int x, int y, int larghezza, int altezza,

@@ -8,8 +8,6 @@
 #include "icone_calcolo.h"
 
 #include <QCheckBox>
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +16,6 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-#include <algorithm>
 #include <utility>
 
 namespace bv {
@@ -46,10 +43,6 @@ const VoceStrumento Strumenti[] = {
 
 constexpr int LatoStrumento = 42;
 constexpr int CimaDidascalie = 45;
-// Lefts of neighbouring tools differ by this much: each caption gets one step.
-constexpr int PassoStrumenti = 48;
-// Room a caption's text may fill, so that neighbouring captions stay apart.
-constexpr int LarghezzaTestoDidascalia = PassoStrumenti - 4;
 
 QStringList didascalie() {
     QStringList testi;
@@ -61,30 +54,6 @@ QStringList didascalie() {
 
 // Blank kept between a label's text and the control to its right.
 constexpr int Distacco = 3;
-
-int testoPiuLargo(const QFont& carattere, const QStringList& testi) {
-    const QFontMetrics metrica(carattere);
-    int larghezza = 0;
-    for (const QString& testo : testi) {
-        larghezza = std::max(larghezza, metrica.horizontalAdvance(testo));
-    }
-    return larghezza;
-}
-
-// The substitute faces are often wider than the ones the window was drawn
-// for: a font too wide for its room is narrowed, then made smaller, until
-// every text fits.
-QFont carattereCheEntra(QFont carattere, const QStringList& testi, int larghezza) {
-    if (testoPiuLargo(carattere, testi) <= larghezza) {
-        return carattere;
-    }
-    carattere.setStretch(QFont::SemiCondensed);
-    int altezza = QFontInfo(carattere).pixelSize();
-    while (testoPiuLargo(carattere, testi) > larghezza && altezza > 8) {
-        carattere.setPixelSize(--altezza);
-    }
-    return carattere;
-}
 
 // The label's font fitted so that its text ends before the control that
 // starts at `limite` on its right.
@@ -139,8 +108,7 @@ Tcalcolo::~Tcalcolo() = default;
 void Tcalcolo::creaPulsanti() {
     QToolButton** pulsanti[] = {&CalcolaReteIMG_, &SalvaRisultatiIMG_, &DisegnaCarichiIMG_,
                                 &StampaIMG_, &CreaRelazioneIMG_};
-    const QFont caratterePiccolo =
-        carattereCheEntra(font(), didascalie(), LarghezzaTestoDidascalia);
+    const QFont caratterePiccolo = carattereCheEntra(font(), didascalie(), LatoStrumento);
     for (std::size_t i = 0; i < std::size(Strumenti); ++i) {
         const VoceStrumento& voce = Strumenti[i];
         const QString nome = QString::fromLatin1(voce.nome);
@@ -148,14 +116,9 @@ void Tcalcolo::creaPulsanti() {
         pulsante->setCursor(Qt::PointingHandCursor);
         *pulsanti[i] = pulsante;
 
-        // The caption is centred under its button, one tool step wide.
-        auto* didascalia = new QLabel(QString::fromLatin1(voce.didascalia), this);
+        QLabel* didascalia = didascaliaStrumento(this, QString::fromLatin1(voce.didascalia), voce.x,
+                                                 CimaDidascalie, LatoStrumento, caratterePiccolo);
         didascalia->setObjectName(QString::fromLatin1(voce.etichetta));
-        didascalia->setTextFormat(Qt::PlainText);
-        didascalia->setFont(caratterePiccolo);
-        didascalia->setGeometry(voce.x + (LatoStrumento - PassoStrumenti) / 2, CimaDidascalie,
-                                PassoStrumenti, QFontMetrics(caratterePiccolo).height());
-        didascalia->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         colora(didascalia, QPalette::WindowText, aspetto::BluDidascalie);
     }
 }

@@ -2,6 +2,7 @@
 // notices, drawing, saved file and printed pages, and what opening resets.
 #include "finestra/tcalcolo.h"
 
+#include "didascalie_strumenti.h"
 #include "disegno/disegno_rete.h"
 #include "disegno/vista_rete.h"
 #include "document/file_rete.h"
@@ -176,39 +177,23 @@ TEST_F(TestTcalcolo, SiPresentaConIValoriIniziali) {
 }
 
 TEST_F(TestTcalcolo, LeDidascalieStannoCentrateSottoIPulsantiSenzaToccarsi) {
-    const struct {
-        const char* pulsante;
-        const char* didascalia;
-    } Strumenti[] = {{"CalcolaReteIMG", "Calcola"},
-                     {"SalvaRisultatiIMG", "Salva"},
-                     {"DisegnaCarichiIMG", "Risultati"},
-                     {"StampaIMG", "Stampa"},
-                     {"CreaRelazioneIMG", "Relazione"}};
-    const QList<QLabel*> etichette = calcolo.findChildren<QLabel*>();
-    int fineTestoPrecedente = 0;
+    const test::FilaDiStrumenti Strumenti = {{"CalcolaReteIMG", "Calcola"},
+                                             {"SalvaRisultatiIMG", "Salva"},
+                                             {"DisegnaCarichiIMG", "Risultati"},
+                                             {"StampaIMG", "Stampa"},
+                                             {"CreaRelazioneIMG", "Relazione"}};
     for (const auto& strumento : Strumenti) {
-        SCOPED_TRACE(strumento.didascalia);
-        const QRect pulsante = controllo<QToolButton>(strumento.pulsante)->geometry();
-        const auto trovata =
-            std::find_if(etichette.begin(), etichette.end(), [&](const QLabel* etichetta) {
-                return etichetta->text() == QLatin1String(strumento.didascalia);
-            });
-        ASSERT_NE(trovata, etichette.end());
-        const QLabel& didascalia = **trovata;
-        EXPECT_EQ(didascalia.y(), 45);
-        EXPECT_EQ(didascalia.geometry().center().x(), pulsante.center().x());
-        EXPECT_TRUE(didascalia.alignment().testFlag(Qt::AlignHCenter));
-
-        // The text as painted: centred in its label, whole, clear of its neighbour.
-        const QFontMetrics metrica(didascalia.font());
-        const int larghezzaTesto = metrica.horizontalAdvance(didascalia.text());
-        EXPECT_LE(larghezzaTesto, didascalia.width());
-        EXPECT_LE(metrica.height(), didascalia.height());
-        EXPECT_GE(metrica.height(), 9) << "still readable";
-        const int inizioTesto = didascalia.geometry().center().x() - larghezzaTesto / 2;
-        EXPECT_GE(inizioTesto - fineTestoPrecedente, 3);
-        fineTestoPrecedente = inizioTesto + larghezzaTesto;
+        const QLabel* didascalia = nullptr;
+        for (const QLabel* etichetta : calcolo.findChildren<QLabel*>()) {
+            if (etichetta->text() == QLatin1String(strumento.didascalia)) {
+                didascalia = etichetta;
+            }
+        }
+        ASSERT_NE(didascalia, nullptr) << strumento.didascalia;
+        EXPECT_EQ(didascalia->y(), 45) << strumento.didascalia;
+        EXPECT_GE(QFontMetrics(didascalia->font()).height(), 9) << "still readable";
     }
+    test::verificaFilaDiDidascalie(calcolo, Strumenti);
 }
 
 TEST_F(TestTcalcolo, LeEtichetteFinisconoPrimaDelCampoAccanto) {

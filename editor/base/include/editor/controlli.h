@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 class QFrame;
 class QLabel;
@@ -46,6 +47,17 @@ void entraInLarghezza(QWidget* controllo, int larghezza);
 // A bar filled with one colour and outlined with another, as a separator.
 QFrame* barra(QWidget* genitore, int x, int y, int larghezza, int altezza,
               const QColor& riempimento, const QColor& bordo);
+
+// The font narrowed, then made smaller (down to 8 pixels), until the widest of
+// the texts fits `larghezza`: the substitute faces often run wider than the
+// ones the windows were drawn for. A font that fits is returned as it is.
+QFont carattereCheEntra(QFont carattere, const QStringList& testi, int larghezza);
+
+// The caption under a tool of side `lato` at x, from y down: centred under
+// it and, in a font from carattereCheEntra(..., lato), never wider than the
+// tool, so neighbouring captions stay as far apart as their tools.
+QLabel* didascaliaStrumento(QWidget* genitore, const QString& testo, int x, int y, int lato,
+                            const QFont& carattere);
 
 // Sets one colour role of a control's palette (text, button text, ...).
 void colora(QWidget* controllo, QPalette::ColorRole ruolo, const QColor& colore);
