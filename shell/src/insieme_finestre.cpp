@@ -10,9 +10,6 @@
 #include "finestra/tcalcolo.h"
 #include "shell/tinformazioni.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 namespace bv {
 
 // Dialogs are children of the main window, so they stay off the task bar and
@@ -53,13 +50,7 @@ std::vector<QWidget*> InsiemeFinestre::finestre() const {
 }
 
 void mostraFinestraPrincipale(InsiemeFinestre& insieme) {
-    TmenuGEN& menu = insieme.menuGEN();
-    if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
-        QRect riquadro = menu.frameGeometry();
-        riquadro.moveCenter(schermo->availableGeometry().center());
-        menu.move(riquadro.topLeft());
-    }
-    menu.show();
+    insieme.menuGEN().show();
 }
 
 } // namespace bv

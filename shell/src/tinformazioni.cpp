@@ -2,6 +2,8 @@
 // drop; every pixel left white lets the screen behind show through.
 #include "shell/tinformazioni.h"
 
+#include "editor/centratura.h"
+
 #include <QBitmap>
 #include <QLabel>
 #include <QMouseEvent>
@@ -106,6 +108,7 @@ Tinformazioni::Tinformazioni(QWidget* genitore)
     : QDialog(genitore, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Tinformazioni"));
     setFixedSize(Larghezza, Altezza);
+    centraAdOgniApertura(this);
     creaControlli();
 }
 

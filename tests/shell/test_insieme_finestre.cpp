@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -57,6 +58,24 @@ TEST_F(Avvio, FinestreCreateInOrdineESoloLaPrincipaleVisibile) {
     EXPECT_EQ(insieme.menuGEN().size(), QSize(784, 548));
     EXPECT_EQ(insieme.menuGEN().windowTitle(),
               QStringLiteral("Brennvale Modellizzatore di Reti Idriche    versione  14-1-2010"));
+}
+
+// Every window opens with its frame in the middle of the screen, at its first
+// showing and again at every later one, wherever it was moved meanwhile.
+TEST_F(Avvio, OgniFinestraSiApreAlCentroOgniVolta) {
+    for (QWidget* finestra : insieme.finestre()) {
+        SCOPED_TRACE(finestra->objectName().toStdString());
+        const QPoint centro = finestra->screen()->availableGeometry().center();
+        for (int volta = 1; volta <= 2; ++volta) {
+            finestra->show();
+            QApplication::processEvents();
+            EXPECT_LE((finestra->frameGeometry().center() - centro).manhattanLength(), 1)
+                << "volta " << volta << ": " << finestra->frameGeometry().center().x() << ","
+                << finestra->frameGeometry().center().y();
+            finestra->move(centro / 3);
+            finestra->hide();
+        }
+    }
 }
 
 TEST_F(Avvio, FinestraInformazioniSiChiudeSoloSullImmagineDiSfondo) {

@@ -1,5 +1,6 @@
 // Builders shared by the editor's windows.
 #include "editor/controlli.h"
+#include "editor/centratura.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -21,6 +22,7 @@ void preparaFinestra(QWidget* finestra, const QString& titolo, int larghezza, in
     finestra->setFixedSize(larghezza, altezza);
     colora(finestra, QPalette::Window, sfondo);
     finestra->setAutoFillBackground(true);
+    centraAdOgniApertura(finestra);
 }
 
 QToolButton* strumento(QWidget* genitore, const QString& nome, const QPixmap& icona, int x, int y,

@@ -59,7 +59,7 @@ class InsiemeFinestre {
     std::unique_ptr<TModificaArchi> modificaArchi_;
 };
 
-// Shows the main window centred on the screen.
+// Shows the main window (centred, like every window of the set).
 void mostraFinestraPrincipale(InsiemeFinestre& insieme);
 
 } // namespace bv

@@ -18,7 +18,8 @@ class QWidget;
 
 namespace bv {
 
-// A fixed-size window (client area) with a solid background colour.
+// A fixed-size window (client area) with a solid background colour, centred
+// on the screen whenever it is shown.
 void preparaFinestra(QWidget* finestra, const QString& titolo, int larghezza, int altezza,
                      const QColor& sfondo);
 
