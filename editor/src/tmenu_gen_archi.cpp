@@ -93,12 +93,13 @@ void TmenuGEN::MemorizzaArcoClick() {
     const Punto a = datirete_.posizioneNodo(arco.nodoFinale).value_or(Punto{});
     disegnaTubazione(tela_, da, a);
     aggiornaDisegno();
+    svuotaPannelloArchi();
+}
 
-    NodoIniziale_->clear();
-    NodoFinale_->clear();
-    Lunghezza_->clear();
-    diametro_->clear();
-    scabrezza_->clear();
+void TmenuGEN::svuotaPannelloArchi() {
+    for (QLineEdit* casella : {NodoIniziale_, NodoFinale_, Lunghezza_, diametro_, scabrezza_}) {
+        casella->clear();
+    }
 }
 
 void TmenuGEN::AggiungiNodiArchiClick() {

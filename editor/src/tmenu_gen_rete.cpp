@@ -40,6 +40,7 @@ void TmenuGEN::NuovaReteIMGClick() {
         return;
     }
     liberaImmaginiNodi();
+    svuotaPannelloArchi();
     clickDisegno_ = &TmenuGEN::disegnoClick;
     MemorizzaArco_->setEnabled(true);
     if (const auto sfondo = collegamenti_.nuova->sfondoScelto()) {
@@ -67,6 +68,7 @@ void TmenuGEN::apriRete(const QString& percorso) {
     TestoLetto letto = leggiFileTesto(percorso.toStdString());
     ultimoFileAperto_ = percorso;
     liberaImmaginiNodi();
+    svuotaPannelloArchi();
     datirete_.sostituisciTutto(std::move(letto.righe), letto.ultimaSenzaACapo);
     sfondo_.reteAperta(percorso);
     numeroNodi_ = static_cast<int>(datirete_.contaMarcatori(marcatore::Nodo));

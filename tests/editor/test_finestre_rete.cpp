@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 namespace bv::test {
 namespace {
@@ -249,6 +251,35 @@ TEST_F(AperturaRete, SfondoMancanteSegnalatoEReteDisegnataSulBianco) {
     QTest::mouseClick(&controllo<QWidget>(finestre.menu, "disegno"), Qt::LeftButton, {},
                       QPoint(500, 500));
     EXPECT_EQ(numeroProposto, QStringLiteral("5"));
+}
+
+// Node numbers or values left in the pipe panel would belong to the network
+// before: a confirmed new network and an opened one start with empty boxes.
+TEST_F(AperturaRete, NuovaReteConfermataOReteApertaSvuotanoIlPannelloArchi) {
+    Documento unNodo = reteVuota();
+    aggiungiNodo(unNodo, 1, 50, 50);
+    const QString senzaArchi = scrivi(QStringLiteral("uno.dri"), unNodo);
+    const std::pair<const char*, std::function<void()>> cambi[] = {
+        {"Nuova confermata", [&] { nuovaRete(finestre, QStringLiteral("Nuova"), QString()); }},
+        {"rete senza archi aperta", [&] { apri(senzaArchi); }},
+    };
+    const char* caselle[] = {"NodoIniziale", "NodoFinale", "Lunghezza", "scabrezza", "diametro"};
+    for (const auto& [cambio, cambiaRete] : cambi) {
+        SCOPED_TRACE(cambio);
+        apri(percorso(QStringLiteral("dieci.dri")));
+        cliccaImmagineNodo(finestre.menu, QStringLiteral("3"));
+        cliccaImmagineNodo(finestre.menu, QStringLiteral("4"));
+        for (const char* casella : {"Lunghezza", "scabrezza", "diametro"}) {
+            controllo<QLineEdit>(finestre.menu, casella).setText(QStringLiteral("7"));
+        }
+        ASSERT_EQ(controllo<QLineEdit>(finestre.menu, "NodoFinale").text(), QStringLiteral("4"));
+
+        cambiaRete();
+        for (const char* casella : caselle) {
+            EXPECT_TRUE(controllo<QLineEdit>(finestre.menu, casella).text().isEmpty()) << casella;
+        }
+    }
+    EXPECT_TRUE(finestre.servizi.errori.isEmpty());
 }
 
 TEST_F(AperturaRete, SfondoPresenteNellaCartellaDellaRete) {

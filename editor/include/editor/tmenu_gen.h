@@ -109,6 +109,8 @@ class TmenuGEN : public QWidget {
     void funzioneNonDisponibile();
     void eseguiStrumento(const std::function<void()>& azione);
     void apriRete(const QString& percorso);
+    // Empties the pipe panel's boxes: node numbers, length, roughness, diameter.
+    void svuotaPannelloArchi();
     void collegaNuova();
     void richiediDialoghi() const;
 
