@@ -70,6 +70,7 @@ TmenuGEN::TmenuGEN(ServiziPiattaforma& servizi, QWidget* genitore)
     disegno_->setGeometry(DisegnoX, DisegnoY, Tela::Larghezza, Tela::Altezza);
     connect(disegno_, &AreaDisegno::cliccato, this,
             protetto(this, servizi_, &TmenuGEN::clickSuDisegno));
+    creaMenuDisegno();
 }
 
 TmenuGEN::~TmenuGEN() = default;

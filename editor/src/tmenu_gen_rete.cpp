@@ -62,15 +62,20 @@ void TmenuGEN::ApriReteIMGClick() {
 }
 
 // The whole file is read before anything changes, so a failed read leaves the
-// current network as it was. Once the document is replaced the counters are
-// recounted at once: the next node or pipe must never reuse a number.
+// current network as it was.
 void TmenuGEN::apriRete(const QString& percorso) {
     TestoLetto letto = leggiFileTesto(percorso.toStdString());
     ultimoFileAperto_ = percorso;
+    sfondo_.reteAperta(percorso);
+    sostituisciRete(std::move(letto.righe), letto.ultimaSenzaACapo);
+}
+
+// Once the document is replaced the counters are recounted at once: the next
+// node or pipe must never reuse a number.
+void TmenuGEN::sostituisciRete(std::vector<std::string> righe, bool ultimaSenzaACapo) {
     liberaImmaginiNodi();
     svuotaPannelloArchi();
-    datirete_.sostituisciTutto(std::move(letto.righe), letto.ultimaSenzaACapo);
-    sfondo_.reteAperta(percorso);
+    datirete_.sostituisciTutto(std::move(righe), ultimaSenzaACapo);
     numeroNodi_ = static_cast<int>(datirete_.contaMarcatori(marcatore::Nodo));
     numeroArchi_ = static_cast<int>(datirete_.contaMarcatori(marcatore::Arco));
 

@@ -86,6 +86,10 @@ class TmenuGEN : public QWidget {
     void NascondiProprietaIMGClick();
     void InfoIMGClick();
 
+    // The drawing's right-click menu: exchange with EPANET.
+    void EsportaInpClick();
+    void ImportaInpClick();
+
     // Drawing area, in its two modes: placing nodes, or nothing while pipes are entered.
     void disegnoClick(QPoint posizione);
     void ProceduraVuotaClick(QPoint posizione);
@@ -105,10 +109,13 @@ class TmenuGEN : public QWidget {
     void creaPalette();
     void creaPannelloArchi();
     void creaContenitori();
+    void creaMenuDisegno();
     void clickSuDisegno(QPoint posizione);
     void funzioneNonDisponibile();
     void eseguiStrumento(const std::function<void()>& azione);
     void apriRete(const QString& percorso);
+    // Puts a whole new network in place of the current one.
+    void sostituisciRete(std::vector<std::string> righe, bool ultimaSenzaACapo);
     // Empties the pipe panel's boxes: node numbers, length, roughness, diameter.
     void svuotaPannelloArchi();
     void collegaNuova();

@@ -13,6 +13,13 @@ inline const QString EseguirePrimaIlCalcolo =
     QStringLiteral("Eseguire prima il calcolo della rete");
 inline const QString RelazioneNonDisponibile =
     QStringLiteral("Relazione tecnica non ancora disponibile");
+// Followed by the warnings of the export, one per line.
+inline const QString AvvertenzeEsportazioneInp =
+    QStringLiteral("File EPANET scritto, con queste avvertenze:");
+
+// The drawing's right-click menu.
+inline const QString VoceEsportaInp = QStringLiteral("Esporta in formato EPANET (.inp)…");
+inline const QString VoceImportaInp = QStringLiteral("Importa da EPANET (.inp)…");
 
 // File dialogs: titles and filters.
 inline const QString TitoloDialoghiRete =
@@ -22,5 +29,8 @@ inline const QString TitoloSalvaRisultati =
 inline const QString FiltroReti = QStringLiteral("Brennvale Rete Stradale (*.dri)");
 inline const QString FiltroBitmap = QStringLiteral("Bitmaps (*.bmp)");
 inline const QString FiltroTesto = QStringLiteral("Semplice file di testo (*.txt)");
+inline const QString TitoloEsportaInp = QStringLiteral("Esporta in formato EPANET");
+inline const QString TitoloImportaInp = QStringLiteral("Importa da EPANET");
+inline const QString FiltroInp = QStringLiteral("EPANET (*.inp)");
 
 } // namespace bv::testi

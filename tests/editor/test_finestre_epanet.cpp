@@ -1,0 +1,181 @@
+// EPANET exchange from the drawing's right-click menu: the export writes the
+// network's input file and gathers its warnings in one notice; the import
+// replaces the network as opening a file does, or leaves it untouched.
+#include "finestre_prova.h"
+#include "test_disegno_rete_aiuti.h"
+
+#include "document/file_rete.h"
+#include "esporta/inp_esporta.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace bv::test {
+namespace {
+
+using Righe = std::vector<std::string>;
+
+class ScambioEpanet : public ::testing::Test {
+  protected:
+    QString percorso(const QString& nome) const { return cartella.filePath(nome); }
+
+    // The example network copied into the test folder, then opened.
+    void apriEsempio(const QString& nome) {
+        const QString copia = percorso(nome);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(BRENNVALE_ESEMPI "/") + nome, copia));
+        finestre.servizi.fileDaAprire.push_back(copia);
+        clicca(finestre.menu, "ApriReteIMG");
+        ASSERT_TRUE(finestre.servizi.errori.isEmpty());
+    }
+
+    void voce(const char* nome) {
+        auto* azione = controllo<QWidget>(finestre.menu, "disegno")
+                           .findChild<QAction*>(QString::fromLatin1(nome));
+        ASSERT_NE(azione, nullptr) << nome;
+        azione->trigger();
+    }
+
+    QTemporaryDir cartella;
+    FinestreProva finestre;
+};
+
+TEST_F(ScambioEpanet, IlMenuDelDisegnoOffreLeDueVoci) {
+    const QWidget& disegno = controllo<QWidget>(finestre.menu, "disegno");
+    EXPECT_EQ(disegno.contextMenuPolicy(), Qt::ActionsContextMenu);
+    QStringList voci;
+    for (const QAction* azione : disegno.actions()) {
+        voci.append(azione->text());
+    }
+    EXPECT_EQ(voci, (QStringList{QStringLiteral("Esporta in formato EPANET (.inp)…"),
+                                 QStringLiteral("Importa da EPANET (.inp)…")}));
+}
+
+// One notice lists every warning; a network EPANET reproduces exactly gets none.
+TEST_F(ScambioEpanet, EsportaScriveIlFileEMostraLeAvvertenzeInUnSoloAvviso) {
+    const struct {
+        const char* esempio;
+        int avvertenze;
+    } Casi[] = {{"prova.dri", 0}, {"paese.dri", 2}};
+    for (const auto& caso : Casi) {
+        SCOPED_TRACE(caso.esempio);
+        finestre.servizi.avvisi.clear();
+        apriEsempio(QString::fromLatin1(caso.esempio));
+        const QString file = percorso(QString::fromLatin1(caso.esempio) + QStringLiteral(".inp"));
+        finestre.servizi.fileDaSalvare.push_back(file);
+        voce("EsportaInp");
+
+        const FiltroFile& dialogo = finestre.servizi.dialoghiSalvati.last();
+        EXPECT_EQ(dialogo.filtro, QStringLiteral("EPANET (*.inp)"));
+        EXPECT_EQ(dialogo.estensione, QStringLiteral("inp"));
+        EXPECT_EQ(dialogo.nomeProposto, percorso(QString::fromLatin1(caso.esempio).chopped(4)));
+        const InpEsportato atteso = esportaInp(finestre.menu.datirete().righe());
+        EXPECT_EQ(leggiFileTesto(file.toStdString()).righe, atteso.righe);
+        if (caso.avvertenze == 0) {
+            EXPECT_TRUE(finestre.servizi.avvisi.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(finestre.servizi.avvisi.size(), 1);
+        const QStringList righe = finestre.servizi.avvisi.front().split(QLatin1Char('\n'));
+        ASSERT_EQ(righe.size(), caso.avvertenze + 1);
+        EXPECT_EQ(righe[2], QStringLiteral("- ") + QString::fromStdString(atteso.avvisi[1]));
+    }
+    EXPECT_TRUE(finestre.servizi.errori.isEmpty());
+}
+
+TEST_F(ScambioEpanet, EsportaAnnullataOReteIlleggibileNonScriveNulla) {
+    apriEsempio(QStringLiteral("prova.dri"));
+    finestre.servizi.fileDaSalvare.push_back(std::nullopt);
+    voce("EsportaInp");
+    EXPECT_EQ(finestre.servizi.dialoghiSalvati.size(), 1);
+
+    // A length that is not a number: the error comes before any dialog.
+    finestre.menu.datirete().aggiungiArco({.numero = "3",
+                                           .nodoIniziale = "1",
+                                           .nodoFinale = "2",
+                                           .lunghezza = "dieci",
+                                           .scabrezza = "90",
+                                           .diametro = "100"});
+    voce("EsportaInp");
+    EXPECT_EQ(finestre.servizi.dialoghiSalvati.size(), 1);
+    ASSERT_EQ(finestre.servizi.errori.size(), 1);
+    EXPECT_TRUE(finestre.servizi.errori.front().contains(QStringLiteral("'dieci'")));
+    EXPECT_TRUE(finestre.servizi.avvisi.isEmpty());
+    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files), QStringList{"prova.dri"});
+}
+
+// The imported network takes the place of the current one, like an opened
+// file: counters, node images, drawing, empty panel; the dropped parts of the
+// file are told in one notice.
+TEST_F(ScambioEpanet, ImportaSostituisceLaReteEDiceCosaHaTralasciato) {
+    apriEsempio(QStringLiteral("paese.dri"));
+    controllo<QLineEdit>(finestre.menu, "Lunghezza").setText(QStringLiteral("12"));
+    finestre.servizi.fileDaAprire.push_back(
+        QStringLiteral(BRENNVALE_DATI_TEST "/quartiere_lps_hw.inp"));
+    voce("ImportaInp");
+
+    EXPECT_EQ(finestre.servizi.dialoghiAperti.last().filtro, QStringLiteral("EPANET (*.inp)"));
+    TmenuGEN& menu = finestre.menu;
+    EXPECT_EQ(menu.datirete().righe(),
+              leggiFileTesto(BRENNVALE_DATI_TEST "/quartiere_lps_hw.txt").righe);
+    EXPECT_EQ(menu.numeroNodi(), 5);
+    EXPECT_EQ(menu.numeroArchi(), 4);
+    EXPECT_EQ(contaImmaginiNodi(menu), 5);
+    EXPECT_FALSE(menu.inserimentoNodi());
+    EXPECT_TRUE(controllo<QLineEdit>(menu, "Lunghezza").text().isEmpty());
+    EXPECT_FALSE(controllo<QToolButton>(menu, "CambiaSfondoIMG").isEnabled());
+    // Node 1 sits at (187, 187): its black ring, and nothing of the town before.
+    EXPECT_FALSE(
+        riquadroDelColore(menu.tela().immagine(), Qt::black, QRect(176, 176, 23, 23)).isEmpty());
+    EXPECT_TRUE(finestre.servizi.errori.isEmpty());
+    ASSERT_EQ(finestre.servizi.avvisi.size(), 1);
+    EXPECT_TRUE(
+        finestre.servizi.avvisi.front().startsWith(QStringLiteral("Importazione da EPANET:")));
+    EXPECT_TRUE(finestre.servizi.avvisi.front().contains(QStringLiteral("\n- pompe: PU1\n")));
+}
+
+TEST_F(ScambioEpanet, ImportaAnnullataOFileCattivoLasciaLaReteComEra) {
+    apriEsempio(QStringLiteral("prova.dri"));
+    const Righe prima = finestre.menu.datirete().righe();
+    const QImage disegnoPrima = finestre.menu.tela().immagine();
+
+    QFile cattivo(percorso(QStringLiteral("cattivo.inp")));
+    ASSERT_TRUE(cattivo.open(QIODevice::WriteOnly));
+    cattivo.write("[JUNCTIONS]\n 1 0\n[PIPES]\n 1 1 9 100 100 120\n");
+    cattivo.close();
+    const struct {
+        std::optional<QString> scelto;
+        const char* errore;
+    } Casi[] = {
+        {std::nullopt, nullptr},
+        {cattivo.fileName(), "File EPANET, riga 4: il nodo 9 non esiste"},
+        {percorso(QStringLiteral("manca.inp")), "manca.inp"},
+    };
+    for (const auto& caso : Casi) {
+        SCOPED_TRACE(caso.scelto.value_or(QStringLiteral("annullato")).toStdString());
+        finestre.servizi.errori.clear();
+        finestre.servizi.fileDaAprire.push_back(caso.scelto);
+        voce("ImportaInp");
+        if (caso.errore == nullptr) {
+            EXPECT_TRUE(finestre.servizi.errori.isEmpty());
+        } else {
+            ASSERT_EQ(finestre.servizi.errori.size(), 1);
+            EXPECT_TRUE(finestre.servizi.errori.front().contains(QString::fromUtf8(caso.errore)))
+                << finestre.servizi.errori.front().toStdString();
+        }
+        EXPECT_EQ(finestre.menu.datirete().righe(), prima);
+        EXPECT_EQ(finestre.menu.numeroNodi(), 3);
+        EXPECT_EQ(finestre.menu.numeroArchi(), 2);
+        EXPECT_EQ(contaImmaginiNodi(finestre.menu), 3);
+        EXPECT_EQ(finestre.menu.tela().immagine(), disegnoPrima);
+        EXPECT_TRUE(finestre.servizi.avvisi.isEmpty());
+    }
+}
+
+} // namespace
+} // namespace bv::test
