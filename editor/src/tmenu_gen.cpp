@@ -238,14 +238,6 @@ void TmenuGEN::eseguiStrumento(const std::function<void()>& azione) {
     azione();
 }
 
-// Tools whose windows are not part of the program yet say so plainly.
-void TmenuGEN::CambiaSfondoIMGClick() {
-    funzioneNonDisponibile();
-}
-void TmenuGEN::SalvaDisegnoIMGClick() {
-    funzioneNonDisponibile();
-}
-
 void TmenuGEN::ModificaNodiIMGClick() {
     eseguiStrumento(collegamenti_.modificaNodi);
 }

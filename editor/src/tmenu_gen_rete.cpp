@@ -1,4 +1,5 @@
-// The main window's network commands: new network, open and save.
+// The main window's network commands: new network, open and save, the
+// background picture and the drawing saved as a picture.
 #include "editor/tmenu_gen.h"
 
 #include "common/errori.h"
@@ -9,6 +10,7 @@
 #include "editor/tnuova.h"
 
 #include <QDialog>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -107,6 +109,36 @@ void TmenuGEN::SalvaReteIMGClick() {
     }
     ultimoFileSalvato_ = *scelto;
     scriviFileRete(scelto->toStdString(), datirete_);
+}
+
+// The picture is read before anything changes: one that is missing or not a
+// bitmap leaves the drawing and the document as they were. Once it has
+// loaded, its full path serves later repaints while the document names it.
+void TmenuGEN::CambiaSfondoIMGClick() {
+    const auto scelto = servizi_.scegliFileDaAprire(
+        this, {testi::TitoloDialoghiRete, testi::FiltroBitmap, {}, QStringLiteral("bmp")});
+    if (!scelto || scelto->isEmpty()) {
+        return;
+    }
+    const QImage immagine = caricaBitmap(*scelto);
+    pulisciDisegno(tela_);
+    tela_.impostaImmagine(immagine);
+    if (datirete_.impostaNomeSfondo(QFileInfo(*scelto).fileName().toStdString())) {
+        sfondo_.sfondoScelto(*scelto);
+    }
+    disegnaRete(tela_, datirete_, puntoEtichetta_);
+    aggiornaDisegno();
+}
+
+// What the drawing shows, labels and marks included, as a bitmap.
+void TmenuGEN::SalvaDisegnoIMGClick() {
+    const auto scelto =
+        servizi_.scegliFileDaSalvare(this, {testi::TitoloDialoghiRete, testi::FiltroDisegno,
+                                            QStringLiteral("DisegnoRete"), QStringLiteral("bmp")});
+    if (!scelto || scelto->isEmpty()) {
+        return;
+    }
+    scriviBitmap(*scelto, tela_.immagine());
 }
 
 } // namespace bv

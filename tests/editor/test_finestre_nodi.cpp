@@ -195,7 +195,7 @@ TEST_F(ImmaginiNodi, ErroreNelGestoreMostratoEIlProgrammaProsegue) {
 TEST(StrumentiPalette, SenzaFinestraDiconoCheNonSonoDisponibili) {
     FinestreProva finestre;
     for (const char* nome :
-         {"CambiaSfondoIMG", "SalvaDisegnoIMG", "StampaReteIMG", "CalcolaReteIMG", "InfoIMG"}) {
+         {"StampaReteIMG", "CalcolaReteIMG", "InfoIMG"}) {
         finestre.servizi.avvisi.clear();
         clicca(finestre.menu, nome);
         EXPECT_EQ(finestre.servizi.avvisi,

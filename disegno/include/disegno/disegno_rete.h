@@ -94,6 +94,11 @@ class SfondoRete {
 // allocation limit) as an RGB32 picture. Throws bv::Errore naming the file.
 QImage caricaBitmap(const QString& percorso);
 
+// Writes the picture as a Windows bitmap, whatever the file's extension,
+// replacing an existing file only once every byte is written. Throws
+// bv::Errore naming the file.
+void scriviBitmap(const QString& percorso, const QImage& immagine);
+
 // The marker line of the first other-data block whose line +2 is "si" or
 // "no": the block that decides whether the network has a background.
 std::optional<std::size_t> bloccoSfondo(const Documento& documento);

@@ -32,5 +32,12 @@ inline const QString FiltroTesto = QStringLiteral("Semplice file di testo (*.txt
 inline const QString TitoloEsportaInp = QStringLiteral("Esporta in formato EPANET");
 inline const QString TitoloImportaInp = QStringLiteral("Importa da EPANET");
 inline const QString FiltroInp = QStringLiteral("EPANET (*.inp)");
+// The drawing's save dialog offers every picture type, though a bitmap is
+// always written.
+inline const QString FiltroDisegno =
+    QStringLiteral("Bitmaps (*.bmp);;Portable Network Graphics (*.png);;GIF Image (*.gif);;"
+                   "JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;"
+                   "All (*.png;*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf);;Icons (*.ico);;"
+                   "Enhanced Metafiles (*.emf);;Metafiles (*.wmf)");
 
 } // namespace bv::testi
