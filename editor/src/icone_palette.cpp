@@ -105,15 +105,7 @@ const QHash<QString, PitturaIcona>& pitture() {
              quadro(p);
              freccia(p, QPointF(36, 24), QPointF(36, 38));
          }},
-        {QStringLiteral("StampaReteIMG"),
-         [](QPainter& p) {
-             p.setBrush(FoglioIcone);
-             p.drawRect(13, 6, 16, 12);
-             p.setBrush(QColor(150, 160, 170));
-             p.drawRoundedRect(6, 16, 30, 14, 2, 2);
-             p.setBrush(FoglioIcone);
-             p.drawRect(13, 26, 16, 11);
-         }},
+        {QStringLiteral("StampaReteIMG"), stampante},
         {QStringLiteral("ModificaNodiIMG"),
          [](QPainter& p) {
              nodo(p, QPointF(16, 16), Acqua);

@@ -8,6 +8,7 @@
 #include "editor/tmodifica_nodi.h"
 #include "editor/tnuova.h"
 #include "finestra/tcalcolo.h"
+#include "presentation/trelazione.h"
 #include "shell/tinformazioni.h"
 
 namespace bv {
@@ -25,7 +26,8 @@ InsiemeFinestre::InsiemeFinestre(ServiziPiattaforma& servizi)
           menuGEN_->datirete(), menuGEN_->tela(),
           [menu = menuGEN_.get()] { menu->aggiornaDisegno(); }, servizi, menuGEN_.get())),
       modificaArchi_(
-          std::make_unique<TModificaArchi>(menuGEN_->datirete(), servizi, menuGEN_.get())) {
+          std::make_unique<TModificaArchi>(menuGEN_->datirete(), servizi, menuGEN_.get())),
+      relazione_(std::make_unique<TRelazione>(servizi, menuGEN_.get())) {
     collega();
 }
 
@@ -42,11 +44,14 @@ void InsiemeFinestre::collega() {
         .informazioni = [this] { informazioni_->exec(); },
     });
     nuova_->collegaCurvePompe(*curvePompe_);
+    calcolo_->collegaRelazione(
+        [this](std::vector<std::string> paragrafi) { relazione_->mostra(std::move(paragrafi)); });
 }
 
 std::vector<QWidget*> InsiemeFinestre::finestre() const {
-    return {menuGEN_.get(), calcolo_.get(),    informazioni_.get(), infoNODI_.get(),
-            nuova_.get(),   curvePompe_.get(), modificaNodi_.get(), modificaArchi_.get()};
+    return {menuGEN_.get(),      calcolo_.get(),       informazioni_.get(),
+            infoNODI_.get(),     nuova_.get(),         curvePompe_.get(),
+            modificaNodi_.get(), modificaArchi_.get(), relazione_.get()};
 }
 
 void mostraFinestraPrincipale(InsiemeFinestre& insieme) {

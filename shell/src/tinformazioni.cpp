@@ -3,6 +3,7 @@
 #include "shell/tinformazioni.h"
 
 #include "editor/centratura.h"
+#include "esporta/relazione.h"
 
 #include <QBitmap>
 #include <QLabel>
@@ -152,8 +153,9 @@ void Tinformazioni::creaControlli() {
     for (int riga = 0; riga < autore.size(); ++riga) {
         testo(this, autore[riga], 255, 336 + riga * 39, caratteriAutore, QColor(0, 32, 64));
     }
-    versioneTXT_ = testo(this, QStringLiteral("versione  14-gen-2010"), 316, 558,
-                         carattere(QStringLiteral("Calibri"), 24, true), QColor(128, 64, 0));
+    versioneTXT_ = testo(
+        this, QString::fromUtf8(TestoVersione.data(), static_cast<qsizetype>(TestoVersione.size())),
+        316, 558, carattere(QStringLiteral("Calibri"), 24, true), QColor(128, 64, 0));
     versioneTXT_->setObjectName(QStringLiteral("versioneTXT"));
 }
 

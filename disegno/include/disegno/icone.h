@@ -22,11 +22,19 @@ inline const QColor FoglioIcone(250, 250, 245);
 // a calculator with its display and keys.
 void calcolatrice(QPainter& p);
 
+// Saving: a sheet sliding into a disk. Printing: a printer with a sheet coming out.
+void salvataggio(QPainter& p);
+void stampante(QPainter& p);
+
 enum class FondoIcona { Trasparente, Tessera };
 
 // The picture painted for `nome` by its entry in `pitture`, on a transparent
 // picture or on a light rounded tile; an empty picture for an unknown name.
 QPixmap iconaStrumento(const QHash<QString, PitturaIcona>& pitture, const QString& nome,
                        FondoIcona fondo);
+
+// The background of a window with tools along its top edge: the windows'
+// green with a lighter band behind the tools.
+QPixmap sfondoConBanda(int larghezza, int altezza);
 
 } // namespace bv

@@ -20,6 +20,7 @@ class Tinformazioni;
 class TmenuGEN;
 class TModificaArchi;
 class TModificaNodi;
+class TRelazione;
 class Tnuova;
 
 class InsiemeFinestre {
@@ -38,6 +39,7 @@ class InsiemeFinestre {
     Tcurvepompe& curvePompe() { return *curvePompe_; }
     TModificaNodi& modificaNodi() { return *modificaNodi_; }
     TModificaArchi& modificaArchi() { return *modificaArchi_; }
+    TRelazione& relazione() { return *relazione_; }
 
     // Windows in creation order (the main window first).
     std::vector<QWidget*> finestre() const;
@@ -57,6 +59,7 @@ class InsiemeFinestre {
     std::unique_ptr<Tcurvepompe> curvePompe_;
     std::unique_ptr<TModificaNodi> modificaNodi_;
     std::unique_ptr<TModificaArchi> modificaArchi_;
+    std::unique_ptr<TRelazione> relazione_;
 };
 
 // Shows the main window (centred, like every window of the set).

@@ -5,7 +5,6 @@
 #include "disegno/icone.h"
 
 #include <QHash>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -21,18 +20,6 @@ void foglioConRighe(QPainter& p, int righe) {
         const int y = 12 + 4 * i;
         p.drawLine(14, y, 28, y);
     }
-}
-
-void salva(QPainter& p) {
-    // A sheet of results sliding into a disk.
-    p.setBrush(QColor(70, 110, 170));
-    p.drawRect(8, 14, 26, 22);
-    p.setBrush(FoglioIcone);
-    p.drawRect(13, 14, 16, 9);
-    p.setBrush(QColor(200, 200, 200));
-    p.drawRect(14, 29, 14, 7);
-    p.setBrush(FoglioIcone);
-    p.drawRect(15, 4, 12, 8);
 }
 
 void risultati(QPainter& p) {
@@ -54,18 +41,6 @@ void risultati(QPainter& p) {
     p.drawEllipse(QPointF(9, 32), 4.5, 4.5);
 }
 
-void stampa(QPainter& p) {
-    // A printer with a sheet coming out.
-    p.setBrush(FoglioIcone);
-    p.drawRect(13, 5, 16, 12);
-    p.setBrush(QColor(190, 195, 205));
-    p.drawRoundedRect(6, 16, 30, 13, 2, 2);
-    p.setBrush(FoglioIcone);
-    p.drawRect(12, 25, 18, 12);
-    p.drawLine(15, 30, 27, 30);
-    p.drawLine(15, 33, 24, 33);
-}
-
 void relazione(QPainter& p) {
     // A written report with a pen.
     foglioConRighe(p, 6);
@@ -77,9 +52,9 @@ void relazione(QPainter& p) {
 const QHash<QString, PitturaIcona>& pitture() {
     static const QHash<QString, PitturaIcona> tabella{
         {QStringLiteral("CalcolaReteIMG"), calcolatrice},
-        {QStringLiteral("SalvaRisultatiIMG"), salva},
+        {QStringLiteral("SalvaRisultatiIMG"), salvataggio},
         {QStringLiteral("DisegnaCarichiIMG"), risultati},
-        {QStringLiteral("StampaIMG"), stampa},
+        {QStringLiteral("StampaIMG"), stampante},
         {QStringLiteral("CreaRelazioneIMG"), relazione},
     };
     return tabella;
@@ -89,17 +64,6 @@ const QHash<QString, PitturaIcona>& pitture() {
 
 QPixmap iconaCalcolo(const QString& nomePulsante) {
     return iconaStrumento(pitture(), nomePulsante, FondoIcona::Trasparente);
-}
-
-QPixmap sfondoCalcolo(int larghezza, int altezza) {
-    QPixmap sfondo(larghezza, altezza);
-    sfondo.fill(aspetto::VerdeFinestra);
-    QPainter p(&sfondo);
-    QLinearGradient banda(0, 0, 0, 62);
-    banda.setColorAt(0, aspetto::VerdeChiaroFinestra);
-    banda.setColorAt(1, aspetto::VerdeFinestra);
-    p.fillRect(0, 0, larghezza, 62, banda);
-    return sfondo;
 }
 
 } // namespace bv

@@ -11,7 +11,4 @@ namespace bv {
 // empty picture for any other name.
 QPixmap iconaCalcolo(const QString& nomePulsante);
 
-// The window's background: its green with a lighter band behind the tools.
-QPixmap sfondoCalcolo(int larghezza, int altezza);
-
 } // namespace bv

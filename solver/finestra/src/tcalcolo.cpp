@@ -3,6 +3,7 @@
 #include "finestra/tcalcolo.h"
 
 #include "disegno/aspetto.h"
+#include "disegno/icone.h"
 #include "editor/controlli.h"
 #include "editor/gestione_errori.h"
 #include "icone_calcolo.h"
@@ -93,7 +94,7 @@ Tcalcolo::Tcalcolo(VistaRete rete, ServiziPiattaforma& servizi, QWidget* genitor
     Sfondo_ = new QLabel(this);
     Sfondo_->setObjectName(QStringLiteral("Sfondo"));
     Sfondo_->setGeometry(0, 0, Larghezza, Altezza);
-    Sfondo_->setPixmap(sfondoCalcolo(Larghezza, Altezza));
+    Sfondo_->setPixmap(sfondoConBanda(Larghezza, Altezza));
     Sfondo_->setScaledContents(true);
 
     creaPulsanti();

@@ -42,6 +42,9 @@ void Tcalcolo::CalcolaReteIMGClick() {
                               controllo);
     }
     applicaEsito(esito);
+    if (esito.completato) {
+        iterazioniCalcolo_ = esito.iterazioni;
+    }
     if (!esito.errore.empty()) {
         servizi_.errore(this, QString::fromStdString(esito.errore));
         return;

@@ -5,14 +5,12 @@
 #include "disegno/aspetto.h"
 #include "document/file_rete.h"
 #include "editor/servizi_piattaforma.h"
+#include "editor/stampa_testo.h"
 #include "editor/testi_finestre.h"
 
 #include <QFileInfo>
 #include <QPrinter>
-#include <QTextDocument>
 #include <QTextEdit>
-#include <QTextFrame>
-#include <QTextOption>
 
 #include <filesystem>
 #include <memory>
@@ -24,29 +22,6 @@ namespace {
 
 const QString PiedeStampa =
     QStringLiteral("calcolo eseguito con Brennvale Modellizzatore Idraulico");
-
-// The copy is laid out at 96 dpi on pages of the printer's printable area,
-// which Qt then scales to the printer: a 12-pixel face, tab stops every half
-// inch (48 units) and a 2 cm margin all round. A document left without pages
-// would be printed with a page number added at the foot of every page.
-constexpr qreal PuntiPerPollice = 96.0;
-constexpr qreal MezzoPollice = PuntiPerPollice / 2;
-constexpr qreal Margine = PuntiPerPollice * 2.0 / 2.54;
-
-void stampaDocumento(const QTextDocument& origine, QPrinter& stampante) {
-    std::unique_ptr<QTextDocument> copia(origine.clone());
-    copia->setDefaultFont(aspetto::carattereListato());
-    QTextOption opzioni = copia->defaultTextOption();
-    opzioni.setTabStopDistance(MezzoPollice);
-    copia->setDefaultTextOption(opzioni);
-    QTextFrameFormat cornice = copia->rootFrame()->frameFormat();
-    cornice.setMargin(Margine);
-    copia->rootFrame()->setFrameFormat(cornice);
-    copia->setPageSize(QSizeF(stampante.width() * PuntiPerPollice / stampante.logicalDpiX(),
-                              stampante.height() * PuntiPerPollice / stampante.logicalDpiY()));
-    stampante.setDocName(QString());
-    copia->print(&stampante);
-}
 
 } // namespace
 
@@ -79,7 +54,8 @@ void Tcalcolo::StampaIMGClick() {
     }
     righe << QString() << QString() << PiedeStampa;
     datiottenutiSTAMPA_->setPlainText(righe.join(QLatin1Char('\n')));
-    stampaDocumento(*datiottenutiSTAMPA_->document(), *stampante);
+    stampaTesto(*datiottenutiSTAMPA_->document(), aspetto::carattereListato(), QString(),
+                *stampante);
 }
 
 } // namespace bv

@@ -3,11 +3,14 @@
 
 #include "editor/servizi_piattaforma.h"
 #include "editor/testi_finestre.h"
+#include "esporta/relazione.h"
 #include "presentation/disegno_risultati.h"
 
 #include <QLineEdit>
 
 #include <functional>
+#include <stdexcept>
+#include <utility>
 
 namespace bv {
 namespace {
@@ -70,7 +73,18 @@ void Tcalcolo::CreaRelazioneIMGClick() {
     if (!richiediCalcoloValido()) {
         return;
     }
-    servizi_.avviso(this, testi::RelazioneNonDisponibile);
+    if (!mostraRelazione_) {
+        throw std::logic_error("Tcalcolo: finestra della relazione non collegata");
+    }
+    const ImpostazioniCalcolo valori = impostazioni();
+    mostraRelazione_(ParagrafiRelazione({.righe = rete_.datirete.righe(),
+                                         .stato = stato_,
+                                         .impostazioni = valori,
+                                         .iterazioni = iterazioniCalcolo_}));
+}
+
+void Tcalcolo::collegaRelazione(MostraRelazione mostra) {
+    mostraRelazione_ = std::move(mostra);
 }
 
 } // namespace bv

@@ -11,8 +11,6 @@ inline const QString FunzioneNonDisponibile = QStringLiteral("Funzione non ancor
 inline const QString NessunFileSelezionato = QStringLiteral("nessun file selezionato");
 inline const QString EseguirePrimaIlCalcolo =
     QStringLiteral("Eseguire prima il calcolo della rete");
-inline const QString RelazioneNonDisponibile =
-    QStringLiteral("Relazione tecnica non ancora disponibile");
 // Followed by the warnings of the export, one per line.
 inline const QString AvvertenzeEsportazioneInp =
     QStringLiteral("File EPANET scritto, con queste avvertenze:");
@@ -39,5 +37,6 @@ inline const QString FiltroDisegno =
                    "JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;"
                    "All (*.png;*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf);;Icons (*.ico);;"
                    "Enhanced Metafiles (*.emf);;Metafiles (*.wmf)");
+inline const QString FiltroRelazione = QStringLiteral("Microsoft Word (*.doc)");
 
 } // namespace bv::testi

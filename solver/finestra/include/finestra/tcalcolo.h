@@ -7,6 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "disegno/vista_rete.h"
 #include "presentation/disegno_risultati.h"
 #include "solver/calcolo.h"
@@ -37,6 +41,11 @@ class Tcalcolo : public QDialog {
     // window modally.
     void apri();
     void preparaApertura();
+
+    // The report window, given once the window set exists: shows the report's
+    // paragraphs modally.
+    using MostraRelazione = std::function<void(std::vector<std::string> paragrafi)>;
+    void collegaRelazione(MostraRelazione mostra);
 
     const StatoCalcolo& statoCalcolo() const { return stato_; }
     // Whether the solver state holds a completed calculation of the network
@@ -75,6 +84,9 @@ class Tcalcolo : public QDialog {
     VistaRete rete_;
     ServiziPiattaforma& servizi_;
     StatoCalcolo stato_;
+    // Iterations of the calculation the solver state holds.
+    int iterazioniCalcolo_ = 0;
+    MostraRelazione mostraRelazione_;
     // Saving and printing use these lines, not the box's text, which would
     // turn a no-break space into a blank.
     QStringList listato_;

@@ -1,0 +1,44 @@
+// The report window: the technical report of the last calculation in a text
+// box, saved as a Rich Text Format file or printed from its two tools.
+#pragma once
+
+#include <QDialog>
+
+#include <string>
+#include <vector>
+
+class QLabel;
+class QTextEdit;
+class QToolButton;
+
+namespace bv {
+
+class ServiziPiattaforma;
+
+class TRelazione : public QDialog {
+    Q_OBJECT
+  public:
+    TRelazione(ServiziPiattaforma& servizi, QWidget* genitore = nullptr);
+
+    // Shows the report's paragraphs in the box, replacing the previous report,
+    // and the window modally; returns when the user closes it.
+    void mostra(std::vector<std::string> paragrafi);
+
+  public slots:
+    void SalvaRisultatiIMGClick();
+    void StampaIMGClick();
+
+  private:
+    void creaControlli();
+
+    ServiziPiattaforma& servizi_;
+    // Saving writes these paragraphs, the same the command-line tool writes.
+    std::vector<std::string> paragrafi_;
+
+    QLabel* Sfondo_ = nullptr;
+    QToolButton* SalvaRisultatiIMG_ = nullptr;
+    QToolButton* StampaIMG_ = nullptr;
+    QTextEdit* testo_ = nullptr;
+};
+
+} // namespace bv

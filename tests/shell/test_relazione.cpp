@@ -1,0 +1,170 @@
+// The technical report from the calculation window: shown as plain text in the
+// report window, saved byte for byte as the command-line tool saves it,
+// printed under its job title, and refused without a current calculation.
+#include "dialoghi_modali.h"
+#include "servizi_finti.h"
+
+#include "document/file_rete.h"
+#include "editor/testi_finestre.h"
+#include "editor/tmenu_gen.h"
+#include "finestra/tcalcolo.h"
+#include "presentation/trelazione.h"
+#include "shell/insieme_finestre.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace bv::test {
+namespace {
+
+const QString Esempio = QStringLiteral(BRENNVALE_ESEMPI "/prova.dri");
+// The designer's line of the worked example (after "--PROGETTISTA--").
+constexpr std::size_t RigaProgettista = 7;
+
+QByteArray leggi(const QString& percorso) {
+    QFile file(percorso);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << percorso.toStdString();
+    return file.readAll();
+}
+
+QString esegui(const QString& programma, const QStringList& argomenti) {
+    QProcess processo;
+    processo.start(programma, argomenti);
+    EXPECT_TRUE(processo.waitForFinished(60000));
+    EXPECT_EQ(processo.exitCode(), 0) << processo.readAllStandardError().toStdString();
+    return QString::fromUtf8(processo.readAllStandardOutput());
+}
+
+class Relazione : public ::testing::Test {
+  protected:
+    // Opens the network through "Apri" and calculates it in the calculation window.
+    void apriECalcola(const QString& percorso) {
+        servizi.fileDaAprire.push_back(percorso);
+        controllo<QToolButton>(insieme.menuGEN(), "ApriReteIMG").click();
+        calcola();
+    }
+    void calcola() { controllo<QToolButton>(insieme.calcolo(), "CalcolaReteIMG").click(); }
+    void premiRelazione() { controllo<QToolButton>(insieme.calcolo(), "CreaRelazioneIMG").click(); }
+
+    QApplication& applicazione = applicazioneWidget();
+    ServiziFinti servizi;
+    InsiemeFinestre insieme{servizi};
+    QTemporaryDir cartella;
+};
+
+TEST_F(Relazione, SalvataUgualeBytePerByteAQuellaDelloStrumentoARigaDiComando) {
+    // A designer with markup and RTF group characters: shown and saved as typed.
+    const QString rete = cartella.filePath(QStringLiteral("studio.dri"));
+    {
+        Documento documento;
+        leggiFileRete(Esempio.toStdString(), documento);
+        documento.sostituisci(RigaProgettista, "<b>Studio {A}\\B</b>");
+        scriviFileRete(rete.toStdString(), documento);
+    }
+    apriECalcola(rete);
+    ASSERT_TRUE(insieme.calcolo().calcoloValido());
+
+    QString mostrato;
+    QSize dimensione;
+    QString titolo;
+    quandoAperto<TRelazione>([&](TRelazione& finestra) {
+        mostrato = controllo<QTextEdit>(finestra, "testo").toPlainText();
+        dimensione = finestra.size();
+        titolo = finestra.windowTitle();
+        servizi.fileDaSalvare.push_back(cartella.filePath(QStringLiteral("finestra")));
+        controllo<QToolButton>(finestra, "SalvaRisultatiIMG").click();
+        finestra.reject();
+    });
+    premiRelazione();
+
+    EXPECT_EQ(dimensione, QSize(580, 501));
+    EXPECT_EQ(titolo, QStringLiteral("Relazione"));
+    ASSERT_EQ(servizi.dialoghiSalvati.size(), 1);
+    const FiltroFile& dialogo = servizi.dialoghiSalvati.constFirst();
+    EXPECT_EQ(dialogo.titolo, QStringLiteral("Brennvale Modellizzatore di Reti Stradali"));
+    EXPECT_EQ(dialogo.filtro, QStringLiteral("Microsoft Word (*.doc)"));
+    EXPECT_EQ(dialogo.nomeProposto, QStringLiteral("Risultati"));
+
+    // The box shows the report's text, markup and all, as plain text.
+    const QStringList paragrafi = mostrato.split(QLatin1Char('\n'));
+    ASSERT_GT(paragrafi.size(), 6);
+    EXPECT_TRUE(paragrafi[0].isEmpty());
+    EXPECT_EQ(paragrafi[1], QStringLiteral("RELAZIONE TECNICA"));
+    EXPECT_TRUE(paragrafi[5].contains(
+        QStringLiteral("Analisi Lineare da <b>Studio {A}\\B</b> mediante il software")));
+    EXPECT_TRUE(paragrafi[5].contains(QStringLiteral("versione  14-gen-2010")));
+    EXPECT_EQ(paragrafi.constLast(),
+              QStringLiteral("calcolo eseguito con Brennvale Modellizzatore Idraulico"));
+
+    // The name without extension gets ".doc"; the bytes are the tool's.
+    const QString daRigaDiComando = cartella.filePath(QStringLiteral("riga.doc"));
+    esegui(QStringLiteral(BRENNVALE_CALCOLA),
+           {QStringLiteral("--relazione"), daRigaDiComando, rete});
+    const QByteArray salvata = leggi(cartella.filePath(QStringLiteral("finestra.doc")));
+    EXPECT_FALSE(salvata.isEmpty());
+    EXPECT_EQ(salvata, leggi(daRigaDiComando));
+    EXPECT_TRUE(servizi.errori.isEmpty()) << servizi.errori.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(Relazione, StampataSottoIlTitoloRelazioneESalvataggioAnnullatoNonScrive) {
+    apriECalcola(Esempio);
+    const QString pdf = cartella.filePath(QStringLiteral("relazione.pdf"));
+    quandoAperto<TRelazione>([&](TRelazione& finestra) {
+        servizi.fileDaSalvare.push_back(std::nullopt);
+        controllo<QToolButton>(finestra, "SalvaRisultatiIMG").click();
+        servizi.stampeSuPdf.push_back(pdf);
+        controllo<QToolButton>(finestra, "StampaIMG").click();
+        servizi.stampeSuPdf.push_back(std::nullopt);
+        controllo<QToolButton>(finestra, "StampaIMG").click();
+        finestra.reject();
+    });
+    premiRelazione();
+
+    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files), QStringList{"relazione.pdf"});
+    const QString stampato = esegui(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_TRUE(stampato.contains(QStringLiteral("RELAZIONE TECNICA")));
+    EXPECT_TRUE(stampato.contains(QStringLiteral("4.2 VERIFICHE")));
+    EXPECT_TRUE(stampato.contains(QStringLiteral("calcolo eseguito con Brennvale")));
+    EXPECT_TRUE(esegui(QStringLiteral("pdfinfo"), {pdf})
+                    .contains(QRegularExpression(QStringLiteral("Title:\\s+Relazione\\n"))));
+    EXPECT_TRUE(servizi.errori.isEmpty()) << servizi.errori.join(QLatin1Char('\n')).toStdString();
+}
+
+// A report window that opens anyway is closed at once and counted.
+int relazioniApertePremendo(const std::function<void()>& premi) {
+    int aperte = 0;
+    QTimer::singleShot(0, [&] {
+        if (qobject_cast<TRelazione*>(QApplication::activeModalWidget()) != nullptr) {
+            ++aperte;
+            QApplication::activeModalWidget()->close();
+        }
+    });
+    premi();
+    QApplication::processEvents();
+    return aperte;
+}
+
+TEST_F(Relazione, SenzaCalcoloDellaReteAttualeUnAvvisoENessunaFinestra) {
+    // Before any calculation, then after a node added to a calculated network.
+    servizi.fileDaAprire.push_back(Esempio);
+    controllo<QToolButton>(insieme.menuGEN(), "ApriReteIMG").click();
+    EXPECT_EQ(relazioniApertePremendo([this] { premiRelazione(); }), 0);
+    EXPECT_EQ(servizi.avvisi, QStringList{testi::EseguirePrimaIlCalcolo});
+    calcola();
+    servizi.avvisi.clear(); // the calculation's own limit notices
+    insieme.menuGEN().datirete().aggiungiNodo({"4", "300", "300", "0,01", false, std::nullopt, ""});
+    EXPECT_EQ(relazioniApertePremendo([this] { premiRelazione(); }), 0);
+    EXPECT_EQ(servizi.avvisi, QStringList{testi::EseguirePrimaIlCalcolo});
+}
+
+} // namespace
+} // namespace bv::test
