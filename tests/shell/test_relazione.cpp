@@ -133,6 +133,9 @@ TEST_F(Relazione, StampataSottoIlTitoloRelazioneESalvataggioAnnullatoNonScrive) 
     const QString stampato = esegui(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     EXPECT_TRUE(stampato.contains(QStringLiteral("RELAZIONE TECNICA")));
     EXPECT_TRUE(stampato.contains(QStringLiteral("4.2 VERIFICHE")));
+    // Long paragraphs are wrapped on the page, not cut at its edge.
+    EXPECT_TRUE(stampato.simplified().contains(
+        QStringLiteral("sulle velocità nelle condotte e nei carichi sui nodi")));
     EXPECT_TRUE(stampato.contains(QStringLiteral("calcolo eseguito con Brennvale")));
     EXPECT_TRUE(esegui(QStringLiteral("pdfinfo"), {pdf})
                     .contains(QRegularExpression(QStringLiteral("Title:\\s+Relazione\\n"))));

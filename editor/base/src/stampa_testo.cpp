@@ -26,6 +26,8 @@ void stampaTesto(const QTextDocument& testo, const QFont& carattere, const QStri
     copia->setDefaultFont(carattere);
     QTextOption opzioni = copia->defaultTextOption();
     opzioni.setTabStopDistance(MezzoPollice);
+    // A box that scrolls sideways on screen still wraps its lines on paper.
+    opzioni.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     copia->setDefaultTextOption(opzioni);
     QTextFrameFormat cornice = copia->rootFrame()->frameFormat();
     cornice.setMargin(Margine);
