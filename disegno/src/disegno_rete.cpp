@@ -17,7 +17,6 @@ namespace bv {
 
 namespace {
 
-constexpr int RaggioNodo = 10;
 // The node number's top-left corner, relative to the centre.
 constexpr int ScostamentoNumeroX = -6;
 constexpr int ScostamentoNumeroY = -7;
@@ -52,7 +51,7 @@ StileNodo stileNodo(std::string_view serbatoio, std::string_view pompa) {
     return StileNodo::Nessuno;
 }
 
-void disegnaNodo(Tela& tela, Punto centro, StileNodo stile, std::string_view numero) {
+void disegnaNodo(Tela& tela, Punto centro, StileNodo stile, std::string_view numero, int raggio) {
     tela.impostaPennelloPieno(Qt::white);
     switch (stile) {
     case StileNodo::Ordinario:
@@ -69,7 +68,7 @@ void disegnaNodo(Tela& tela, Punto centro, StileNodo stile, std::string_view num
     case StileNodo::Nessuno:
         break;
     }
-    disegnaCerchio(tela, centro, RaggioNodo);
+    disegnaCerchio(tela, centro, raggio);
     tela.impostaPennelloTrasparente();
     tela.testo(puntoSpostato(centro, ScostamentoNumeroX, ScostamentoNumeroY),
                QString::fromUtf8(numero.data(), static_cast<qsizetype>(numero.size())));

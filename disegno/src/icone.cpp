@@ -64,12 +64,12 @@ QPixmap iconaStrumento(const QHash<QString, PitturaIcona>& pitture, const QStrin
     return icona;
 }
 
-QPixmap sfondoConBanda(int larghezza, int altezza) {
+QPixmap sfondoConBanda(int larghezza, int altezza, const QColor& cimaBanda) {
     QPixmap sfondo(larghezza, altezza);
     sfondo.fill(aspetto::VerdeFinestra);
     QPainter p(&sfondo);
     QLinearGradient banda(0, 0, 0, 62);
-    banda.setColorAt(0, aspetto::VerdeChiaroFinestra);
+    banda.setColorAt(0, cimaBanda);
     banda.setColorAt(1, aspetto::VerdeFinestra);
     p.fillRect(0, 0, larghezza, 62, banda);
     return sfondo;

@@ -22,13 +22,7 @@ void segnaTubazioni(Tela& tela, const DatiRisultati& dati, PuntoEtichetta& etich
         }
         const bool fuori =
             VelocitaFuoriLimiti(dati.stato.velocita(t), dati.limiti.VminTXT, dati.limiti.VmaxTXT);
-        tela.impostaPenna(fuori ? aspetto::RossoFuoriLimite : aspetto::BluTubazione, 1);
-        tela.linea(QPoint(estremi.monte.x, estremi.monte.y),
-                   QPoint(estremi.valle.x, estremi.valle.y));
-        puntoSuSegmento(etichetta, estremi.valle.x, estremi.valle.y, estremi.monte.x,
-                        estremi.monte.y, DistanzaPunto);
-        tela.impostaPennelloPieno(fuori ? aspetto::Marrone : aspetto::BluNotte);
-        disegnaCerchio(tela, {etichetta.X, etichetta.Y}, RaggioPunto);
+        disegnaTubazioneVerificata(tela, estremi.monte, estremi.valle, fuori, etichetta);
     }
 }
 
@@ -43,12 +37,26 @@ void cerchiaNodiFuoriLimiti(Tela& tela, const DatiRisultati& dati) {
         }
         const int numero = static_cast<int>(k) + 1;
         risultati::localizzaNodo(dati.documento, numero, posizione);
-        tela.impostaPenna(aspetto::RossoFuoriLimite, 1);
-        disegnaNodo(tela, posizione, StileNodo::Nessuno, TestoDaIntero(numero));
+        cerchiaNodo(tela, posizione, TestoDaIntero(numero));
     }
 }
 
 } // namespace
+
+void disegnaTubazioneVerificata(Tela& tela, Punto monte, Punto valle, bool fuoriLimiti,
+                                PuntoEtichetta& etichetta) {
+    tela.impostaPenna(fuoriLimiti ? aspetto::RossoFuoriLimite : aspetto::BluTubazione, 1);
+    tela.linea(QPoint(monte.x, monte.y), QPoint(valle.x, valle.y));
+    puntoSuSegmento(etichetta, valle.x, valle.y, monte.x, monte.y, DistanzaPunto);
+    tela.impostaPennelloPieno(fuoriLimiti ? aspetto::Marrone : aspetto::BluNotte);
+    disegnaCerchio(tela, {etichetta.X, etichetta.Y}, RaggioPunto);
+}
+
+// The pen is the only thing the generic style keeps: red here.
+void cerchiaNodo(Tela& tela, Punto centro, std::string_view numero, int raggio) {
+    tela.impostaPenna(aspetto::RossoFuoriLimite, 1);
+    disegnaNodo(tela, centro, StileNodo::Nessuno, numero, raggio);
+}
 
 bool risultatiDisegnabili(const DatiRisultati& dati) {
     return dati.numeroArchi >= 0 && dati.numeroNodi >= 0 &&

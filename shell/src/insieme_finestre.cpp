@@ -9,6 +9,7 @@
 #include "editor/tnuova.h"
 #include "finestra/tcalcolo.h"
 #include "presentation/trelazione.h"
+#include "presentation/tstampa.h"
 #include "shell/tinformazioni.h"
 
 namespace bv {
@@ -19,6 +20,7 @@ InsiemeFinestre::InsiemeFinestre(ServiziPiattaforma& servizi)
     : servizi_(servizi), menuGEN_(std::make_unique<TmenuGEN>(servizi)),
       calcolo_(std::make_unique<Tcalcolo>(menuGEN_->vista(), servizi, menuGEN_.get())),
       informazioni_(std::make_unique<Tinformazioni>(menuGEN_.get())),
+      stampa_(std::make_unique<Tstampa>(menuGEN_->vista(), servizi, menuGEN_.get())),
       infoNODI_(std::make_unique<TinfoNODI>(menuGEN_->datirete(), servizi, menuGEN_.get())),
       nuova_(std::make_unique<Tnuova>(menuGEN_->datirete(), servizi, menuGEN_.get())),
       curvePompe_(std::make_unique<Tcurvepompe>(menuGEN_->datirete(), servizi, menuGEN_.get())),
@@ -40,18 +42,27 @@ void InsiemeFinestre::collega() {
         .modificaNodi = [this] { modificaNodi_->apri(); },
         .modificaArchi = [this] { modificaArchi_->apri(); },
         .calcola = [this] { calcolo_->apri(); },
-        .stampaRete = {},
+        .stampaRete = [this] { stampa_->stampaFoglio(); },
         .informazioni = [this] { informazioni_->exec(); },
     });
     nuova_->collegaCurvePompe(*curvePompe_);
+    stampa_->collega({
+        .mostraProprieta = [this] { menuGEN_->MostraProprietaIMGClick(); },
+        .calcoloValido = [this] { return calcolo_->calcoloValido(); },
+        .disegnaVersi = [this] { calcolo_->DisegnaVersiClick(); },
+        .disegnaCarichi = [this] { calcolo_->DisegnaCarichiIMGClick(); },
+        .testoIterazioni = [this] { return calcolo_->testoIterazioni(); },
+        .testoPrecisione =
+            [this] { return QString::fromStdString(calcolo_->impostazioni().PrecisioneTXT); },
+    });
     calcolo_->collegaRelazione(
         [this](std::vector<std::string> paragrafi) { relazione_->mostra(std::move(paragrafi)); });
 }
 
 std::vector<QWidget*> InsiemeFinestre::finestre() const {
-    return {menuGEN_.get(),      calcolo_.get(),       informazioni_.get(),
-            infoNODI_.get(),     nuova_.get(),         curvePompe_.get(),
-            modificaNodi_.get(), modificaArchi_.get(), relazione_.get()};
+    return {menuGEN_.get(),       calcolo_.get(),  informazioni_.get(), stampa_.get(),
+            infoNODI_.get(),      nuova_.get(),    curvePompe_.get(),   modificaNodi_.get(),
+            modificaArchi_.get(), relazione_.get()};
 }
 
 void mostraFinestraPrincipale(InsiemeFinestre& insieme) {

@@ -11,6 +11,7 @@ namespace bv::aspetto {
 // Windows.
 inline const QColor VerdeFinestra(160, 255, 66); // main, calculation, node, pump-curve, arc windows
 inline const QColor VerdeChiaroFinestra(215, 255, 175); // top of the calculation window's band
+inline const QColor VerdeScuroBanda(0, 100, 40);        // top of the report window's band
 inline const QColor VerdePannelli(134, 226, 52);        // the main window's raised panels
 inline const QColor Arancio(255, 128, 0);               // new-network window, node dialog fields
 inline const QColor BluDidascalie(0, 0, 64);            // calculation window's tool captions

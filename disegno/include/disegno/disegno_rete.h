@@ -34,11 +34,16 @@ enum class StileNodo { Ordinario, Serbatoio, Pompa, Nessuno };
 // both are "no".
 StileNodo stileNodo(std::string_view serbatoio, std::string_view pompa);
 
-// The circle of a node centred on (x, y), from x - 10 to x + 10, in its style,
+// Radius of a node's circle on the drawing.
+inline constexpr int RaggioNodo = 10;
+
+// The circle of a node centred on (x, y), from x - r to x + r, in its style,
 // and the number written with its top-left corner at (x - 6, y - 7) in the
 // canvas's current font. Leaves the brush clear. Throws ErroreAritmetico
 // ("Invalid floating point operation") when the circle's box leaves the int range.
-void disegnaNodo(Tela& tela, Punto centro, StileNodo stile, std::string_view numero);
+// A larger radius serves the legend's symbols.
+void disegnaNodo(Tela& tela, Punto centro, StileNodo stile, std::string_view numero,
+                 int raggio = RaggioNodo);
 
 // The ellipse inscribed in the box from (x - r, y - r) to (x + r, y + r), with
 // the canvas's pen and brush.

@@ -34,7 +34,7 @@ QPixmap iconaStrumento(const QHash<QString, PitturaIcona>& pitture, const QStrin
                        FondoIcona fondo);
 
 // The background of a window with tools along its top edge: the windows'
-// green with a lighter band behind the tools.
-QPixmap sfondoConBanda(int larghezza, int altezza);
+// green with a band behind the tools that fades from the colour given.
+QPixmap sfondoConBanda(int larghezza, int altezza, const QColor& cimaBanda);
 
 } // namespace bv

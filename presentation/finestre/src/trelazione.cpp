@@ -2,6 +2,7 @@
 // as the same RTF file the command-line tool writes, and printing it.
 #include "presentation/trelazione.h"
 
+#include "disegno/aspetto.h"
 #include "disegno/icone.h"
 #include "editor/controlli.h"
 #include "editor/gestione_errori.h"
@@ -58,7 +59,7 @@ void TRelazione::creaControlli() {
     Sfondo_ = new QLabel(this);
     Sfondo_->setObjectName(QStringLiteral("Sfondo"));
     Sfondo_->setGeometry(0, 0, Larghezza, Altezza);
-    Sfondo_->setPixmap(sfondoConBanda(Larghezza, Altezza));
+    Sfondo_->setPixmap(sfondoConBanda(Larghezza, Altezza, aspetto::VerdeScuroBanda));
     Sfondo_->setScaledContents(true);
 
     const auto strumentoConDidascalia = [this](const char* nome, int x, const char* didascalia,

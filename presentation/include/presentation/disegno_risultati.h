@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "disegno/disegno_rete.h"
 #include "disegno/tela.h"
@@ -29,6 +30,16 @@ struct DatiRisultati {
     int numeroArchi = 0;
     int numeroNodi = 0;
 };
+
+// The two symbols of the checks, shared by the drawing and the legend of the
+// printed sheet. A pipe from its upstream to its downstream end, blue within
+// the velocity limits and red outside them, with a dot 20 pixels from its
+// downstream end (the label point is left there).
+void disegnaTubazioneVerificata(Tela& tela, Punto monte, Punto valle, bool fuoriLimiti,
+                                PuntoEtichetta& etichetta);
+// A node whose head is out of the limits: its circle white with a red
+// outline, and its number.
+void cerchiaNodo(Tela& tela, Punto centro, std::string_view numero, int raggio = RaggioNodo);
 
 // Whether the solver state holds a completed calculation of the document as it
 // is now, covering the counters. Otherwise the caller shows

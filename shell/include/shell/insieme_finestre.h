@@ -21,6 +21,7 @@ class TmenuGEN;
 class TModificaArchi;
 class TModificaNodi;
 class TRelazione;
+class Tstampa;
 class Tnuova;
 
 class InsiemeFinestre {
@@ -34,6 +35,7 @@ class InsiemeFinestre {
     TmenuGEN& menuGEN() { return *menuGEN_; }
     Tcalcolo& calcolo() { return *calcolo_; }
     Tinformazioni& informazioni() { return *informazioni_; }
+    Tstampa& stampa() { return *stampa_; }
     TinfoNODI& infoNODI() { return *infoNODI_; }
     Tnuova& nuova() { return *nuova_; }
     Tcurvepompe& curvePompe() { return *curvePompe_; }
@@ -54,6 +56,7 @@ class InsiemeFinestre {
     std::unique_ptr<TmenuGEN> menuGEN_;
     std::unique_ptr<Tcalcolo> calcolo_;
     std::unique_ptr<Tinformazioni> informazioni_;
+    std::unique_ptr<Tstampa> stampa_;
     std::unique_ptr<TinfoNODI> infoNODI_;
     std::unique_ptr<Tnuova> nuova_;
     std::unique_ptr<Tcurvepompe> curvePompe_;

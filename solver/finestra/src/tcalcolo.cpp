@@ -94,7 +94,7 @@ Tcalcolo::Tcalcolo(VistaRete rete, ServiziPiattaforma& servizi, QWidget* genitor
     Sfondo_ = new QLabel(this);
     Sfondo_->setObjectName(QStringLiteral("Sfondo"));
     Sfondo_->setGeometry(0, 0, Larghezza, Altezza);
-    Sfondo_->setPixmap(sfondoConBanda(Larghezza, Altezza));
+    Sfondo_->setPixmap(sfondoConBanda(Larghezza, Altezza, aspetto::VerdeChiaroFinestra));
     Sfondo_->setScaledContents(true);
 
     creaPulsanti();

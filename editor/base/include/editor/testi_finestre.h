@@ -9,6 +9,7 @@ namespace bv::testi {
 // Message boxes.
 inline const QString FunzioneNonDisponibile = QStringLiteral("Funzione non ancora disponibile");
 inline const QString NessunFileSelezionato = QStringLiteral("nessun file selezionato");
+inline const QString StampaNonAvviata = QStringLiteral("Impossibile avviare la stampa");
 inline const QString EseguirePrimaIlCalcolo =
     QStringLiteral("Eseguire prima il calcolo della rete");
 // Followed by the warnings of the export, one per line.
