@@ -11,6 +11,7 @@
 
 #include "common/errori.h"
 #include "disegno/aspetto.h"
+#include "document/indice_nodi.h"
 #include "document/tracciato.h"
 
 namespace bv {
@@ -106,6 +107,7 @@ void disegnaElementiRete(Tela& tela, const Documento& documento, PuntoEtichetta&
     const auto& righe = documento.righe();
 
     // A pipe whose node is missing keeps the end point of the pipe before it.
+    const IndiceNodi nodi(righe);
     Punto inizio;
     Punto fine;
     for (std::size_t i = 0; i < righe.size(); ++i) {
@@ -113,10 +115,10 @@ void disegnaElementiRete(Tela& tela, const Documento& documento, PuntoEtichetta&
             continue;
         }
         const RecordArco arco(righe, i);
-        if (const auto punto = documento.posizioneNodo(arco.nodoIniziale())) {
+        if (const auto punto = nodi.posizione(arco.nodoIniziale())) {
             inizio = *punto;
         }
-        if (const auto punto = documento.posizioneNodo(arco.nodoFinale())) {
+        if (const auto punto = nodi.posizione(arco.nodoFinale())) {
             fine = *punto;
         }
         disegnaTubazione(tela, inizio, fine);

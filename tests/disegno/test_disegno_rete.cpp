@@ -186,6 +186,36 @@ TEST_F(DisegnoRete, PipeWithAMissingNodeGoesToTheLastPointFound) {
     EXPECT_EQ(colore(img(), 200, 350), Blu) << "on (100, 300)-(300, 400)";
 }
 
+TEST_F(DisegnoRete, APipeEndIsTheLastRecordWithItsNumber) {
+    aggiungiNodo(documento, 1, 100, 300);
+    aggiungiNodo(documento, 2, 300, 100);
+    aggiungiArco(documento, 1, "1", "2");
+    aggiungiNodo(documento, 1, 100, 100); // the same number again, further on
+    disegna();
+    EXPECT_EQ(colore(img(), 200, 100), Blu) << "on (100, 100)-(300, 100)";
+    EXPECT_EQ(colore(img(), 200, 200), QColor(Qt::white)) << "not from the first record";
+}
+
+TEST_F(DisegnoRete, ABadCoordinateOfAPipeEndStopsAtThatPipe) {
+    aggiungiNodo(documento, 1, 100, 300);
+    aggiungiNodo(documento, 2, 300, 300);
+    aggiungiNodo(documento, 3, 200, 200);
+    documento.sostituisci(documento.conta() - 9, "2OO"); // node 3's x
+    aggiungiNodo(documento, 3, 200, 100);                // a later good record does not mend it
+    aggiungiArco(documento, 1, "1", "2");
+    aggiungiArco(documento, 2, "2", "3");
+    aggiungiArco(documento, 3, "1", "2");
+    try {
+        disegna();
+        ADD_FAILURE() << "no conversion error";
+    } catch (const ErroreConversione& e) {
+        EXPECT_STREQ(e.what(), "''2OO'' is not a valid integer value");
+    }
+    EXPECT_EQ(colore(img(), 150, 300), Blu) << "the pipe before was drawn";
+    EXPECT_EQ(colore(img(), 250, 200), QColor(Qt::white)) << "no line to node 3's later record";
+    EXPECT_EQ(colore(img(), 100, 290), QColor(Qt::white)) << "no node drawn yet";
+}
+
 TEST_F(DisegnoRete, FiveLinesOrFewerDrawNothing) {
     Documento corto;
     for (const char* riga : {"---NODO---", "1", "X", "100", "Y"}) {
