@@ -36,6 +36,18 @@ void ServiziFinti::avviso(QWidget*, const QString& testo) {
     }
 }
 
+bool ServiziFinti::avvisoConCasella(QWidget* genitore, const QString& testo,
+                                    const QString& casella) {
+    caselleMostrate.append(casella);
+    avviso(genitore, testo);
+    if (caselleAvvisi.empty()) {
+        return false;
+    }
+    const bool spuntata = caselleAvvisi.front();
+    caselleAvvisi.pop_front();
+    return spuntata;
+}
+
 void ServiziFinti::errore(QWidget*, const QString& testo) {
     errori.append(testo);
 }

@@ -21,10 +21,15 @@ class ServiziFinti final : public ServiziPiattaforma {
     // Answers for the next print dialogs: a PDF file to print to, or nullopt to cancel.
     std::deque<std::optional<QString>> stampeSuPdf;
 
+    // The check box of the next calculation notices, in order: true when the
+    // user checks it; left unchecked when nothing is queued.
+    std::deque<bool> caselleAvvisi;
+
     // What the program asked and showed.
     QList<FiltroFile> dialoghiAperti;
     QList<FiltroFile> dialoghiSalvati;
-    QStringList avvisi;
+    QStringList avvisi;          // every notice, with or without a check box
+    QStringList caselleMostrate; // check box texts of the notices that had one
     QStringList errori;
     // Runs while a notice is on screen, to look at the windows behind it.
     std::function<void(const QString&)> duranteAvviso;
@@ -33,6 +38,7 @@ class ServiziFinti final : public ServiziPiattaforma {
     std::optional<QString> scegliFileDaSalvare(QWidget*, const FiltroFile& filtro) override;
     void avviso(QWidget*, const QString& testo) override;
     void errore(QWidget*, const QString& testo) override;
+    bool avvisoConCasella(QWidget*, const QString& testo, const QString& casella) override;
     std::unique_ptr<QPrinter> scegliStampante(QWidget*) override;
 };
 

@@ -2,6 +2,7 @@
 #include "editor/servizi_piattaforma.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -27,10 +28,17 @@ std::optional<QString> mostra(QFileDialog* dialogo) {
     return dialogo->selectedFiles().constFirst();
 }
 
-void messaggio(QWidget* genitore, QMessageBox::Icon icona, const QString& testo) {
+// With a check box text, the box shows that check box, unchecked; the result
+// says whether the user left it checked.
+bool messaggio(QWidget* genitore, QMessageBox::Icon icona, const QString& testo,
+               const QString& casella = QString()) {
     QMessageBox scatola(icona, QApplication::applicationName(), testo, QMessageBox::Ok, genitore);
     scatola.setTextFormat(Qt::PlainText);
+    if (!casella.isEmpty()) {
+        scatola.setCheckBox(new QCheckBox(casella, &scatola));
+    }
     scatola.exec();
+    return scatola.checkBox() != nullptr && scatola.checkBox()->isChecked();
 }
 
 class ServiziReali final : public ServiziPiattaforma {
@@ -57,6 +65,11 @@ class ServiziReali final : public ServiziPiattaforma {
 
     void errore(QWidget* genitore, const QString& testo) override {
         messaggio(genitore, QMessageBox::Critical, testo);
+    }
+
+    bool avvisoConCasella(QWidget* genitore, const QString& testo,
+                          const QString& casella) override {
+        return messaggio(genitore, QMessageBox::Information, testo, casella);
     }
 
     std::unique_ptr<QPrinter> scegliStampante(QWidget* genitore) override {

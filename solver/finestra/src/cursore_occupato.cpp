@@ -7,7 +7,7 @@
 namespace bv {
 
 CursoreOccupato::CursoreOccupato() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
 }
 
 CursoreOccupato::~CursoreOccupato() {

@@ -1,5 +1,5 @@
-// The busy pointer over the whole program while a calculation runs, given
-// back while the user reads a notice.
+// The busy pointer over the whole program while a calculation runs (the
+// windows still answer meanwhile), given back while the user reads a notice.
 #pragma once
 
 namespace bv {

@@ -18,7 +18,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
@@ -339,6 +342,90 @@ TEST_F(TestTcalcolo, UnErroreDiCalcoloLasciaLeRigheScritteEnonDisegna) {
     EXPECT_EQ(testo("Pagine"), QStringLiteral("Pagine 00"));
     EXPECT_EQ(calcolo.windowTitle(), QStringLiteral("Risoluzione Rete Idrica"));
     EXPECT_EQ(disegno(), prima);
+}
+
+TEST_F(TestTcalcolo, DuranteGliAvvisiLeEtichetteSonoDelCalcoloInCorso) {
+    apriEsempio();
+    premi("CalcolaReteIMG");
+    ASSERT_EQ(testo("iterazioniTXT"), QStringLiteral("iterazioni 14"));
+
+    // A second run with another count: while its notices are on screen the
+    // labels must not show the first run's pages and iterations.
+    controllo<QLineEdit>("PrecisioneTXT")->setText(QStringLiteral("0,5"));
+    QStringList durante;
+    servizi.duranteAvviso = [&](const QString&) {
+        durante.append(testo("Pagine") + QLatin1Char('|') + testo("iterazioniTXT"));
+    };
+    premi("CalcolaReteIMG");
+    const QString finale = testo("iterazioniTXT");
+    EXPECT_NE(finale, QStringLiteral("iterazioni 14"));
+    ASSERT_FALSE(durante.isEmpty());
+    for (const QString& etichette : durante) {
+        EXPECT_EQ(etichette, QStringLiteral("Pagine 00|") + finale);
+    }
+}
+
+TEST_F(TestTcalcolo, LaCasellaDellAvvisoTaceGliAltriMaIlListatoLiHaTutti) {
+    apriEsempio();
+    const QStringList avvisiAttesi = {QStringLiteral("Nodo 1 con carco 43,8404 troppo alto"),
+                                      QStringLiteral("Nodo 2 con carco 42,4715 troppo alto")};
+    auto* riquadro = controllo<QPlainTextEdit>("datiottenuti");
+
+    servizi.caselleAvvisi = {true};
+    premi("CalcolaReteIMG");
+    EXPECT_EQ(servizi.avvisi, avvisiAttesi.mid(0, 1));
+    EXPECT_EQ(servizi.caselleMostrate,
+              QStringList{QStringLiteral("Non mostrare gli altri avvisi di questo calcolo")});
+    EXPECT_EQ(listato(), listatoAtteso());
+    EXPECT_EQ(riquadro->toPlainText(), listatoAtteso().join(QLatin1Char('\n')));
+    EXPECT_TRUE(servizi.errori.isEmpty());
+    EXPECT_TRUE(calcolo.calcoloValido());
+    // Scrolled to the heading of the first check with entries.
+    EXPECT_EQ(riquadro->verticalScrollBar()->value(),
+              listato().indexOf(QStringLiteral("Nodi con Carchi troppo alti > 40 m :")));
+
+    // The box is unchecked again at the next run: every notice shows.
+    servizi.avvisi.clear();
+    premi("CalcolaReteIMG");
+    EXPECT_EQ(servizi.avvisi, avvisiAttesi);
+}
+
+TEST_F(TestTcalcolo, UnCalcoloLungoMostraLAvanzamentoESiPuoFermare) {
+    apriEsempio();
+    // Precision 0 never converges; the limit is beyond any int counter.
+    controllo<QLineEdit>("PrecisioneTXT")->setText(QStringLiteral("0"));
+    controllo<QLineEdit>("IterazioniMax")->setText(QStringLiteral("99999999999"));
+    const QImage prima = disegno().copy();
+
+    QString avanzamento;
+    bool calcolaAbilitato = true;
+    QTimer sonda;
+    QObject::connect(&sonda, &QTimer::timeout, [&] {
+        auto* dialogo = calcolo.findChild<QProgressDialog*>(QStringLiteral("avanzamentoCalcolo"));
+        if (dialogo == nullptr || !dialogo->isVisible() ||
+            !dialogo->labelText().contains(QRegularExpression(QStringLiteral("[1-9]")))) {
+            return;
+        }
+        avanzamento = dialogo->labelText();
+        calcolaAbilitato = controllo<QToolButton>("CalcolaReteIMG")->isEnabled();
+        premi("CalcolaReteIMG"); // a second click during the run does nothing
+        dialogo->findChild<QPushButton*>()->click();
+    });
+    sonda.start(50);
+    premi("CalcolaReteIMG");
+    sonda.stop();
+
+    EXPECT_TRUE(avanzamento.contains(
+        QRegularExpression(QStringLiteral("^Calcolo in corso: iterazione [1-9][0-9]*$"))))
+        << avanzamento.toStdString();
+    EXPECT_FALSE(calcolaAbilitato);
+    EXPECT_EQ(servizi.errori,
+              QStringList{QStringLiteral("Calcolo interrotto: i risultati non sono completi")});
+    EXPECT_FALSE(calcolo.calcoloValido());
+    EXPECT_EQ(disegno(), prima);
+    EXPECT_EQ(testo("iterazioniTXT"), QStringLiteral("iterazioni 000"));
+    EXPECT_TRUE(controllo<QToolButton>("CalcolaReteIMG")->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(TestTcalcolo, AprireSvuotaIlListatoMaTieneLeImpostazioni) {

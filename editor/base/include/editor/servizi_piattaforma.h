@@ -32,6 +32,10 @@ class ServiziPiattaforma {
     // Modal message boxes with an OK button; the text is always plain text.
     virtual void avviso(QWidget* genitore, const QString& testo) = 0;
     virtual void errore(QWidget* genitore, const QString& testo) = 0;
+    // A notice of a calculation, with an OK button and a check box with the
+    // given text, unchecked when shown: true when the user checked it.
+    virtual bool avvisoConCasella(QWidget* genitore, const QString& testo,
+                                  const QString& casella) = 0;
 
     // Print dialog: a printer configured by the user, or nothing when cancelled.
     virtual std::unique_ptr<QPrinter> scegliStampante(QWidget* genitore) = 0;

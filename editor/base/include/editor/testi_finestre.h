@@ -20,6 +20,12 @@ inline const QString AvvertenzeEsportazioneInp =
 inline const QString VoceEsportaInp = QStringLiteral("Esporta in formato EPANET (.inp)…");
 inline const QString VoceImportaInp = QStringLiteral("Importa da EPANET (.inp)…");
 
+// A calculation under way: the progress dialog and the notices' check box.
+inline const QString CalcoloInCorso = QStringLiteral("Calcolo in corso: iterazione %1");
+inline const QString InterrompiCalcolo = QStringLiteral("Interrompi");
+inline const QString NonMostrareAltriAvvisi =
+    QStringLiteral("Non mostrare gli altri avvisi di questo calcolo");
+
 // File dialogs: titles and filters.
 inline const QString TitoloDialoghiRete =
     QStringLiteral("Brennvale Modellizzatore di Reti idriche");

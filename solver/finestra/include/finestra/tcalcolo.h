@@ -64,6 +64,9 @@ class Tcalcolo : public QDialog {
     void StampaIMGClick();
     void CreaRelazioneIMGClick();
     void DisegnaVersiClick();
+    // The window stays open while a calculation runs: its worker fills the
+    // solver state that the window owns.
+    void reject() override;
 
   private:
     void creaPulsanti();
@@ -72,6 +75,11 @@ class Tcalcolo : public QDialog {
     void creaNascosti();
     void collega();
     void applicaEsito(const EsitoCalcolo& esito);
+    void mostraEtichette(const EsitoCalcolo& esito);
+    // Adds to the box the lines of `righe` beyond those it already shows.
+    void aggiungiAlListato(const std::vector<std::string>& righe);
+    // The tools along the top edge, disabled while a calculation runs.
+    void abilitaStrumenti(bool abilitati);
     // A new text for a label that sizes itself to it, so that no text is cut.
     static void riscrivi(QLabel* etichetta, const QString& testo);
     // The listing kept as its lines and shown in the box in one go.
@@ -90,6 +98,7 @@ class Tcalcolo : public QDialog {
     // Saving and printing use these lines, not the box's text, which would
     // turn a no-break space into a blank.
     QStringList listato_;
+    bool calcoloInCorso_ = false;
 
     QLabel* Sfondo_ = nullptr;
     QToolButton* CalcolaReteIMG_ = nullptr;
