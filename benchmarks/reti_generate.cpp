@@ -8,12 +8,18 @@
 namespace bv {
 namespace {
 
+struct Posizione {
+    int x = 0;
+    int y = 0;
+};
+
 void nodo(std::vector<std::string>& righe, int numero, bool serbatoio,
-          const std::string& portata = "0,002", const std::string& carico = "120") {
+          const std::string& portata = "0,002", const std::string& carico = "120",
+          Posizione p = {}) {
     const std::string n = std::to_string(numero);
     righe.insert(righe.end(),
-                 {"---NODO---", n, "X", "0", "Y", "0", "Port. Usc", serbatoio ? "0" : portata,
-                  "Serbatoio", serbatoio ? "si" : "no", "Pompa", "no"});
+                 {"---NODO---", n, "X", std::to_string(p.x), "Y", std::to_string(p.y), "Port. Usc",
+                  serbatoio ? "0" : portata, "Serbatoio", serbatoio ? "si" : "no", "Pompa", "no"});
     if (serbatoio) {
         righe.insert(righe.end(), {"Carico", carico});
     }
@@ -83,9 +89,18 @@ std::vector<std::string> reteIrregolare(int nNodi, unsigned seme) {
     const int giunzioni = nNodi - serbatoi;
     const int larghezza = static_cast<int>(std::ceil(std::sqrt(giunzioni)));
     std::vector<std::string> righe = intestazione();
+    // Junctions row by row over the drawing, reservoirs along its top edge.
+    const int righeGriglia = (giunzioni + larghezza - 1) / larghezza;
+    const auto posizione = [&](int k) {
+        if (k > giunzioni) {
+            return Posizione{20 + (k - giunzioni) * 580 / (serbatoi + 1), 12};
+        }
+        return Posizione{20 + (k - 1) % larghezza * 580 / larghezza,
+                         30 + (k - 1) / larghezza * 490 / righeGriglia};
+    };
     for (int k = 1; k <= nNodi; ++k) {
         nodo(righe, k, k > giunzioni, "0,000" + std::to_string(tra(1, 9)),
-             std::to_string(tra(110, 130)));
+             std::to_string(tra(110, 130)), posizione(k));
     }
     int archi = 0;
     for (int k = 1; k <= giunzioni; ++k) {

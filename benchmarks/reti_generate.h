@@ -13,7 +13,8 @@ std::vector<std::string> reteAMaglie(int nNodi);
 // A grid whose rows are chains joined to the row above at their start and at
 // about half their nodes (some 1.5 pipes per node), with pipe lengths,
 // roughness, diameters, materials and outflows drawn from `seme`; one
-// reservoir per thousand nodes, numbered last, each with three mains.
+// reservoir per thousand nodes, numbered last, each with three mains. The
+// nodes are spread row by row over the 620 x 540 drawing.
 std::vector<std::string> reteIrregolare(int nNodi, unsigned seme);
 
 } // namespace bv
