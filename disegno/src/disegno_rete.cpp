@@ -105,6 +105,7 @@ void disegnaRete(Tela& tela, const Documento& documento, PuntoEtichetta& etichet
 void disegnaElementiRete(Tela& tela, const Documento& documento, PuntoEtichetta& etichetta) {
     etichetta = {};
     const auto& righe = documento.righe();
+    const Tela::Serie serie(tela);
 
     // A pipe whose node is missing keeps the end point of the pipe before it.
     const IndiceNodi nodi(righe);

@@ -81,6 +81,24 @@ class Pittore : public QPainter {
     }
 };
 
+// The painter of one operation: the open series' painter, or one of its own.
+// Every operation sets the pen, brush and font it uses, so nothing one
+// operation leaves in a shared painter changes the next.
+class PittoreOperazione {
+  public:
+    PittoreOperazione(QImage& immagine, QPainter* serie) : pittore_(serie) {
+        if (pittore_ == nullptr) {
+            proprio_.emplace(immagine);
+            pittore_ = &*proprio_;
+        }
+    }
+    QPainter* operator->() { return pittore_; }
+
+  private:
+    std::optional<Pittore> proprio_;
+    QPainter* pittore_;
+};
+
 // Qt's rasteriser works in fixed point and misbehaves far beyond about 2^25
 // pixels, while node coordinates from a file may reach the int range. Shapes
 // are kept within this margin around the picture.
@@ -119,6 +137,19 @@ std::optional<std::pair<QPointF, QPointF>> ritaglia(QPointF da, QPointF a, doubl
 
 } // namespace
 
+Tela::Serie::Serie(Tela& tela) : tela_(tela) {
+    if (tela_.pittoreSerie_ == nullptr) {
+        pittore_ = std::make_unique<Pittore>(tela_.immagine_);
+        tela_.pittoreSerie_ = pittore_.get();
+    }
+}
+
+Tela::Serie::~Serie() {
+    if (pittore_) {
+        tela_.pittoreSerie_ = nullptr;
+    }
+}
+
 bool Tela::entroMargine(long long x1, long long y1, long long x2, long long y2) const {
     return x1 >= -Margine && y1 >= -Margine && x2 <= immagine_.width() + Margine &&
            y2 <= immagine_.height() + Margine;
@@ -127,17 +158,17 @@ bool Tela::entroMargine(long long x1, long long y1, long long x2, long long y2) 
 // A segment inside the margin is drawn as given, so that its pixels are exactly
 // Qt's; a longer one is first cut to the margin, which changes nothing visible.
 void Tela::linea(QPoint da, QPoint a) {
-    Pittore pittore(immagine_);
-    pittore.setPen(QPen(colorePenna_, spessorePenna_));
+    PittoreOperazione pittore(immagine_, pittoreSerie_);
+    pittore->setPen(QPen(colorePenna_, spessorePenna_));
     if (entroMargine(std::min(da.x(), a.x()), std::min(da.y(), a.y()), std::max(da.x(), a.x()),
                      std::max(da.y(), a.y()))) {
-        pittore.drawLine(da, a);
+        pittore->drawLine(da, a);
         return;
     }
     const auto parte = ritaglia(da, a, -Margine, -Margine, immagine_.width() + Margine,
                                 immagine_.height() + Margine);
     if (parte) {
-        pittore.drawLine(parte->first.toPoint(), parte->second.toPoint());
+        pittore->drawLine(parte->first.toPoint(), parte->second.toPoint());
     }
 }
 
@@ -150,10 +181,10 @@ void Tela::ellisse(int x1, int y1, int x2, int y2) {
     if (!entroMargine(x1, y1, x2, y2)) {
         return;
     }
-    Pittore pittore(immagine_);
-    pittore.setPen(QPen(colorePenna_, spessorePenna_));
-    pittore.setBrush(pennelloPieno_ ? QBrush(colorePennello_) : QBrush(Qt::NoBrush));
-    pittore.drawEllipse(QRect(x1, y1, x2 - x1, y2 - y1));
+    PittoreOperazione pittore(immagine_, pittoreSerie_);
+    pittore->setPen(QPen(colorePenna_, spessorePenna_));
+    pittore->setBrush(pennelloPieno_ ? QBrush(colorePennello_) : QBrush(Qt::NoBrush));
+    pittore->drawEllipse(QRect(x1, y1, x2 - x1, y2 - y1));
 }
 
 // Like a bitmap canvas, the right and bottom edges are not filled.
@@ -162,8 +193,8 @@ void Tela::riempiRettangolo(int x1, int y1, int x2, int y2) {
     y1 = std::clamp(y1, 0, immagine_.height());
     x2 = std::clamp(x2, 0, immagine_.width());
     y2 = std::clamp(y2, 0, immagine_.height());
-    Pittore pittore(immagine_);
-    pittore.fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), colorePennello_);
+    PittoreOperazione pittore(immagine_, pittoreSerie_);
+    pittore->fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), colorePennello_);
 }
 
 // The point is the top-left corner of the text cell; with a solid brush the
@@ -173,16 +204,16 @@ void Tela::testo(QPoint angoloAltoSinistra, const QString& testo) {
                       angoloAltoSinistra.y())) {
         return;
     }
-    Pittore pittore(immagine_);
-    pittore.setFont(carattere_);
-    const QFontMetrics metriche = pittore.fontMetrics();
+    PittoreOperazione pittore(immagine_, pittoreSerie_);
+    pittore->setFont(carattere_);
+    const QFontMetrics metriche = pittore->fontMetrics();
     if (pennelloPieno_) {
-        pittore.fillRect(
+        pittore->fillRect(
             QRect(angoloAltoSinistra, QSize(metriche.horizontalAdvance(testo), metriche.height())),
             colorePennello_);
     }
-    pittore.setPen(coloreCarattere_);
-    pittore.drawText(angoloAltoSinistra + QPoint(0, metriche.ascent()), testo);
+    pittore->setPen(coloreCarattere_);
+    pittore->drawText(angoloAltoSinistra + QPoint(0, metriche.ascent()), testo);
 }
 
 void Tela::pulisci() {

@@ -8,6 +8,10 @@
 #include <QPoint>
 #include <QString>
 
+#include <memory>
+
+class QPainter;
+
 namespace bv {
 
 class Tela {
@@ -16,6 +20,22 @@ class Tela {
     static constexpr int Altezza = 540;
 
     Tela(); // a white 620 x 540 picture
+
+    // A series of operations (a whole network drawing) painted through one
+    // painter instead of one per operation, which is most of the cost of a
+    // small shape. The pixels are the same. The picture must be neither read
+    // nor replaced while the series is open; an inner series adds nothing.
+    class Serie {
+      public:
+        explicit Serie(Tela& tela);
+        ~Serie();
+        Serie(const Serie&) = delete;
+        Serie& operator=(const Serie&) = delete;
+
+      private:
+        Tela& tela_;
+        std::unique_ptr<QPainter> pittore_;
+    };
 
     const QImage& immagine() const { return immagine_; }
     // Replaces the picture (a background bitmap at its own size).
@@ -51,6 +71,8 @@ class Tela {
   private:
     // Whether a box lies within the band around the picture that Qt can paint safely.
     bool entroMargine(long long x1, long long y1, long long x2, long long y2) const;
+
+    QPainter* pittoreSerie_ = nullptr;
 
     QImage immagine_;
     QColor colorePenna_{Qt::black};
