@@ -61,6 +61,9 @@ void Tcalcolo::CalcolaReteIMGClick() {
         const auto avviso = [&](const std::string& testo, const std::vector<std::string>& finora,
                                 std::int64_t iterazioni) {
             aggiungiAlListato(finora);
+            // The check heading the notice belongs to is the newest line.
+            datiottenuti_->verticalScrollBar()->setValue(
+                datiottenuti_->verticalScrollBar()->maximum());
             // A check writes its heading, then the notices of its failing
             // elements, then its result line: at the first notice the last
             // line written is the heading of the first check with entries.

@@ -226,15 +226,21 @@ TEST_F(TestTcalcolo, LeEtichetteFinisconoPrimaDelCampoAccanto) {
 TEST_F(TestTcalcolo, OgniAvvisoMostraIlListatoFinoAllaSuaVerifica) {
     apriEsempio();
     QStringList ultimaRigaVisibile;
-    servizi.duranteAvviso = [this, &ultimaRigaVisibile](const QString&) {
-        ultimaRigaVisibile.append(controllo<QPlainTextEdit>("datiottenuti")
-                                      ->toPlainText()
-                                      .split(QLatin1Char('\n'))
-                                      .last());
+    bool ultimaRigaInVista = false;
+    servizi.duranteAvviso = [&](const QString&) {
+        auto* riquadro = controllo<QPlainTextEdit>("datiottenuti");
+        const QStringList righe = riquadro->toPlainText().split(QLatin1Char('\n'));
+        ultimaRigaVisibile.append(righe.last());
+        const int inVistaDa = riquadro->cursorForPosition(QPoint(2, 2)).blockNumber();
+        const int inVistaA =
+            riquadro->cursorForPosition(QPoint(2, riquadro->viewport()->height() - 2))
+                .blockNumber();
+        ultimaRigaInVista = inVistaDa > 0 && inVistaA == righe.size() - 1;
     };
     premi("CalcolaReteIMG");
     const QString intestazione = QStringLiteral("Nodi con Carchi troppo alti > 40 m :");
     EXPECT_EQ(ultimaRigaVisibile, QStringList({intestazione, intestazione}));
+    EXPECT_TRUE(ultimaRigaInVista) << "the box is scrolled to the notice's check";
     EXPECT_EQ(listato(), listatoAtteso());
 }
 
