@@ -29,8 +29,12 @@ Tela::Tela()
     immagine_.fill(Qt::white);
 }
 
+// The drawing keeps its size whatever the picture's: a smaller one leaves the
+// rest white, so nodes placed there stay visible; a larger one is cut.
 void Tela::impostaImmagine(const QImage& immagine) {
-    immagine_ = immagine.convertToFormat(QImage::Format_RGB32);
+    immagine_.fill(Qt::white);
+    QPainter pittore(&immagine_);
+    pittore.drawImage(QPoint(0, 0), immagine);
 }
 
 void Tela::impostaPenna(const QColor& colore, int spessore) {

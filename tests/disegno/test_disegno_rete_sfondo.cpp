@@ -54,8 +54,9 @@ TEST_F(SfondoDellaRete, BareNameIsReadFromTheOpenedNetworksFolderAndPaintedOver)
     bitmap(a + "/sito.bmp", Qt::red);
     sfondo.reteAperta(a + "/rete.dri");
     ridisegna("sito.bmp");
-    EXPECT_EQ(tela.immagine().size(), QSize(40, 30));
+    EXPECT_EQ(tela.immagine().size(), QSize(620, 540));
     EXPECT_EQ(colore(tela.immagine(), 2, 2), QColor(Qt::red));
+    EXPECT_EQ(colore(tela.immagine(), 100, 100), QColor(Qt::white)) << "outside the picture";
     EXPECT_EQ(colore(tela.immagine(), 20, 5), QColor(Qt::black)) << "node 1's ring on top";
 }
 
@@ -169,7 +170,7 @@ TEST_F(SfondoDellaRete, NoBackgroundWhenTheFirstDecidingBlockSaysNo) {
     }
     tela.impostaImmagine(QImage(40, 30, QImage::Format_RGB32));
     EXPECT_NO_THROW(ridisegnaRete(tela, documento, etichetta, sfondo));
-    EXPECT_EQ(tela.immagine().size(), QSize(40, 30)) << "the picture keeps its size, cleared";
+    EXPECT_EQ(tela.immagine().size(), QSize(620, 540));
     EXPECT_TRUE(test::tuttoBianco(tela.immagine()));
 }
 

@@ -126,16 +126,26 @@ TEST(Tela, ClearingWhitensEverythingAndLeavesASolidWhiteBrush) {
     EXPECT_EQ(tela.colorePennello(), QColor(Qt::white));
 }
 
-TEST(Tela, ReplacedPictureKeepsItsOwnSize) {
-    Tela tela;
-    QImage piccola(40, 30, QImage::Format_ARGB32);
-    piccola.fill(Qt::red);
-    tela.impostaImmagine(piccola);
-    EXPECT_EQ(tela.immagine().size(), QSize(40, 30));
-    EXPECT_EQ(tela.immagine().format(), QImage::Format_RGB32);
-    tela.impostaPenna(Qt::blue, 1);
-    tela.linea(QPoint(0, 5), QPoint(500, 5)); // what falls outside is lost
-    EXPECT_EQ(colore(tela.immagine(), 39, 5), QColor(Qt::blue));
+// A background of any size: the drawing stays 620 x 540, the picture sits at
+// the top-left corner unscaled, and what it does not cover is white and drawable.
+TEST(Tela, BackgroundPictureNeverChangesTheDrawingSize) {
+    struct Caso {
+        QSize sfondo;
+    };
+    for (const Caso caso : {Caso{{40, 30}}, Caso{{620, 540}}, Caso{{800, 700}}}) {
+        SCOPED_TRACE(caso.sfondo.width());
+        Tela tela;
+        QImage sfondo(caso.sfondo, QImage::Format_ARGB32);
+        sfondo.fill(Qt::red);
+        tela.impostaImmagine(sfondo);
+        EXPECT_EQ(tela.immagine().size(), QSize(620, 540));
+        EXPECT_EQ(tela.immagine().format(), QImage::Format_RGB32);
+        const QRect coperto = QRect(QPoint(0, 0), caso.sfondo).intersected(QRect(0, 0, 620, 540));
+        EXPECT_EQ(riquadroDelColore(tela.immagine(), Qt::red, QRect(0, 0, 620, 540)), coperto);
+        tela.impostaPenna(Qt::blue, 1);
+        tela.linea(QPoint(0, 500), QPoint(619, 500));
+        EXPECT_EQ(colore(tela.immagine(), 600, 500), QColor(Qt::blue));
+    }
 }
 
 // Coordinates from a file can reach the int range; the visible part of a line

@@ -38,7 +38,8 @@ class Tela {
     };
 
     const QImage& immagine() const { return immagine_; }
-    // Replaces the picture (a background bitmap at its own size).
+    // Paints a background picture unscaled at the top-left corner of a white
+    // drawing; the drawing stays 620 x 540.
     void impostaImmagine(const QImage& immagine);
 
     // Pen
