@@ -37,6 +37,7 @@ void Tcurvepompe::creaControlli() {
     }
     auto* conferma =
         pulsante(this, QStringLiteral("conferma"), QStringLiteral("conferma"), 16, 292, 188, 36);
+    tastiDialogo(this, conferma, carichi_[0]);
     connect(conferma, &QPushButton::clicked, this,
             protetto(this, servizi_, &Tcurvepompe::confermaClick));
 }

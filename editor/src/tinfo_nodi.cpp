@@ -81,6 +81,7 @@ void TinfoNODI::creaControlli() {
 
     auto* conferma = pulsante(this, QStringLiteral("conferma"),
                               QStringLiteral("conferma il tipo di nodo"), 8, 177, 385, 35);
+    tastiDialogo(this, conferma, portataTXT_);
     tipo_ = std::make_unique<TipoNodo>(this, datirete_, servizi_, serbatoioTXT_, caricoTXT_,
                                        pompaTXT_, numeropompaTXT_);
     connect(conferma, &QPushButton::clicked, this,

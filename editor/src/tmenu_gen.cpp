@@ -13,6 +13,10 @@
 #include "icone_palette.h"
 #include "immagine_nodo.h"
 #include "materiali.h"
+#include "storia_modifiche.h"
+
+#include <QAction>
+#include <QKeySequence>
 
 #include <QComboBox>
 #include <QDir>
@@ -57,7 +61,8 @@ constexpr int DisegnoY = 4;
 } // namespace
 
 TmenuGEN::TmenuGEN(ServiziPiattaforma& servizi, QWidget* genitore)
-    : QWidget(genitore), servizi_(servizi), cursore1_(Qt::ArrowCursor) {
+    : QWidget(genitore), servizi_(servizi), storia_(std::make_unique<StoriaModifiche>()),
+      cursore1_(Qt::ArrowCursor) {
     setObjectName(QStringLiteral("TmenuGEN"));
     preparaFinestra(
         this, QStringLiteral("Brennvale Modellizzatore di Reti Idriche    versione  14-1-2010"),
@@ -71,6 +76,7 @@ TmenuGEN::TmenuGEN(ServiziPiattaforma& servizi, QWidget* genitore)
     connect(disegno_, &AreaDisegno::cliccato, this,
             protetto(this, servizi_, &TmenuGEN::clickSuDisegno));
     creaMenuDisegno();
+    creaScorciatoie();
 }
 
 TmenuGEN::~TmenuGEN() = default;
@@ -111,6 +117,30 @@ void TmenuGEN::creaPalette() {
                             LatoStrumento, carattereDidascalie);
     }
     CambiaSfondoIMG_ = findChild<QToolButton*>(QStringLiteral("CambiaSfondoIMG"));
+}
+
+// Keys for the commands used most, anywhere in the window.
+void TmenuGEN::creaScorciatoie() {
+    struct Scorciatoia {
+        QList<QKeySequence> tasti;
+        void (TmenuGEN::*gestore)();
+    };
+    const Scorciatoia scorciatoie[] = {
+        {{QKeySequence(Qt::CTRL | Qt::Key_N)}, &TmenuGEN::NuovaReteIMGClick},
+        {{QKeySequence(Qt::CTRL | Qt::Key_O)}, &TmenuGEN::ApriReteIMGClick},
+        {{QKeySequence(Qt::CTRL | Qt::Key_S)}, &TmenuGEN::SalvaReteIMGClick},
+        {{QKeySequence(Qt::Key_F1)}, &TmenuGEN::InfoIMGClick},
+        {{QKeySequence(Qt::CTRL | Qt::Key_Z)}, &TmenuGEN::AnnullaClick},
+        {{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+         &TmenuGEN::RipristinaClick},
+    };
+    for (const Scorciatoia& scorciatoia : scorciatoie) {
+        auto* azione = new QAction(this);
+        azione->setShortcuts(scorciatoia.tasti);
+        addAction(azione);
+        const auto gestore = protetto(this, servizi_, scorciatoia.gestore);
+        connect(azione, &QAction::triggered, this, [gestore] { gestore(); });
+    }
 }
 
 void TmenuGEN::creaPannelloArchi() {

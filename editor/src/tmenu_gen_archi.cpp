@@ -31,9 +31,13 @@ int coordinataFinestra(long long origine, int coordinata) {
 
 } // namespace
 
-// The click position inside the drawing is the node's position in its pixels.
 void TmenuGEN::disegnoClick(QPoint posizione) {
     richiediDialoghi();
+    modificaDocumento([&] { piazzaNodo(posizione); });
+}
+
+// The click position inside the drawing is the node's position in its pixels.
+void TmenuGEN::piazzaNodo(QPoint posizione) {
     ++numeroNodi_;
     collegamenti_.infoNODI->prepara(numeroNodi_, posizione.x(), posizione.y());
     if (collegamenti_.infoNODI->exec() != QDialog::Accepted) {
@@ -50,6 +54,11 @@ void TmenuGEN::InizializzaNodiClick() {
     clickDisegno_ = &TmenuGEN::ProceduraVuotaClick;
     NodoIniziale_->clear();
     NodoFinale_->clear();
+    mostraImmaginiNodi();
+}
+
+// One clickable image over each node record.
+void TmenuGEN::mostraImmaginiNodi() {
     liberaImmaginiNodi();
     for (std::size_t i = 0; i < datirete_.conta(); ++i) {
         if (datirete_.riga(i) != marcatore::Nodo) {
@@ -78,6 +87,10 @@ void TmenuGEN::immagineNodoClick(const QString& numero) {
 }
 
 void TmenuGEN::MemorizzaArcoClick() {
+    modificaDocumento([this] { memorizzaArco(); });
+}
+
+void TmenuGEN::memorizzaArco() {
     ++numeroArchi_;
     DatiNuovoArco arco;
     arco.numero = TestoDaIntero(numeroArchi_);

@@ -5,9 +5,11 @@
 #include "common/errori.h"
 #include "document/file_rete.h"
 #include "document/tracciato.h"
+#include "editor/gestione_errori.h"
 #include "editor/servizi_piattaforma.h"
 #include "editor/testi_finestre.h"
 #include "editor/tnuova.h"
+#include "storia_modifiche.h"
 
 #include <QDialog>
 #include <QFileInfo>
@@ -34,6 +36,9 @@ void TmenuGEN::collegaNuova() {
 
 void TmenuGEN::NuovaReteIMGClick() {
     richiediDialoghi();
+    if (!salvaModificheSeServe()) {
+        return;
+    }
     collegamenti_.nuova->prepara();
     pulisciDisegno(tela_);
     aggiornaDisegno();
@@ -51,9 +56,14 @@ void TmenuGEN::NuovaReteIMGClick() {
     }
     numeroNodi_ = 0;
     numeroArchi_ = 0;
+    storia_->svuota();
+    reteSalvata();
 }
 
 void TmenuGEN::ApriReteIMGClick() {
+    if (!salvaModificheSeServe()) {
+        return;
+    }
     const auto scelto = servizi_.scegliFileDaAprire(
         this, {testi::TitoloDialoghiRete, testi::FiltroReti, ultimoFileAperto_, {}});
     if (!scelto || scelto->isEmpty()) {
@@ -63,11 +73,17 @@ void TmenuGEN::ApriReteIMGClick() {
     apriRete(*scelto);
 }
 
+void TmenuGEN::apriFile(const QString& percorso) {
+    eseguiProtetto(this, servizi_, [&] { apriRete(percorso); });
+}
+
 // The whole file is read before anything changes, so a failed read leaves the
 // current network as it was.
 void TmenuGEN::apriRete(const QString& percorso) {
     TestoLetto letto = leggiFileTesto(percorso.toStdString());
     ultimoFileAperto_ = percorso;
+    ultimoFileSalvato_ = percorso;
+    righeSalvate_ = letto.righe; // what the file on disk holds
     sfondo_.reteAperta(percorso);
     sostituisciRete(std::move(letto.righe), letto.ultimaSenzaACapo);
 }
@@ -78,6 +94,7 @@ void TmenuGEN::sostituisciRete(std::vector<std::string> righe, bool ultimaSenzaA
     liberaImmaginiNodi();
     svuotaPannelloArchi();
     datirete_.sostituisciTutto(std::move(righe), ultimaSenzaACapo);
+    storia_->svuota(); // nothing before a new network can be undone into it
     numeroNodi_ = static_cast<int>(datirete_.contaMarcatori(marcatore::Nodo));
     numeroArchi_ = static_cast<int>(datirete_.contaMarcatori(marcatore::Arco));
 
@@ -100,15 +117,28 @@ void TmenuGEN::sostituisciRete(std::vector<std::string> righe, bool ultimaSenzaA
 }
 
 void TmenuGEN::SalvaReteIMGClick() {
+    salvaRete();
+}
+
+// False when the user cancelled or the file could not be written (said in a
+// message), so that work waiting for the save does not go on.
+bool TmenuGEN::salvaRete() {
     const QString proposto =
         ultimoFileSalvato_.isEmpty() ? QStringLiteral("DatiRete") : ultimoFileSalvato_;
     const auto scelto = servizi_.scegliFileDaSalvare(
         this, {testi::TitoloDialoghiRete, testi::FiltroReti, proposto, QStringLiteral("dri")});
     if (!scelto || scelto->isEmpty()) {
-        return;
+        return false;
     }
     ultimoFileSalvato_ = *scelto;
-    scriviFileRete(scelto->toStdString(), datirete_);
+    try {
+        scriviFileRete(scelto->toStdString(), datirete_);
+    } catch (const Errore& errore) {
+        servizi_.errore(this, QString::fromUtf8(errore.what()));
+        return false;
+    }
+    reteSalvata();
+    return true;
 }
 
 // The picture is read before anything changes: one that is missing or not a

@@ -56,6 +56,7 @@ void Tnuova::creaControlli() {
         pulsante(this, QStringLiteral("annulla"), QStringLiteral("annulla"), 16, 156, 150, 28);
     auto* conferma =
         pulsante(this, QStringLiteral("conferma"), QStringLiteral("conferma"), 182, 156, 150, 28);
+    tastiDialogo(this, conferma, reteTXT_);
     connect(carica, &QPushButton::clicked, this,
             protetto(this, servizi_, &Tnuova::CaricaUnoSfondoClick));
     connect(annulla, &QPushButton::clicked, this, protetto(this, servizi_, &Tnuova::annullaClick));

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -45,6 +46,16 @@ void piazzaNodo(FinestreProva& finestre, QPoint punto, StileNodo stile) {
         clicca(dialogo, "conferma");
     });
     QTest::mouseClick(&controllo<QWidget>(finestre.menu, "disegno"), Qt::LeftButton, {}, punto);
+}
+
+QString numeroProposto(FinestreProva& finestre, QPoint punto) {
+    QString numero;
+    quandoAperto<TinfoNODI>([&numero](TinfoNODI& dialogo) {
+        numero = controllo<QLabel>(dialogo, "nodoTXT").text();
+        clicca(dialogo, "conferma");
+    });
+    QTest::mouseClick(&controllo<QWidget>(finestre.menu, "disegno"), Qt::LeftButton, {}, punto);
+    return numero;
 }
 
 QWidget* immagineNodo(TmenuGEN& menu, const QString& numero) {

@@ -44,6 +44,9 @@ void nuovaRete(FinestreProva& finestre, const QString& rete, const QString& prog
 // Clicks the drawing at punto and confirms the node dialog with the given kind.
 void piazzaNodo(FinestreProva& finestre, QPoint punto, StileNodo stile);
 
+// Clicks the drawing at punto and confirms the node dialog; the number it proposed.
+QString numeroProposto(FinestreProva& finestre, QPoint punto);
+
 // The node image showing numero, or nullptr.
 QWidget* immagineNodo(TmenuGEN& menu, const QString& numero);
 int contaImmaginiNodi(TmenuGEN& menu);

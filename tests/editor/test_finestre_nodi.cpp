@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,24 @@ TEST_F(DialogoNodo, NumeroDiPompeNonValidoSegnalato) {
                   QStringLiteral("''%1'' is not a valid integer value")
                       .arg(QString::fromStdString(conteggio)));
         EXPECT_TRUE(vociPompe().isEmpty());
+    }
+}
+
+// The outflow field has the focus at every placement, so a value can be typed
+// at once, and Enter confirms.
+TEST_F(DialogoNodo, PortataConIlFuocoEInvioConferma) {
+    nuovaRete(finestre, QStringLiteral("R"), QString());
+    for (const char* portata : {"0,5", "1,25"}) {
+        quandoAperto<TinfoNODI>([portata](TinfoNODI& dialogo) {
+            QWidget* fuoco = dialogo.focusWidget();
+            EXPECT_EQ(fuoco, &controllo<QLineEdit>(dialogo, "portataTXT"));
+            QTest::keyClick(fuoco, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(fuoco, QString::fromLatin1(portata));
+            QTest::keyClick(fuoco, Qt::Key_Enter);
+        });
+        QTest::mouseClick(&controllo<QWidget>(finestre.menu, "disegno"), Qt::LeftButton, {},
+                          QPoint(50, 50));
+        EXPECT_EQ(finestre.menu.datirete().riga(finestre.menu.datirete().conta() - 5), portata);
     }
 }
 

@@ -7,12 +7,15 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include "document/tracciato.h"
 
 namespace bv::test {
 namespace {
@@ -23,8 +26,8 @@ const QColor Verde(10, 200, 30);
 
 class NuovaRete : public ::testing::Test {
   protected:
-    QString bitmap(const QString& nome) const {
-        QImage immagine(300, 200, QImage::Format_RGB32);
+    QString bitmap(const QString& nome, QSize dimensioni = {300, 200}) const {
+        QImage immagine(dimensioni, QImage::Format_RGB32);
         immagine.fill(Verde);
         const QString file = cartella.filePath(nome);
         EXPECT_TRUE(immagine.save(file, "BMP"));
@@ -69,6 +72,7 @@ TEST_F(NuovaRete, AnnullataNonCambiaDocumentoNeContatori) {
     nuovaRete(finestre, QStringLiteral("Prima"), QString());
     piazzaNodo(finestre, {40, 40}, StileNodo::Ordinario);
     const Righe prima = finestre.menu.datirete().righe();
+    finestre.servizi.risposte.push_back(Risposta::No);
     quandoAperto<Tnuova>([](Tnuova& dialogo) { clicca(dialogo, "annulla"); });
     clicca(finestre.menu, "NuovaReteIMG");
     EXPECT_EQ(finestre.menu.datirete().righe(), prima);
@@ -179,10 +183,60 @@ TEST_F(NuovaRete, ConfermataToglieLeImmaginiDeiNodiPrecedenti) {
     piazzaNodo(finestre, {40, 40}, StileNodo::Ordinario);
     clicca(finestre.menu, "InizializzaNodi");
     ASSERT_EQ(contaImmaginiNodi(finestre.menu), 1);
+    finestre.servizi.risposte.push_back(Risposta::No);
     nuovaRete(finestre, QStringLiteral("Seconda"), QString());
     EXPECT_EQ(contaImmaginiNodi(finestre.menu), 0);
     EXPECT_EQ(finestre.menu.numeroNodi(), 0);
     EXPECT_TRUE(finestre.menu.inserimentoNodi());
+}
+
+// Enter confirms the dialog, never opens the picture chooser (no file dialog
+// is scripted), and every showing puts the focus in "Rete", even when the
+// user left it on "conferma" the time before.
+TEST_F(NuovaRete, InvioConfermaEOgniAperturaParteDalNomeDellaRete) {
+    for (const char* rete : {"Borgo", "Colle"}) {
+        SCOPED_TRACE(rete);
+        quandoAperto<Tnuova>([rete](Tnuova& dialogo) {
+            QWidget* fuoco = dialogo.focusWidget();
+            EXPECT_EQ(fuoco, &controllo<QLineEdit>(dialogo, "reteTXT"));
+            QTest::keyClicks(fuoco, QString::fromLatin1(rete));
+            controllo<QPushButton>(dialogo, "conferma").setFocus();
+            QTest::keyClick(dialogo.focusWidget(), Qt::Key_Return);
+        });
+        clicca(finestre.menu, "NuovaReteIMG");
+        EXPECT_EQ(finestre.menu.datirete().riga(5), rete);
+    }
+    quandoAperto<Tnuova>([](Tnuova& dialogo) {
+        QTest::keyClicks(dialogo.focusWidget(), QStringLiteral("Piano"));
+        QTest::keyClick(dialogo.focusWidget(), Qt::Key_Return);
+    });
+    clicca(finestre.menu, "NuovaReteIMG");
+    EXPECT_EQ(finestre.menu.datirete().riga(5), "Piano");
+}
+
+// A small background does not shrink the drawing for the networks after it.
+TEST_F(NuovaRete, DopoUnoSfondoPiccoloLaReteApertaSiVedeTutta) {
+    nuovaConSfondo(bitmap(QStringLiteral("piccola.bmp"), {400, 300}));
+    ASSERT_EQ(colore(finestre.menu.tela().immagine(), 5, 5), Verde);
+
+    finestre.servizi.fileDaAprire.push_back(
+        QDir(QStringLiteral(BRENNVALE_ESEMPI)).filePath(QStringLiteral("paese.dri")));
+    clicca(finestre.menu, "ApriReteIMG");
+    ASSERT_TRUE(finestre.servizi.errori.isEmpty())
+        << finestre.servizi.errori.join('\n').toStdString();
+    const Documento& rete = finestre.menu.datirete();
+    const QImage& disegno = finestre.menu.tela().immagine();
+    EXPECT_EQ(disegno.size(), QSize(620, 540));
+    int nodi = 0;
+    for (std::size_t i = 0; i < rete.conta(); ++i) {
+        if (rete.riga(i) == marcatore::Nodo) {
+            const Punto centro = RecordNodo(rete, i).posizione();
+            SCOPED_TRACE(RecordNodo(rete, i).numero());
+            EXPECT_NE(colore(disegno, centro.x, centro.y - 10), QColor(Qt::white));
+            ++nodi;
+        }
+    }
+    EXPECT_EQ(nodi, 27);
 }
 
 } // namespace

@@ -142,14 +142,7 @@ TEST_F(FlussoRete, NodoAnnullatoNonLasciaNumeroNeCerchioNeRecord) {
             riquadroDelColore(finestre.menu.tela().immagine(), Qt::black, QRect(185, 185, 31, 31))
                 .isEmpty());
 
-        QString numeroProposto;
-        quandoAperto<TinfoNODI>([&numeroProposto](TinfoNODI& dialogo) {
-            numeroProposto = controllo<QLabel>(dialogo, "nodoTXT").text();
-            clicca(dialogo, "conferma");
-        });
-        QTest::mouseClick(&controllo<QWidget>(finestre.menu, "disegno"), Qt::LeftButton, {},
-                          QPoint(300, 300));
-        EXPECT_EQ(numeroProposto, QStringLiteral("2"));
+        EXPECT_EQ(numeroProposto(finestre, {300, 300}), QStringLiteral("2"));
         EXPECT_EQ(finestre.menu.datirete().contaMarcatori(marcatore::Nodo), 2u);
         EXPECT_EQ(finestre.menu.datirete().cercaNodo("2"), 28);
     }

@@ -52,6 +52,17 @@ void ServiziFinti::errore(QWidget*, const QString& testo) {
     errori.append(testo);
 }
 
+Risposta ServiziFinti::domanda(QWidget*, const QString& testo) {
+    domande.append(testo);
+    if (risposte.empty()) {
+        ADD_FAILURE() << "domanda non prevista dal test: " << testo.toStdString();
+        return Risposta::Annulla;
+    }
+    const Risposta risposta = risposte.front();
+    risposte.pop_front();
+    return risposta;
+}
+
 std::unique_ptr<QPrinter> ServiziFinti::scegliStampante(QWidget*) {
     const auto pdf = prossima(stampeSuPdf, "stampa");
     if (!pdf) {

@@ -20,6 +20,8 @@ class ServiziFinti final : public ServiziPiattaforma {
     std::deque<std::optional<QString>> fileDaSalvare;
     // Answers for the next print dialogs: a PDF file to print to, or nullopt to cancel.
     std::deque<std::optional<QString>> stampeSuPdf;
+    // Answers for the next Sì / No / Annulla questions.
+    std::deque<Risposta> risposte;
 
     // The check box of the next calculation notices, in order: true when the
     // user checks it; left unchecked when nothing is queued.
@@ -31,6 +33,7 @@ class ServiziFinti final : public ServiziPiattaforma {
     QStringList avvisi;          // every notice, with or without a check box
     QStringList caselleMostrate; // check box texts of the notices that had one
     QStringList errori;
+    QStringList domande;
     // Runs while a notice is on screen, to look at the windows behind it.
     std::function<void(const QString&)> duranteAvviso;
 
@@ -39,6 +42,7 @@ class ServiziFinti final : public ServiziPiattaforma {
     void avviso(QWidget*, const QString& testo) override;
     void errore(QWidget*, const QString& testo) override;
     bool avvisoConCasella(QWidget*, const QString& testo, const QString& casella) override;
+    Risposta domanda(QWidget*, const QString& testo) override;
     std::unique_ptr<QPrinter> scegliStampante(QWidget*) override;
 };
 

@@ -2,6 +2,8 @@
 #include "editor/controlli.h"
 #include "editor/centratura.h"
 
+#include <QDialog>
+#include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
@@ -124,6 +126,37 @@ QFrame* barra(QWidget* genitore, int x, int y, int larghezza, int altezza,
     risultato->setStyleSheet(QStringLiteral("QFrame { background: %1; border: 1px solid %2; }")
                                  .arg(riempimento.name(), bordo.name()));
     return risultato;
+}
+
+namespace {
+
+// Gives the focus to one field each time its dialog is shown.
+class FuocoAllApertura : public QObject {
+  public:
+    FuocoAllApertura(QDialog* dialogo, QWidget* campo) : QObject(dialogo), campo_(campo) {
+        dialogo->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (evento->type() == QEvent::Show) {
+            campo_->setFocus(Qt::OtherFocusReason);
+        }
+        return QObject::eventFilter(oggetto, evento);
+    }
+
+  private:
+    QWidget* campo_;
+};
+
+} // namespace
+
+void tastiDialogo(QDialog* dialogo, QPushButton* conferma, QWidget* primoCampo) {
+    for (QPushButton* pulsante : dialogo->findChildren<QPushButton*>()) {
+        pulsante->setAutoDefault(false);
+    }
+    conferma->setDefault(true);
+    new FuocoAllApertura(dialogo, primoCampo);
 }
 
 QString suggerimentoSemplice(const QString& testo) {

@@ -72,6 +72,22 @@ class ServiziReali final : public ServiziPiattaforma {
         return messaggio(genitore, QMessageBox::Information, testo, casella);
     }
 
+    Risposta domanda(QWidget* genitore, const QString& testo) override {
+        QMessageBox scatola(QMessageBox::Question, QApplication::applicationName(), testo,
+                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, genitore);
+        scatola.setTextFormat(Qt::PlainText);
+        scatola.setDefaultButton(QMessageBox::Yes);
+        scatola.setEscapeButton(QMessageBox::Cancel);
+        switch (scatola.exec()) {
+        case QMessageBox::Yes:
+            return Risposta::Si;
+        case QMessageBox::No:
+            return Risposta::No;
+        default:
+            return Risposta::Annulla;
+        }
+    }
+
     std::unique_ptr<QPrinter> scegliStampante(QWidget* genitore) override {
         auto stampante = std::make_unique<QPrinter>(QPrinter::HighResolution);
         QPrintDialog dialogo(stampante.get(), genitore);

@@ -8,6 +8,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "disegno/disegno_rete.h"
 #include "disegno/tela.h"
@@ -15,6 +18,7 @@
 #include "document/documento.h"
 
 class QAbstractButton;
+class QCloseEvent;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -25,6 +29,8 @@ namespace bv {
 class AreaDisegno;
 class ImmagineNodo;
 class ServiziPiattaforma;
+class StoriaModifiche;
+struct StatoRete;
 class TinfoNODI;
 class Tnuova;
 
@@ -68,6 +74,17 @@ class TmenuGEN : public QWidget {
     // Clears, reloads the background of the current network, paints the network.
     void ridisegnaRete();
 
+    // Runs an edit of the document: when it changed the document, the network
+    // as it was before (lines and counters) becomes one undo step. Every
+    // handler that edits the network goes through here.
+    void modificaDocumento(const std::function<void()>& modifica);
+    // Whether the document differs from the one last opened, created or saved.
+    bool modificata() const;
+
+    // Opens a network file as "Apri" does after its dialog (a file named on the
+    // command line); a failure is shown in a message box.
+    void apriFile(const QString& percorso);
+
     // True while a click on the drawing places a node.
     bool inserimentoNodi() const { return clickDisegno_ == &TmenuGEN::disegnoClick; }
 
@@ -89,6 +106,9 @@ class TmenuGEN : public QWidget {
     // The drawing's right-click menu: exchange with EPANET.
     void EsportaInpClick();
     void ImportaInpClick();
+    // Undo and redo of document changes (Ctrl+Z; Ctrl+Y or Ctrl+Shift+Z).
+    void AnnullaClick();
+    void RipristinaClick();
 
     // Drawing area, in its two modes: placing nodes, or nothing while pipes are entered.
     void disegnoClick(QPoint posizione);
@@ -103,6 +123,7 @@ class TmenuGEN : public QWidget {
 
   protected:
     bool event(QEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
     void FormActivate();
 
   private:
@@ -110,6 +131,7 @@ class TmenuGEN : public QWidget {
     void creaPannelloArchi();
     void creaContenitori();
     void creaMenuDisegno();
+    void creaScorciatoie();
     void clickSuDisegno(QPoint posizione);
     void funzioneNonDisponibile();
     void eseguiStrumento(const std::function<void()>& azione);
@@ -120,6 +142,16 @@ class TmenuGEN : public QWidget {
     void svuotaPannelloArchi();
     void collegaNuova();
     void richiediDialoghi() const;
+    void piazzaNodo(QPoint posizione);
+    void memorizzaArco();
+    void mostraImmaginiNodi();
+
+    // Unsaved changes: the question before they would be lost, and the save.
+    bool salvaModificheSeServe();
+    bool salvaRete();
+    void reteSalvata();
+    StatoRete statoAttuale() const;
+    void ripristinaStato(StatoRete stato);
 
     ServiziPiattaforma& servizi_;
     Documento datirete_;
@@ -129,7 +161,9 @@ class TmenuGEN : public QWidget {
     PuntoEtichetta puntoEtichetta_;
     SfondoRete sfondo_;
     QString ultimoFileAperto_;
-    QString ultimoFileSalvato_;
+    QString ultimoFileSalvato_; // also the network last opened: "Salva" proposes it
+    std::vector<std::string> righeSalvate_;
+    std::unique_ptr<StoriaModifiche> storia_;
     QCursor cursore1_;
 
     CollegamentiMenu collegamenti_;

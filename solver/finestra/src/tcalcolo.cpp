@@ -197,6 +197,7 @@ void Tcalcolo::creaNascosti() {
     colora(DisegnaVersi_, QPalette::ButtonText, aspetto::VerdePompa);
     DisegnaVersi_->setToolTip(
         suggerimentoSemplice(QStringLiteral("segna sulla rete gli archi congestionati")));
+    DisegnaVersi_->setAutoDefault(false); // it opens the drawing: never the Enter key's button
     DisegnaVersi_->hide();
 
     // Printing goes through this box: it receives the listing with the footer.

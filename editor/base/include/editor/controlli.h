@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+class QDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -62,6 +63,11 @@ QLabel* didascaliaStrumento(QWidget* genitore, const QString& testo, int x, int 
 
 // Sets one colour role of a control's palette (text, button text, ...).
 void colora(QWidget* controllo, QPalette::ColorRole ruolo, const QColor& colore);
+
+// The keys of a dialog: Enter presses conferma (Esc already cancels a dialog),
+// no other push button ever becomes the default one, and every showing puts
+// the focus in primoCampo, whatever had it when the dialog last closed.
+void tastiDialogo(QDialog* dialogo, QPushButton* conferma, QWidget* primoCampo);
 
 // A tooltip that shows the text as it stands, never read as rich text.
 QString suggerimentoSemplice(const QString& testo);

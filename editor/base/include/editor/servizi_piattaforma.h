@@ -19,6 +19,9 @@ struct FiltroFile {
     QString estensione;   // default suffix without dot, e.g. "dri"
 };
 
+// The answer to a question with the buttons Sì, No and Annulla.
+enum class Risposta { Si, No, Annulla };
+
 class ServiziPiattaforma {
   public:
     virtual ~ServiziPiattaforma() = default;
@@ -36,6 +39,10 @@ class ServiziPiattaforma {
     // given text, unchecked when shown: true when the user checked it.
     virtual bool avvisoConCasella(QWidget* genitore, const QString& testo,
                                   const QString& casella) = 0;
+
+    // A modal question with Sì (the default button), No and Annulla; Esc and
+    // the close box answer Annulla.
+    virtual Risposta domanda(QWidget* genitore, const QString& testo) = 0;
 
     // Print dialog: a printer configured by the user, or nothing when cancelled.
     virtual std::unique_ptr<QPrinter> scegliStampante(QWidget* genitore) = 0;

@@ -26,6 +26,10 @@ inline const QString InterrompiCalcolo = QStringLiteral("Interrompi");
 inline const QString NonMostrareAltriAvvisi =
     QStringLiteral("Non mostrare gli altri avvisi di questo calcolo");
 
+// Questions.
+inline const QString ReteModificata =
+    QStringLiteral("La rete è stata modificata. Salvare le modifiche?");
+
 // File dialogs: titles and filters.
 inline const QString TitoloDialoghiRete =
     QStringLiteral("Brennvale Modellizzatore di Reti idriche");
