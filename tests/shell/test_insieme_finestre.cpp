@@ -7,13 +7,17 @@
 #include "editor/tmodifica_archi.h"
 #include "editor/tmodifica_nodi.h"
 #include "finestra/tcalcolo.h"
+#include "shell/avvio.h"
 #include "shell/insieme_finestre.h"
 #include "shell/tinformazioni.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -157,6 +161,36 @@ TEST_F(Avvio, GliStrumentiDiModificaApronoILoroDialoghi) {
         EXPECT_EQ(caso.dialogo->size(), caso.misura) << caso.strumento;
     }
     EXPECT_TRUE(servizi.avvisi.isEmpty());
+}
+
+// A network named on the command line opens at start-up like "Apri"; an
+// unreadable one is reported and changes nothing.
+TEST_F(Avvio, FileDellaRigaDiComandoApertoAllAvvio) {
+    const QString programma = QStringLiteral("brennvale");
+    apriFileDallaRigaDiComando(insieme, {programma});
+    EXPECT_EQ(insieme.menuGEN().datirete().conta(), 0u);
+    apriFileDallaRigaDiComando(
+        insieme, {programma, QDir(QStringLiteral(BRENNVALE_ESEMPI)).filePath("prova.dri")});
+    EXPECT_TRUE(servizi.errori.isEmpty()) << servizi.errori.join('\n').toStdString();
+    EXPECT_EQ(insieme.menuGEN().numeroNodi(), 3);
+    EXPECT_FALSE(insieme.menuGEN().modificata());
+
+    apriFileDallaRigaDiComando(insieme, {programma, QStringLiteral("/nessuna/rete.dri")});
+    EXPECT_EQ(servizi.errori.size(), 1);
+    EXPECT_EQ(insieme.menuGEN().numeroNodi(), 3);
+}
+
+// Qt's standard buttons read in Italian whatever the process locale.
+TEST(Traduzioni, PulsantiStandardInItaliano) {
+    ASSERT_TRUE(caricaTraduzioniQt(applicazioneWidget()));
+    QMessageBox scatola(QMessageBox::Question, QString(), QString(),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    const auto testo = [&scatola](QMessageBox::StandardButton pulsante) {
+        return scatola.button(pulsante)->text().remove(u'&');
+    };
+    EXPECT_EQ(testo(QMessageBox::Yes), QStringLiteral("Sì"));
+    EXPECT_EQ(testo(QMessageBox::No), QStringLiteral("No"));
+    EXPECT_EQ(testo(QMessageBox::Cancel), QStringLiteral("Annulla"));
 }
 
 } // namespace
