@@ -31,4 +31,10 @@ std::string messaggioTroppiNodi(std::size_t nodi, std::size_t massimo) {
            numero(massimo);
 }
 
+std::string messaggioValoreIn(std::string_view errore, std::string_view elemento,
+                              std::size_t numeroElemento, std::string_view campo) {
+    return std::string(errore) + "\n(" + std::string(elemento) + " " + numero(numeroElemento) +
+           ", " + std::string(campo) + ")";
+}
+
 } // namespace bv

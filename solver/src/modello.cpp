@@ -48,6 +48,18 @@ Conteggi contaRecord(const std::vector<std::string>& righe) {
     return conta;
 }
 
+// A number read from the network, as ValoreDaTesto reads it; a bad value's
+// message gains a line naming the element and the field, so the user can find
+// it in the file ("(tubazione 5, diametro)").
+double valoreIn(std::string_view testo, std::string_view elemento, std::size_t numero,
+                std::string_view campo) {
+    try {
+        return ValoreDaTesto(testo);
+    } catch (const ErroreConversione& errore) {
+        throw ErroreConversione(messaggioValoreIn(errore.what(), elemento, numero, campo));
+    }
+}
+
 // The line after the first occurrence of the marker, or the empty text.
 std::string testoDopo(const std::vector<std::string>& righe, std::string_view marca) {
     for (std::size_t i = 0; i < righe.size(); ++i) {
@@ -66,8 +78,10 @@ void leggiPompe(const std::vector<std::string>& righe, StatoCalcolo& stato) {
         }
         const RecordPompa pompa(righe, i);
         for (std::size_t punto = 0; punto < tracciato::pompa::Punti; ++punto) {
-            stato.DatiPompe[p][punto].Prev = ValoreDaTesto(pompa.carico(punto));
-            stato.DatiPompe[p][punto].Qp = ValoreDaTesto(pompa.portata(punto));
+            stato.DatiPompe[p][punto].Prev =
+                valoreIn(pompa.carico(punto), "pompa", p + 1, "carico");
+            stato.DatiPompe[p][punto].Qp =
+                valoreIn(pompa.portata(punto), "pompa", p + 1, "portata");
         }
         ++p;
     }
@@ -87,19 +101,20 @@ void leggiNodi(const std::vector<std::string>& righe, StatoCalcolo& stato) {
         }
         if (record.serbatoio()) {
             stato.DatiNodi(k, nodo::Serb) = 1.0;
-            stato.DatiNodi(k, nodo::Carico) = ValoreDaTesto(record.carico());
+            stato.DatiNodi(k, nodo::Carico) = valoreIn(record.carico(), "nodo", k + 1, "carico");
         }
-        stato.DatiNodi(k, nodo::Qui) = ValoreDaTesto(record.portata());
+        stato.DatiNodi(k, nodo::Qui) = valoreIn(record.portata(), "nodo", k + 1, "portata uscente");
         if (const auto pompa = record.pompa()) {
-            stato.DatiNodi(k, nodo::Pompa) = ValoreDaTesto(*pompa);
+            stato.DatiNodi(k, nodo::Pompa) = valoreIn(*pompa, "nodo", k + 1, "numero della pompa");
         }
         ++k;
     }
 }
 
 // An end node must be one of the network's node numbers.
-double nodoEstremo(const std::string& testo, std::size_t t, std::size_t nNodi) {
-    const double numero = ValoreDaTesto(testo);
+double nodoEstremo(const std::string& testo, std::size_t t, std::size_t nNodi,
+                   std::string_view campo) {
+    const double numero = valoreIn(testo, "tubazione", t + 1, campo);
     const bool intero = numero == static_cast<double>(static_cast<long long>(numero));
     if (!intero || numero < 1.0 || numero > static_cast<double>(nNodi)) {
         throw Errore(messaggioNodoInesistente(t + 1, TestoDaValore(numero)));
@@ -119,12 +134,15 @@ void leggiTubazioni(const std::vector<std::string>& righe, StatoCalcolo& stato) 
         }
         const RecordArco arco(righe, i);
         double* tubo = stato.DatiTubazioni.riga(t);
-        tubo[tubo::NodoIn] = nodoEstremo(arco.nodoIniziale(), t, stato.nNodi());
-        tubo[tubo::NodoFn] = nodoEstremo(arco.nodoFinale(), t, stato.nNodi());
-        tubo[tubo::K] = ValoreDaTesto(arco.scabrezza());
-        tubo[tubo::D] = ValoreDaTesto(arco.diametro()) / 1000.0;
-        tubo[tubo::L] = ValoreDaTesto(arco.lunghezza());
-        tubo[tubo::m] = ValoreDaTesto(arco.esponente());
+        const auto campo = [t](const std::string& testo, std::string_view nome) {
+            return valoreIn(testo, "tubazione", t + 1, nome);
+        };
+        tubo[tubo::NodoIn] = nodoEstremo(arco.nodoIniziale(), t, stato.nNodi(), "nodo iniziale");
+        tubo[tubo::NodoFn] = nodoEstremo(arco.nodoFinale(), t, stato.nNodi(), "nodo finale");
+        tubo[tubo::K] = campo(arco.scabrezza(), "scabrezza");
+        tubo[tubo::D] = campo(arco.diametro(), "diametro") / 1000.0;
+        tubo[tubo::L] = campo(arco.lunghezza(), "lunghezza");
+        tubo[tubo::m] = campo(arco.esponente(), "esponente del materiale");
         tubo[tubo::Alfa] = static_cast<double>(dividi(1.0L, tubo[tubo::m]));
         const long double K = tubo[tubo::K];
         tubo[tubo::R] = static_cast<double>(
