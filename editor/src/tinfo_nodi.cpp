@@ -2,6 +2,7 @@
 // appended as a new node record.
 #include "editor/tinfo_nodi.h"
 
+#include "avvisi_valori.h"
 #include "common/numeri.h"
 #include "disegno/aspetto.h"
 #include "document/documento.h"
@@ -84,6 +85,17 @@ void TinfoNODI::creaControlli() {
     tastiDialogo(this, conferma, portataTXT_);
     tipo_ = std::make_unique<TipoNodo>(this, datirete_, servizi_, serbatoioTXT_, caricoTXT_,
                                        pompaTXT_, numeropompaTXT_);
+
+    avvisoNodo_ = etichetta(this, QString(), 8, 158);
+    avvisoNodo_->setObjectName(QStringLiteral("avvisoNodo"));
+    avvisoNodo_->setFixedWidth(385);
+    colora(avvisoNodo_, QPalette::WindowText, aspetto::RossoAvviso);
+    for (QLineEdit* casella : {portataTXT_, caricoTXT_}) {
+        connect(casella, &QLineEdit::textChanged, this,
+                [this] { eseguiProtetto(this, servizi_, [this] { aggiornaAvviso(); }); });
+    }
+    connect(serbatoioTXT_, &QCheckBox::toggled, this,
+            [this] { eseguiProtetto(this, servizi_, [this] { aggiornaAvviso(); }); });
     connect(conferma, &QPushButton::clicked, this,
             protetto(this, servizi_, &TinfoNODI::confermaClick));
 }
@@ -99,6 +111,18 @@ void TinfoNODI::prepara(int numero, int x, int y) {
 
 StileNodo TinfoNODI::stileScelto() const {
     return tipo_->stileScelto();
+}
+
+// The outflow, and the head of a reservoir, are stored as typed; a warning
+// says at once when the calculation will refuse them.
+void TinfoNODI::aggiornaAvviso() {
+    QString avviso = avvisoNumero(portataTXT_->text().toStdString(),
+                                  QStringLiteral("portata uscente"), Vuoti::Segnalati);
+    if (avviso.isEmpty() && serbatoioTXT_->isChecked()) {
+        avviso = avvisoNumero(caricoTXT_->text().toStdString(), QStringLiteral("carico"),
+                              Vuoti::Segnalati);
+    }
+    avvisoNodo_->setText(avviso);
 }
 
 void TinfoNODI::confermaClick() {

@@ -192,6 +192,20 @@ void TmenuGEN::creaPannelloArchi() {
     aggiungi->setFont(corsivo);
     aggiungi->setToolTip(QStringLiteral("Permette di aggiungere nodi o archia una RETE FINITA"));
 
+    // Under "2. Memorizza Arco": what the calculation will refuse in the pipe
+    // being typed or just stored.
+    avvisoArco_ = etichetta(this, QString(), 5, 495);
+    avvisoArco_->setObjectName(QStringLiteral("avvisoArco"));
+    QFont avviso = piccolo;
+    avviso.setPixelSize(9);
+    avvisoArco_->setFont(avviso);
+    avvisoArco_->setFixedSize(152, 10);
+    colora(avvisoArco_, QPalette::WindowText, aspetto::RossoAvviso);
+    for (QLineEdit* casella : {NodoIniziale_, NodoFinale_, Lunghezza_, scabrezza_, diametro_}) {
+        connect(casella, &QLineEdit::textChanged, this,
+                [this] { eseguiProtetto(this, servizi_, [this] { aggiornaAvvisoArco(); }); });
+    }
+
     setTabOrder(Lunghezza_, scabrezza_);
     setTabOrder(scabrezza_, diametro_);
     setTabOrder(diametro_, MemorizzaArco_);

@@ -1,6 +1,7 @@
 // Placing nodes on the drawing and entering pipes between them.
 #include "editor/tmenu_gen.h"
 
+#include "avvisi_valori.h"
 #include "common/numeri.h"
 #include "document/tracciato.h"
 #include "editor/gestione_errori.h"
@@ -8,6 +9,7 @@
 #include "immagine_nodo.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -90,16 +92,27 @@ void TmenuGEN::MemorizzaArcoClick() {
     modificaDocumento([this] { memorizzaArco(); });
 }
 
-void TmenuGEN::memorizzaArco() {
-    ++numeroArchi_;
+DatiNuovoArco TmenuGEN::arcoScritto() const {
     DatiNuovoArco arco;
-    arco.numero = TestoDaIntero(numeroArchi_);
     arco.nodoIniziale = NodoIniziale_->text().toStdString();
     arco.nodoFinale = NodoFinale_->text().toStdString();
     arco.lunghezza = Lunghezza_->text().toStdString();
     arco.scabrezza = scabrezza_->text().toStdString();
     arco.diametro = diametro_->text().toStdString();
     arco.materiale = materiale_->currentIndex();
+    return arco;
+}
+
+void TmenuGEN::aggiornaAvvisoArco() {
+    avvisoArco_->setText(avvisoArco(datirete_, arcoScritto(), Vuoti::Ignorati));
+}
+
+// The pipe is stored as typed, whatever it holds; a warning says what the
+// calculation will refuse in it.
+void TmenuGEN::memorizzaArco() {
+    ++numeroArchi_;
+    DatiNuovoArco arco = arcoScritto();
+    arco.numero = TestoDaIntero(numeroArchi_);
     datirete_.aggiungiArco(arco);
 
     const Punto da = datirete_.posizioneNodo(arco.nodoIniziale).value_or(Punto{});
@@ -107,6 +120,7 @@ void TmenuGEN::memorizzaArco() {
     disegnaTubazione(tela_, da, a);
     aggiornaDisegno();
     svuotaPannelloArchi();
+    avvisoArco_->setText(avvisoArco(datirete_, arco, Vuoti::Segnalati));
 }
 
 void TmenuGEN::svuotaPannelloArchi() {

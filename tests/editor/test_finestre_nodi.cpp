@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -199,6 +200,56 @@ TEST_F(ImmaginiNodi, ArcoConCaselleVuoteRegistratoComeScritto) {
               (Righe{"---ARCO---", "1", "nodo iniziale", "", "nodo finale", "", "Lunghezz mtr", "",
                      "scabrezza", "", "diametro mm", "", "materiale m", "2,00"}));
     EXPECT_EQ(colore(finestre.menu.tela().immagine(), 0, 0), QColor(0, 0, 255));
+}
+
+// Odd values are stored as typed, but a line under the pipe panel says at
+// once what the calculation will refuse: while typing, and for the pipe stored.
+TEST_F(ImmaginiNodi, ValoriDaRifiutareSegnalatiMentreSiScrivonoEDopo) {
+    struct Caso {
+        const char* da;
+        const char* a;
+        const char* lunghezza;
+        const char* diametro;
+        QString mentreSiScrive;
+        QString dopo;
+    };
+    const Caso casi[] = {
+        {"1", "2", "100", "200", "", ""},
+        {"1", "9", "100", "200", "Attenzione: il nodo \"9\" non esiste",
+         "Attenzione: il nodo \"9\" non esiste"},
+        {"1", "2", "cento", "200", "Attenzione: la lunghezza non è un numero",
+         "Attenzione: la lunghezza non è un numero"},
+        {"1", "2", "100", "", "", "Attenzione: il diametro non è un numero"},
+    };
+    const QLabel& avviso = controllo<QLabel>(finestre.menu, "avvisoArco");
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.dopo.toStdString());
+        controllo<QLineEdit>(finestre.menu, "NodoIniziale").setText(caso.da);
+        controllo<QLineEdit>(finestre.menu, "NodoFinale").setText(caso.a);
+        controllo<QLineEdit>(finestre.menu, "Lunghezza").setText(caso.lunghezza);
+        controllo<QLineEdit>(finestre.menu, "scabrezza").setText("80");
+        controllo<QLineEdit>(finestre.menu, "diametro").setText(caso.diametro);
+        EXPECT_EQ(avviso.text(), caso.mentreSiScrive);
+        clicca(finestre.menu, "MemorizzaArco");
+        EXPECT_EQ(avviso.text(), caso.dopo);
+        const auto& righe = finestre.menu.datirete().righe();
+        EXPECT_EQ(righe[righe.size() - 9], caso.a) << "stored as typed";
+    }
+}
+
+TEST_F(DialogoNodo, PortataNonNumericaSegnalataSubito) {
+    prepara("0");
+    QLineEdit& portata = controllo<QLineEdit>(finestre.infoNODI, "portataTXT");
+    const QLabel& avviso = controllo<QLabel>(finestre.infoNODI, "avvisoNodo");
+    EXPECT_TRUE(avviso.text().isEmpty());
+    portata.setText("0.5");
+    EXPECT_EQ(avviso.text(), QStringLiteral("Attenzione: la portata uscente non è un numero"));
+    portata.setText("0,5");
+    serbatoio().setChecked(true);
+    carico().setText("");
+    EXPECT_EQ(avviso.text(), QStringLiteral("Attenzione: il carico non è un numero"));
+    clicca(finestre.infoNODI, "conferma");
+    EXPECT_EQ(ultimoRecord(2), (Righe{"Carico", ""}));
 }
 
 // An error inside a handler reaches the user as a message and stops only that handler.

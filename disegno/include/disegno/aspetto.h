@@ -19,6 +19,7 @@ inline const QColor CelesteDidascalie(0, 128, 192);     // captions of the node 
 inline const QColor AzzurroModificaNodi(147, 201, 255); // node modification window
 inline const QColor VerdeSeparatore(0, 128, 0);         // separator bars, arc dialog's values
 inline const QColor ViolaNumeriNodi(64, 0, 64);         // node numbers in the arc dialog
+inline const QColor RossoAvviso(176, 0, 0);             // warnings under values stored as typed
 
 // The network: pipes and the three node styles.
 inline const QColor BluTubazione(0, 0, 255);         // pipes, reservoir rings

@@ -38,6 +38,7 @@ class TinfoNODI : public QDialog {
 
   private:
     void creaControlli();
+    void aggiornaAvviso();
 
     Documento& datirete_;
     ServiziPiattaforma& servizi_;
@@ -50,6 +51,7 @@ class TinfoNODI : public QDialog {
     QCheckBox* pompaTXT_ = nullptr;
     QComboBox* numeropompaTXT_ = nullptr;
     std::unique_ptr<TipoNodo> tipo_;
+    QLabel* avvisoNodo_ = nullptr;
 };
 
 } // namespace bv

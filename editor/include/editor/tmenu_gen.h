@@ -20,6 +20,7 @@
 class QAbstractButton;
 class QCloseEvent;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -144,6 +145,8 @@ class TmenuGEN : public QWidget {
     void richiediDialoghi() const;
     void piazzaNodo(QPoint posizione);
     void memorizzaArco();
+    DatiNuovoArco arcoScritto() const;
+    void aggiornaAvvisoArco();
     void mostraImmaginiNodi();
 
     // Unsaved changes: the question before they would be lost, and the save.
@@ -180,6 +183,7 @@ class TmenuGEN : public QWidget {
     QLineEdit* scabrezza_ = nullptr;
     QLineEdit* diametro_ = nullptr;
     QComboBox* materiale_ = nullptr;
+    QLabel* avvisoArco_ = nullptr;
 };
 
 } // namespace bv

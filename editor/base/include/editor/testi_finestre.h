@@ -26,6 +26,10 @@ inline const QString InterrompiCalcolo = QStringLiteral("Interrompi");
 inline const QString NonMostrareAltriAvvisi =
     QStringLiteral("Non mostrare gli altri avvisi di questo calcolo");
 
+// One-line warnings beside values stored as typed.
+inline const QString ValoreNonNumerico = QStringLiteral("Attenzione: %1 non è un numero");
+inline const QString NodoInesistente = QStringLiteral("Attenzione: il nodo \"%1\" non esiste");
+
 // Questions.
 inline const QString ReteModificata =
     QStringLiteral("La rete è stata modificata. Salvare le modifiche?");
