@@ -2,11 +2,10 @@
 // with a tab before every line and the program's footer.
 #include "finestra/tcalcolo.h"
 
-#include "disegno/aspetto.h"
 #include "document/file_rete.h"
 #include "editor/servizi_piattaforma.h"
-#include "editor/stampa_testo.h"
 #include "editor/testi_finestre.h"
+#include "stampa_listato.h"
 
 #include <QFileInfo>
 #include <QPrinter>
@@ -52,10 +51,9 @@ void Tcalcolo::StampaIMGClick() {
     for (const QString& riga : righeListato()) {
         righe.append(QLatin1Char('\t') + riga);
     }
-    righe << QString() << QString() << PiedeStampa;
-    datiottenutiSTAMPA_->setPlainText(righe.join(QLatin1Char('\n')));
-    stampaTesto(*datiottenutiSTAMPA_->document(), aspetto::carattereListato(), QString(),
-                *stampante);
+    const QStringList chiusura{QString(), QString(), PiedeStampa};
+    datiottenutiSTAMPA_->setPlainText((righe + chiusura).join(QLatin1Char('\n')));
+    stampaListato(righe, chiusura, *stampante);
 }
 
 } // namespace bv

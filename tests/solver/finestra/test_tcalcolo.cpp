@@ -333,6 +333,19 @@ TEST_F(TestTcalcolo, RisultatiERelazioneSenzaCalcoloValidoAvvisanoENonDisegnano)
     }
 }
 
+// A bad value in the network: the message keeps the conversion text and
+// names the pipe and the field in a second line.
+TEST_F(TestTcalcolo, UnDiametroNonValidoNominaLaTubazione) {
+    apriEsempio();
+    const long arco = rete.datirete.cercaMarcatore(marcatore::Arco);
+    ASSERT_GE(arco, 0);
+    rete.datirete.sostituisci(static_cast<std::size_t>(arco) + 11, "");
+    premi("CalcolaReteIMG");
+    EXPECT_EQ(servizi.errori,
+              QStringList{QStringLiteral(
+                  "'' is not a valid floating point value\n(tubazione 1, diametro)")});
+}
+
 TEST_F(TestTcalcolo, UnErroreDiCalcoloLasciaLeRigheScritteEnonDisegna) {
     apriEsempio();
     controllo<QLineEdit>("VmaxTXT")->setText(QStringLiteral("x"));
@@ -587,6 +600,34 @@ TEST_F(TestTcalcolo, StampaIlListatoConIlPieDiPagina) {
         EXPECT_FALSE(
             QRegularExpression(QStringLiteral("^\\s*[1-9][0-9]*\\s*$")).match(riga).hasMatch())
             << riga.toStdString();
+    }
+}
+
+// The printout has as many pages as "Pagine" says (76 listing lines a page),
+// also with the iteration matrices, whose rows are wider than the page: they
+// are cut at the margin, not wrapped onto extra rows.
+TEST_F(TestTcalcolo, StampaDiTantePagineQuanteNeDiceLaFinestra) {
+    for (const bool iterazioni : {false, true}) {
+        SCOPED_TRACE(iterazioni);
+        apriEsempio();
+        controllo<QCheckBox>("MostraIterazioni")->setChecked(iterazioni);
+        premi("CalcolaReteIMG");
+        ASSERT_TRUE(servizi.errori.isEmpty());
+        const qsizetype attese = listato().size() / 76 + 1;
+        EXPECT_EQ(testo("Pagine").trimmed(), QStringLiteral("Pagine %1").arg(attese));
+
+        const QString pdf = cartella.filePath(QStringLiteral("pagine.pdf"));
+        servizi.stampeSuPdf.push_back(pdf);
+        premi("StampaIMG");
+        QProcess pdfinfo;
+        pdfinfo.start(QStringLiteral("pdfinfo"), {pdf});
+        ASSERT_TRUE(pdfinfo.waitForFinished(30000));
+        const QString informazioni = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(attese))
+                        .match(informazioni)
+                        .hasMatch())
+            << informazioni.toStdString();
+        EXPECT_TRUE(testoDelPdf(pdf).contains(Pie));
     }
 }
 
