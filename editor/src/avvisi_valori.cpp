@@ -26,9 +26,9 @@ QString avvisoArco(const Documento& documento, const DatiNuovoArco& arco, Vuoti 
         }
     }
     const std::pair<const std::string*, QString> valori[] = {
-        {&arco.lunghezza, QStringLiteral("la lunghezza")},
-        {&arco.scabrezza, QStringLiteral("la scabrezza")},
-        {&arco.diametro, QStringLiteral("il diametro")},
+        {&arco.lunghezza, QStringLiteral("lunghezza")},
+        {&arco.scabrezza, QStringLiteral("scabrezza")},
+        {&arco.diametro, QStringLiteral("diametro")},
     };
     for (const auto& [testo, campo] : valori) {
         if (QString avviso = avvisoNumero(*testo, campo, vuoti); !avviso.isEmpty()) {

@@ -13,7 +13,7 @@ namespace bv {
 // user is still typing, yes once the values have been stored.
 enum class Vuoti { Ignorati, Segnalati };
 
-// "Attenzione: <campo> non è un numero", or the empty text.
+// "<campo>: non è un numero", or the empty text.
 QString avvisoNumero(const std::string& testo, const QString& campo, Vuoti vuoti);
 
 // The first problem of a pipe: an end node that the document does not hold,

@@ -215,11 +215,9 @@ TEST_F(ImmaginiNodi, ValoriDaRifiutareSegnalatiMentreSiScrivonoEDopo) {
     };
     const Caso casi[] = {
         {"1", "2", "100", "200", "", ""},
-        {"1", "9", "100", "200", "Attenzione: il nodo \"9\" non esiste",
-         "Attenzione: il nodo \"9\" non esiste"},
-        {"1", "2", "cento", "200", "Attenzione: la lunghezza non è un numero",
-         "Attenzione: la lunghezza non è un numero"},
-        {"1", "2", "100", "", "", "Attenzione: il diametro non è un numero"},
+        {"1", "9", "100", "200", "nodo \"9\" inesistente", "nodo \"9\" inesistente"},
+        {"1", "2", "cento", "200", "lunghezza: non è un numero", "lunghezza: non è un numero"},
+        {"1", "2", "100", "", "", "diametro: non è un numero"},
     };
     const QLabel& avviso = controllo<QLabel>(finestre.menu, "avvisoArco");
     for (const Caso& caso : casi) {
@@ -243,11 +241,11 @@ TEST_F(DialogoNodo, PortataNonNumericaSegnalataSubito) {
     const QLabel& avviso = controllo<QLabel>(finestre.infoNODI, "avvisoNodo");
     EXPECT_TRUE(avviso.text().isEmpty());
     portata.setText("0.5");
-    EXPECT_EQ(avviso.text(), QStringLiteral("Attenzione: la portata uscente non è un numero"));
+    EXPECT_EQ(avviso.text(), QStringLiteral("portata uscente: non è un numero"));
     portata.setText("0,5");
     serbatoio().setChecked(true);
     carico().setText("");
-    EXPECT_EQ(avviso.text(), QStringLiteral("Attenzione: il carico non è un numero"));
+    EXPECT_EQ(avviso.text(), QStringLiteral("carico: non è un numero"));
     clicca(finestre.infoNODI, "conferma");
     EXPECT_EQ(ultimoRecord(2), (Righe{"Carico", ""}));
 }

@@ -27,8 +27,9 @@ inline const QString NonMostrareAltriAvvisi =
     QStringLiteral("Non mostrare gli altri avvisi di questo calcolo");
 
 // One-line warnings beside values stored as typed.
-inline const QString ValoreNonNumerico = QStringLiteral("Attenzione: %1 non è un numero");
-inline const QString NodoInesistente = QStringLiteral("Attenzione: il nodo \"%1\" non esiste");
+// Short: the pipe panel's line is 152 pixels wide.
+inline const QString ValoreNonNumerico = QStringLiteral("%1: non è un numero");
+inline const QString NodoInesistente = QStringLiteral("nodo \"%1\" inesistente");
 
 // Questions.
 inline const QString ReteModificata =
