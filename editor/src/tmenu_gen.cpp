@@ -282,11 +282,12 @@ void TmenuGEN::eseguiStrumento(const std::function<void()>& azione) {
     azione();
 }
 
+// What the modification dialogs write is one undo step, like a placement.
 void TmenuGEN::ModificaNodiIMGClick() {
-    eseguiStrumento(collegamenti_.modificaNodi);
+    modificaDocumento([this] { eseguiStrumento(collegamenti_.modificaNodi); });
 }
 void TmenuGEN::ModificaArchiIMGClick() {
-    eseguiStrumento(collegamenti_.modificaArchi);
+    modificaDocumento([this] { eseguiStrumento(collegamenti_.modificaArchi); });
 }
 void TmenuGEN::StampaReteIMGClick() {
     eseguiStrumento(collegamenti_.stampaRete);

@@ -13,10 +13,11 @@
 namespace bv {
 
 void TmenuGEN::modificaDocumento(const std::function<void()>& modifica) {
+    // Compared by lines, not by revision: the background's name changes no
+    // revision (it does not enter the calculation) but is a change all the same.
     StatoRete prima = statoAttuale();
-    const std::uint64_t revisione = datirete_.revisione();
     const auto registraSeCambiato = [&] {
-        if (datirete_.revisione() != revisione) {
+        if (datirete_.righe() != prima.righe) {
             storia_->registra(std::move(prima));
         }
     };

@@ -153,9 +153,11 @@ void TmenuGEN::CambiaSfondoIMGClick() {
     const QImage immagine = caricaBitmap(*scelto);
     pulisciDisegno(tela_);
     tela_.impostaImmagine(immagine);
-    if (datirete_.impostaNomeSfondo(QFileInfo(*scelto).fileName().toStdString())) {
-        sfondo_.sfondoScelto(*scelto);
-    }
+    modificaDocumento([&] {
+        if (datirete_.impostaNomeSfondo(QFileInfo(*scelto).fileName().toStdString())) {
+            sfondo_.sfondoScelto(*scelto);
+        }
+    });
     disegnaRete(tela_, datirete_, puntoEtichetta_);
     aggiornaDisegno();
 }

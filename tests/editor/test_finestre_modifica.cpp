@@ -240,6 +240,27 @@ TEST_F(Modifiche, UnNodoOrdinarioDiventaSerbatoioESpostaTuttoDiDueRighe) {
     EXPECT_EQ(colore(disegno, 105, 105), QColor(79, 167, 255));
 }
 
+// A confirmed modification is one undo step: the lines and the circle come
+// back as they were, and redo writes the modification again.
+TEST_F(Modifiche, UnaModificaSiAnnullaESiRipristina) {
+    apri(reteDiProva());
+    modificaNodi([](TModificaNodi& dialogo) {
+        trovaNodo(dialogo, "1");
+        casella(dialogo, "serbatoioTXT").setChecked(true);
+        testo(dialogo, "caricoTXT").setText("35,5");
+        clicca(dialogo, "ConfermaModifiche");
+    });
+    const Righe modificate = righe();
+    ASSERT_NE(modificate, reteDiProva());
+    finestre.menu.AnnullaClick();
+    EXPECT_EQ(righe(), reteDiProva());
+    EXPECT_EQ(colore(finestre.menu.tela().immagine(), 105, 105), QColor(Qt::white));
+    EXPECT_FALSE(finestre.menu.modificata());
+    finestre.menu.RipristinaClick();
+    EXPECT_EQ(righe(), modificate);
+    EXPECT_EQ(colore(finestre.menu.tela().immagine(), 105, 105), QColor(79, 167, 255));
+}
+
 TEST_F(Modifiche, UnSerbatoioDiventaPompaETieneLaVecchiaCoppia) {
     apri(reteDiProva());
     modificaNodi([](TModificaNodi& dialogo) {
