@@ -10,6 +10,7 @@
 
 #include <initializer_list>
 
+#include "editor/controlli.h"
 #include "editor/gestione_errori.h"
 
 class QComboBox;
@@ -37,12 +38,14 @@ PulsantiModifica pulsantiModifica(QWidget* dialogo, const QString& nomeTrova,
 
 // Each button to its handler. Enter in a look-up field runs Find; no button
 // is the default one, so Enter in a value field never finds again over the
-// values typed, nor confirms them unfinished.
+// values typed, nor confirms them unfinished. Every showing starts from the
+// first look-up field.
 template <typename Dialogo>
 void collegaPulsanti(Dialogo* dialogo, ServiziPiattaforma& servizi,
                      const PulsantiModifica& pulsanti, std::initializer_list<QLineEdit*> ricerca,
                      void (Dialogo::*trova)(), void (Dialogo::*conferma)(),
                      void (Dialogo::*annulla)()) {
+    fuocoAllApertura(dialogo, *ricerca.begin());
     for (QLineEdit* campo : ricerca) {
         QObject::connect(campo, &QLineEdit::returnPressed, dialogo,
                          protetto(dialogo, servizi, trova));

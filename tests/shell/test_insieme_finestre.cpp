@@ -134,7 +134,7 @@ TEST_F(Avvio, LoStrumentoCalcolaApreLaFinestraDiCalcoloModale) {
 }
 
 // "ModNod" and "ModArc" open their dialogs modally, sized as given, with the
-// fields emptied for a new look-up.
+// fields emptied for a new look-up and the focus in the first of them.
 TEST_F(Avvio, GliStrumentiDiModificaApronoILoroDialoghi) {
     struct Caso {
         const char* strumento;
@@ -149,14 +149,17 @@ TEST_F(Avvio, GliStrumentiDiModificaApronoILoroDialoghi) {
     for (const Caso& caso : casi) {
         controllo<QLineEdit>(*caso.dialogo, caso.campo).setText(QStringLiteral("7"));
         QWidget* modale = nullptr;
+        QWidget* fuoco = nullptr;
         QString testo;
         QTimer::singleShot(0, caso.dialogo, [&] {
             modale = QApplication::activeModalWidget();
+            fuoco = caso.dialogo->focusWidget();
             testo = controllo<QLineEdit>(*caso.dialogo, caso.campo).text();
             caso.dialogo->reject();
         });
         controllo<QToolButton>(insieme.menuGEN(), caso.strumento).click();
         EXPECT_EQ(modale, caso.dialogo) << caso.strumento;
+        EXPECT_EQ(fuoco, &controllo<QLineEdit>(*caso.dialogo, caso.campo)) << caso.strumento;
         EXPECT_TRUE(testo.isEmpty()) << caso.strumento;
         EXPECT_EQ(caso.dialogo->size(), caso.misura) << caso.strumento;
     }

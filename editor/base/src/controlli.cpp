@@ -156,7 +156,11 @@ void tastiDialogo(QDialog* dialogo, QPushButton* conferma, QWidget* primoCampo) 
         pulsante->setAutoDefault(false);
     }
     conferma->setDefault(true);
-    new FuocoAllApertura(dialogo, primoCampo);
+    fuocoAllApertura(dialogo, primoCampo);
+}
+
+void fuocoAllApertura(QDialog* dialogo, QWidget* campo) {
+    new FuocoAllApertura(dialogo, campo);
 }
 
 QString suggerimentoSemplice(const QString& testo) {

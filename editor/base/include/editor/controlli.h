@@ -68,6 +68,8 @@ void colora(QWidget* controllo, QPalette::ColorRole ruolo, const QColor& colore)
 // no other push button ever becomes the default one, and every showing puts
 // the focus in primoCampo, whatever had it when the dialog last closed.
 void tastiDialogo(QDialog* dialogo, QPushButton* conferma, QWidget* primoCampo);
+// Only the focus part: every showing of the dialog puts the focus in campo.
+void fuocoAllApertura(QDialog* dialogo, QWidget* campo);
 
 // A tooltip that shows the text as it stands, never read as rich text.
 QString suggerimentoSemplice(const QString& testo);
