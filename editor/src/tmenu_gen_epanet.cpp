@@ -54,6 +54,9 @@ void TmenuGEN::EsportaInpClick() {
 // The whole file is read and converted before the current network is touched,
 // so a bad file leaves it as it was.
 void TmenuGEN::ImportaInpClick() {
+    if (!salvaModificheSeServe()) {
+        return;
+    }
     const auto scelto = servizi_.scegliFileDaAprire(
         this, {testi::TitoloImportaInp, testi::FiltroInp, {}, QStringLiteral("inp")});
     if (!scelto || scelto->isEmpty()) {

@@ -5,6 +5,7 @@
 
 #include "document/file_rete.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -85,14 +86,18 @@ TEST_F(ModificheRete, NessunaDomandaSenzaModifiche) {
     EXPECT_TRUE(finestre.servizi.domande.isEmpty());
 }
 
-// "Nuova" and "Apri" ask before replacing unsaved work; Annulla leaves it.
+// "Nuova", "Apri" and the EPANET import ask before replacing unsaved work;
+// Annulla leaves it.
 TEST_F(ModificheRete, NuovaEApriChiedonoPrimaDiSostituire) {
     piazzaNodo(finestre, {100, 100}, StileNodo::Ordinario);
     const auto righe = finestre.menu.datirete().righe();
-    finestre.servizi.risposte = {Risposta::Annulla, Risposta::Annulla};
+    finestre.servizi.risposte = {Risposta::Annulla, Risposta::Annulla, Risposta::Annulla};
     clicca(finestre.menu, "NuovaReteIMG");
     clicca(finestre.menu, "ApriReteIMG");
-    EXPECT_EQ(finestre.servizi.domande.size(), 2);
+    controllo<QWidget>(finestre.menu, "disegno")
+        .findChild<QAction*>(QStringLiteral("ImportaInp"))
+        ->trigger();
+    EXPECT_EQ(finestre.servizi.domande.size(), 3);
     EXPECT_TRUE(finestre.servizi.dialoghiAperti.isEmpty());
     EXPECT_EQ(finestre.menu.datirete().righe(), righe);
 
