@@ -154,4 +154,14 @@ QPixmap iconaPalette(const QString& nomePulsante) {
     return iconaStrumento(pitture(), nomePulsante, FondoIcona::Tessera);
 }
 
+QPixmap sfondoMenu(int larghezza, int altezza) {
+    QPixmap sfondo(larghezza, altezza);
+    QPainter p(&sfondo);
+    QLinearGradient sfumatura(0, 0, larghezza, altezza);
+    sfumatura.setColorAt(0, aspetto::VerdeChiaroFinestra);
+    sfumatura.setColorAt(0.4, aspetto::VerdeFinestra);
+    p.fillRect(0, 0, larghezza, altezza, sfumatura);
+    return sfondo;
+}
+
 } // namespace bv

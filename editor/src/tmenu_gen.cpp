@@ -68,6 +68,7 @@ TmenuGEN::TmenuGEN(ServiziPiattaforma& servizi, QWidget* genitore)
         this, QStringLiteral("Brennvale Modellizzatore di Reti Idriche    versione  14-1-2010"),
         784, 548, aspetto::VerdeFinestra);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
+    creaSfondo();
     creaContenitori();
     creaPalette();
     creaPannelloArchi();
@@ -84,6 +85,14 @@ TmenuGEN::~TmenuGEN() = default;
 void TmenuGEN::collega(CollegamentiMenu collegamenti) {
     collegamenti_ = std::move(collegamenti);
     collegaNuova();
+}
+
+// Artwork over the whole client area, under every other control.
+void TmenuGEN::creaSfondo() {
+    auto* sfondo = new QLabel(this);
+    sfondo->setObjectName(QStringLiteral("Sfondo"));
+    sfondo->setGeometry(rect());
+    sfondo->setPixmap(sfondoMenu(width(), height()));
 }
 
 // Panels under the palette rows and the pipe panel: decoration only.

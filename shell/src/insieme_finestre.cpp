@@ -10,6 +10,8 @@
 #include "finestra/tcalcolo.h"
 #include "presentation/trelazione.h"
 #include "presentation/tstampa.h"
+#include "shell/suggerimenti.h"
+#include "shell/tform_hint.h"
 #include "shell/tinformazioni.h"
 
 namespace bv {
@@ -29,7 +31,8 @@ InsiemeFinestre::InsiemeFinestre(ServiziPiattaforma& servizi)
           [menu = menuGEN_.get()] { menu->aggiornaDisegno(); }, servizi, menuGEN_.get())),
       modificaArchi_(
           std::make_unique<TModificaArchi>(menuGEN_->datirete(), servizi, menuGEN_.get())),
-      relazione_(std::make_unique<TRelazione>(servizi, menuGEN_.get())) {
+      relazione_(std::make_unique<TRelazione>(servizi, menuGEN_.get())),
+      formHint_(std::make_unique<TFormHint>(menuGEN_.get())) {
     collega();
 }
 
@@ -57,12 +60,16 @@ void InsiemeFinestre::collega() {
     });
     calcolo_->collegaRelazione(
         [this](std::vector<std::string> paragrafi) { relazione_->mostra(std::move(paragrafi)); });
+    auto* suggerimenti = new Suggerimenti(*formHint_);
+    for (QWidget* finestra : finestre()) {
+        suggerimenti->sorveglia(*finestra);
+    }
 }
 
 std::vector<QWidget*> InsiemeFinestre::finestre() const {
-    return {menuGEN_.get(),       calcolo_.get(),  informazioni_.get(), stampa_.get(),
-            infoNODI_.get(),      nuova_.get(),    curvePompe_.get(),   modificaNodi_.get(),
-            modificaArchi_.get(), relazione_.get()};
+    return {menuGEN_.get(),       calcolo_.get(),   informazioni_.get(), stampa_.get(),
+            infoNODI_.get(),      nuova_.get(),     curvePompe_.get(),   modificaNodi_.get(),
+            modificaArchi_.get(), relazione_.get(), formHint_.get()};
 }
 
 void mostraFinestraPrincipale(InsiemeFinestre& insieme) {

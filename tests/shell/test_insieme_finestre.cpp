@@ -56,7 +56,7 @@ TEST_F(Avvio, FinestreCreateInOrdineESoloLaPrincipaleVisibile) {
     EXPECT_EQ(nomi, attese);
     EXPECT_EQ(nomi.first(), QStringLiteral("TmenuGEN"));
     for (const char* nome : {"Tinformazioni", "TinfoNODI", "Tnuova", "Tcurvepompe", "TModificaNodi",
-                             "TModificaArchi"}) {
+                             "TModificaArchi", "TFormHint"}) {
         EXPECT_TRUE(nomi.contains(QString::fromLatin1(nome))) << nome;
     }
     EXPECT_EQ(insieme.menuGEN().size(), QSize(784, 548));

@@ -10,7 +10,7 @@ namespace bv::aspetto {
 
 // Windows.
 inline const QColor VerdeFinestra(160, 255, 66); // main, calculation, node, pump-curve, arc windows
-inline const QColor VerdeChiaroFinestra(215, 255, 175); // top of the calculation window's band
+inline const QColor VerdeChiaroFinestra(215, 255, 175); // lighter parts of the window backgrounds
 inline const QColor VerdeScuroBanda(0, 100, 40);        // top of the report window's band
 inline const QColor VerdePannelli(134, 226, 52);        // the main window's raised panels
 inline const QColor Arancio(255, 128, 0);               // new-network window, node dialog fields
@@ -20,6 +20,8 @@ inline const QColor AzzurroModificaNodi(147, 201, 255); // node modification win
 inline const QColor VerdeSeparatore(0, 128, 0);         // separator bars, arc dialog's values
 inline const QColor ViolaNumeriNodi(64, 0, 64);         // node numbers in the arc dialog
 inline const QColor RossoAvviso(176, 0, 0);             // warnings under values stored as typed
+inline const QColor AzzurroSuggerimento(166, 202, 240); // the hover-hint window
+inline const QColor BluSuggerimento(0, 64, 128);        // the hover hint's texts
 
 // The network: pipes and the three node styles.
 inline const QColor BluTubazione(0, 0, 255);         // pipes, reservoir rings

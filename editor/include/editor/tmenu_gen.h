@@ -130,6 +130,7 @@ class TmenuGEN : public QWidget {
   private:
     void creaPalette();
     void creaPannelloArchi();
+    void creaSfondo();
     void creaContenitori();
     void creaMenuDisegno();
     void creaScorciatoie();

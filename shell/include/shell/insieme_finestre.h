@@ -15,6 +15,7 @@ namespace bv {
 class ServiziPiattaforma;
 class Tcalcolo;
 class Tcurvepompe;
+class TFormHint;
 class TinfoNODI;
 class Tinformazioni;
 class TmenuGEN;
@@ -42,6 +43,7 @@ class InsiemeFinestre {
     TModificaNodi& modificaNodi() { return *modificaNodi_; }
     TModificaArchi& modificaArchi() { return *modificaArchi_; }
     TRelazione& relazione() { return *relazione_; }
+    TFormHint& formHint() { return *formHint_; }
 
     // Windows in creation order (the main window first).
     std::vector<QWidget*> finestre() const;
@@ -63,6 +65,7 @@ class InsiemeFinestre {
     std::unique_ptr<TModificaNodi> modificaNodi_;
     std::unique_ptr<TModificaArchi> modificaArchi_;
     std::unique_ptr<TRelazione> relazione_;
+    std::unique_ptr<TFormHint> formHint_;
 };
 
 // Shows the main window (centred, like every window of the set).
