@@ -5,7 +5,6 @@
 #include "servizi_finti.h"
 
 #include "editor/tmenu_gen.h"
-#include "finestra/tcalcolo.h"
 #include "shell/insieme_finestre.h"
 #include "shell/tform_hint.h"
 
@@ -34,7 +33,13 @@ class Suggerimenti : public ::testing::Test {
         mostraFinestraPrincipale(insieme);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&insieme.menuGEN()));
     }
-    ~Suggerimenti() override { insieme.calcolo().hide(); }
+    ~Suggerimenti() override {
+        for (QWidget* aperta : insieme.finestre()) {
+            if (aperta != &insieme.menuGEN()) {
+                aperta->hide();
+            }
+        }
+    }
 
     QWidget& finestra(const char* nome) {
         for (QWidget* candidata : insieme.finestre()) {
@@ -61,20 +66,13 @@ class Suggerimenti : public ::testing::Test {
         throw std::runtime_error(std::string("didascalia mancante: ") + posto.nome);
     }
 
-    // The calculation window as the "Calcola" tool leaves it: modal over the main window.
-    Tcalcolo& calcoloAperto() {
-        Tcalcolo& calcolo = insieme.calcolo();
-        calcolo.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&calcolo));
-        return calcolo;
-    }
-
-    // A tool of the main window, or of the calculation window opened over it
-    // (which blocks the main window from then on).
+    // A control of its window, shown first when hidden. The calculation and
+    // report windows are modal: each blocks the windows under it from then on.
     QWidget& raggiungi(const Posto& posto) {
-        if (QLatin1String(posto.finestra) == QLatin1String("Tcalcolo") &&
-            !insieme.calcolo().isVisible()) {
-            calcoloAperto();
+        QWidget& sua = finestra(posto.finestra);
+        if (!sua.isVisible()) {
+            sua.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&sua));
         }
         return trova(posto);
     }
@@ -187,9 +185,8 @@ TEST_F(Suggerimenti, PannelliDidascalieESfondiNascondonoIlSuggerimento) {
         {"Tcalcolo", "Precisione", true}, {"Tcalcolo", "iteraz.max", true},
         {"Tcalcolo", "Relazione", true},  {"TFormHint", "titolo"},
     };
-    calcoloAperto();
     for (const Posto& posto : calcolo) {
-        muovi(trova({"Tcalcolo", "StampaIMG"}));
+        muovi(raggiungi({"Tcalcolo", "StampaIMG"}));
         ASSERT_TRUE(visibile());
         muovi(trova(posto), QPoint(1, 1));
         EXPECT_FALSE(visibile()) << posto.finestra << "::" << posto.nome;
@@ -235,7 +232,8 @@ TEST_F(Suggerimenti, IlSuggerimentoSegueIlPuntatoreDallaCorniceDellaSuaFinestra)
     EXPECT_EQ(hint().pos(), menu.frameGeometry().topLeft() + QPoint(8 + 30 + 20, 164 + 2 + 50));
 
     // A tool of the calculation window counts from that window, wherever the main one is.
-    Tcalcolo& calcolo = calcoloAperto();
+    QWidget& calcolo = finestra("Tcalcolo");
+    raggiungi({"Tcalcolo", "SalvaRisultatiIMG"});
     calcolo.move(300, 200);
     muovi(trova({"Tcalcolo", "SalvaRisultatiIMG"}), QPoint(5, 6));
     EXPECT_TRUE(visibile());
