@@ -65,7 +65,10 @@ QLabel* riga(QWidget* genitore, const char* nome, const QString& testo, int y, b
 TFormHint::TFormHint(QWidget* genitore)
     : QWidget(genitore, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
     setObjectName(QStringLiteral("TFormHint"));
-    preparaFinestra(this, {}, Larghezza, Altezza, aspetto::AzzurroSuggerimento);
+    // Not a window that opens centred: it goes where the pointer is.
+    setFixedSize(Larghezza, Altezza);
+    colora(this, QPalette::Window, aspetto::AzzurroSuggerimento);
+    setAutoFillBackground(true);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     setWindowOpacity(200.0 / 255.0);
