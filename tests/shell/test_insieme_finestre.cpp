@@ -9,6 +9,7 @@
 #include "finestra/tcalcolo.h"
 #include "shell/avvio.h"
 #include "shell/insieme_finestre.h"
+#include "shell/tform_hint.h"
 #include "shell/tinformazioni.h"
 
 #include <QAbstractButton>
@@ -65,9 +66,13 @@ TEST_F(Avvio, FinestreCreateInOrdineESoloLaPrincipaleVisibile) {
 }
 
 // Every window opens with its frame in the middle of the screen, at its first
-// showing and again at every later one, wherever it was moved meanwhile.
+// showing and again at every later one, wherever it was moved meanwhile; the
+// hover hint alone goes next to the pointer.
 TEST_F(Avvio, OgniFinestraSiApreAlCentroOgniVolta) {
     for (QWidget* finestra : insieme.finestre()) {
+        if (finestra == &insieme.formHint()) {
+            continue;
+        }
         SCOPED_TRACE(finestra->objectName().toStdString());
         const QPoint centro = finestra->screen()->availableGeometry().center();
         for (int volta = 1; volta <= 2; ++volta) {
