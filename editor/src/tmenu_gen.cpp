@@ -9,7 +9,6 @@
 #include "editor/controlli.h"
 #include "editor/gestione_errori.h"
 #include "editor/servizi_piattaforma.h"
-#include "editor/testi_finestre.h"
 #include "icone_palette.h"
 #include "immagine_nodo.h"
 #include "materiali.h"
@@ -279,16 +278,10 @@ void TmenuGEN::clickSuDisegno(QPoint posizione) {
 
 void TmenuGEN::ProceduraVuotaClick(QPoint) {}
 
-void TmenuGEN::funzioneNonDisponibile() {
-    servizi_.avviso(this, testi::FunzioneNonDisponibile);
-}
-
 void TmenuGEN::eseguiStrumento(const std::function<void()>& azione) {
-    if (!azione) {
-        funzioneNonDisponibile();
-        return;
+    if (azione) {
+        azione();
     }
-    azione();
 }
 
 // What the modification dialogs write is one undo step, like a placement.

@@ -260,16 +260,13 @@ TEST_F(ImmaginiNodi, ErroreNelGestoreMostratoEIlProgrammaProsegue) {
     EXPECT_FALSE(finestre.menu.inserimentoNodi());
 }
 
-TEST(StrumentiPalette, SenzaFinestraDiconoCheNonSonoDisponibili) {
+TEST(StrumentiPalette, SenzaFinestraNonFannoNulla) {
     FinestreProva finestre;
-    for (const char* nome :
-         {"StampaReteIMG", "CalcolaReteIMG", "InfoIMG"}) {
-        finestre.servizi.avvisi.clear();
+    for (const char* nome : {"StampaReteIMG", "CalcolaReteIMG", "InfoIMG"}) {
         clicca(finestre.menu, nome);
-        EXPECT_EQ(finestre.servizi.avvisi,
-                  QStringList{QStringLiteral("Funzione non ancora disponibile")})
-            << nome;
     }
+    EXPECT_TRUE(finestre.servizi.avvisi.isEmpty());
+    EXPECT_TRUE(finestre.servizi.errori.isEmpty());
     EXPECT_EQ(finestre.menu.datirete().conta(), 0u);
 }
 

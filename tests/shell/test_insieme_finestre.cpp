@@ -44,22 +44,10 @@ TEST_F(Avvio, FinestreCreateInOrdineESoloLaPrincipaleVisibile) {
         EXPECT_EQ(finestra->isVisible(), finestra == &insieme.menuGEN())
             << finestra->objectName().toStdString();
     }
-    // The windows present keep this order; the main window comes first.
-    const QStringList ordine{"TmenuGEN",       "Tcalcolo",   "Tinformazioni", "Tstampa",
-                             "TinfoNODI",      "Tnuova",     "Tcurvepompe",   "TModificaNodi",
-                             "TModificaArchi", "TRelazione", "TFormHint"};
-    QStringList attese;
-    for (const QString& nome : ordine) {
-        if (nomi.contains(nome)) {
-            attese.append(nome);
-        }
-    }
-    EXPECT_EQ(nomi, attese);
-    EXPECT_EQ(nomi.first(), QStringLiteral("TmenuGEN"));
-    for (const char* nome : {"Tinformazioni", "TinfoNODI", "Tnuova", "Tcurvepompe", "TModificaNodi",
-                             "TModificaArchi", "TFormHint"}) {
-        EXPECT_TRUE(nomi.contains(QString::fromLatin1(nome))) << nome;
-    }
+    // All eleven, the main window first.
+    EXPECT_EQ(nomi, (QStringList{"TmenuGEN", "Tcalcolo", "Tinformazioni", "Tstampa", "TinfoNODI",
+                                 "Tnuova", "Tcurvepompe", "TModificaNodi", "TModificaArchi",
+                                 "TRelazione", "TFormHint"}));
     EXPECT_EQ(insieme.menuGEN().size(), QSize(784, 548));
     EXPECT_EQ(insieme.menuGEN().windowTitle(),
               QStringLiteral("Brennvale Modellizzatore di Reti Idriche    versione  14-1-2010"));

@@ -112,6 +112,8 @@ TEST_F(Suggerimenti, OgniStrumentoMostraIlSuoSuggerimento) {
         {"Tcalcolo", "DisegnaCarichiIMG"},
         {"Tcalcolo", "StampaIMG"},
         {"Tcalcolo", "CreaRelazioneIMG"},
+        {"TRelazione", "SalvaRisultatiIMG"},
+        {"TRelazione", "StampaIMG"},
     };
     // A disabled tool ("Cam.Img" after "Nuova") still says what it does.
     trova({"TmenuGEN", "CambiaSfondoIMG"}).setEnabled(false);
@@ -142,6 +144,8 @@ TEST_F(Suggerimenti, TestiDegliStrumentiDalNomeUgualeOScrittiComeSono) {
         {{"Tcalcolo", "CalcolaReteIMG"}, "Esegue i calcoli", "della Rete idrica"},
         {{"Tcalcolo", "SalvaRisultatiIMG"}, "Salva i risultati", "della Rete idrica"},
         {{"Tcalcolo", "StampaIMG"}, "Stampa i risutati", "della Rete idrica"},
+        {{"TRelazione", "SalvaRisultatiIMG"}, "Salva la relazione", "della Rete idrica"},
+        {{"TRelazione", "StampaIMG"}, "Stampa la relazione", "della Rete idrica"},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(std::string(caso.strumento.finestra) + "::" + caso.strumento.nome);
@@ -191,6 +195,12 @@ TEST_F(Suggerimenti, PannelliDidascalieESfondiNascondonoIlSuggerimento) {
         muovi(trova(posto), QPoint(1, 1));
         EXPECT_FALSE(visibile()) << posto.finestra << "::" << posto.nome;
     }
+
+    // The report window, opened over the calculation window: its background.
+    muovi(raggiungi({"TRelazione", "SalvaRisultatiIMG"}));
+    ASSERT_TRUE(visibile());
+    muovi(trova({"TRelazione", "Sfondo"}), QPoint(300, 52));
+    EXPECT_FALSE(visibile());
 }
 
 // "Inform.", the edit boxes, the buttons, the material list, the caption

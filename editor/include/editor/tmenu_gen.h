@@ -36,8 +36,8 @@ class TinfoNODI;
 class Tnuova;
 
 // What the main window reaches in the other windows, given once the whole
-// window set exists. A palette tool without its action says it is not
-// available yet. A new window the palette opens is one more member here.
+// window set exists. A palette tool without its action (a main window tested
+// alone) does nothing. A new window the palette opens is one more member here.
 struct CollegamentiMenu {
     TinfoNODI* infoNODI = nullptr;       // node attributes, asked on placing a node
     Tnuova* nuova = nullptr;             // "Nuova"
@@ -135,7 +135,6 @@ class TmenuGEN : public QWidget {
     void creaMenuDisegno();
     void creaScorciatoie();
     void clickSuDisegno(QPoint posizione);
-    void funzioneNonDisponibile();
     void eseguiStrumento(const std::function<void()>& azione);
     void apriRete(const QString& percorso);
     // Puts a whole new network in place of the current one.

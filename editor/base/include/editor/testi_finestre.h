@@ -7,7 +7,6 @@
 namespace bv::testi {
 
 // Message boxes.
-inline const QString FunzioneNonDisponibile = QStringLiteral("Funzione non ancora disponibile");
 inline const QString NessunFileSelezionato = QStringLiteral("nessun file selezionato");
 inline const QString StampaNonAvviata = QStringLiteral("Impossibile avviare la stampa");
 inline const QString EseguirePrimaIlCalcolo =
