@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the program need,
 # and the Italian locale the tests run under. Does nothing when all is there.
+# Packages named as arguments are installed too (the fuzzing script's clang).
 set -euo pipefail
 
 pacchetti=(
@@ -11,6 +12,7 @@ pacchetti=(
   poppler-utils libreoffice-writer-nogui
   fonts-dejavu-core fonts-crosextra-carlito fonts-liberation
   locales xvfb xauth
+  "$@"
 )
 
 come_root() {

@@ -11,21 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 secondi="${1:-3600}"
 
-pacchetti=(clang libclang-rt-14-dev)
-come_root() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
-mancanti=()
-for p in "${pacchetti[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    mancanti+=("$p")
-  fi
-done
-if [ "${#mancanti[@]}" -gt 0 ]; then
-  come_root apt-get update -qq
-  come_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${mancanti[@]}"
-fi
-scripts/dipendenze.sh
+scripts/dipendenze.sh clang libclang-rt-14-dev
 
 lanciatore=()
 if command -v ccache >/dev/null; then lanciatore=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
