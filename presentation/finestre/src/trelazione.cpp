@@ -80,7 +80,9 @@ void TRelazione::creaControlli() {
     testo_->setGeometry(8, 65, 564, 431);
     testo_->setReadOnly(true);
     testo_->setAcceptRichText(false);
-    testo_->setLineWrapMode(QTextEdit::NoWrap);
+    // Report paragraphs run to several hundred characters: they wrap at the
+    // box's width so they read without scrolling sideways.
+    testo_->setLineWrapMode(QTextEdit::WidgetWidth);
     testo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     testo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     testo_->setFont(carattereRelazione());
