@@ -77,8 +77,8 @@ TEST_F(Paese, UnaPompaUsataDaUnNodo) {
 
     std::size_t nodiPompa = 0;
     for (const std::size_t i : nodi) {
-        if (const auto pompa = RecordNodo(rete, i).pompa()) {
-            EXPECT_EQ(*pompa, "1");
+        if (const auto pompaDelNodo = RecordNodo(rete, i).pompa()) {
+            EXPECT_EQ(*pompaDelNodo, "1");
             ++nodiPompa;
         }
     }

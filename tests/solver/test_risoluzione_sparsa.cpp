@@ -28,10 +28,10 @@ Corsa corri(const std::vector<std::string>& righe, MetodoRisoluzione metodo,
             const char* limite = "100") {
     Corsa c;
     const Modello modello = LeggiModello(righe, c.stato);
-    const auto copia = [](const RigheMatrice& m, std::vector<std::vector<double>>& righe) {
-        righe.resize(m.righe());
+    const auto copia = [](const RigheMatrice& m, std::vector<std::vector<double>>& copiate) {
+        copiate.resize(m.righe());
         for (std::size_t i = 0; i < m.righe(); ++i) {
-            m.riga(i, righe[i]);
+            m.riga(i, copiate[i]);
         }
     };
     try {

@@ -3,6 +3,7 @@
 // plain text with tabs between table columns.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,7 @@ struct DatiRelazione {
     // The settings texts as they stand now: copied into the text as typed,
     // the limits converted again for the verification lists.
     const ImpostazioniCalcolo& impostazioni;
-    int iterazioni; // iterations of that calculation
+    std::int64_t iterazioni; // iterations of that calculation
     std::string_view versione = TestoVersione;
 };
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -93,7 +94,7 @@ class Tcalcolo : public QDialog {
     ServiziPiattaforma& servizi_;
     StatoCalcolo stato_;
     // Iterations of the calculation the solver state holds.
-    int iterazioniCalcolo_ = 0;
+    std::int64_t iterazioniCalcolo_ = 0;
     MostraRelazione mostraRelazione_;
     // Saving and printing use these lines, not the box's text, which would
     // turn a no-break space into a blank.
