@@ -35,27 +35,6 @@ void scriviListato(const bv::OpzioniCalcola& opzioni, const bv::EsitoCalcolo& es
     }
 }
 
-// The notices of the checks, written to stderr in blocks rather than one
-// unbuffered write each.
-class AvvisiSuStderr {
-  public:
-    ~AvvisiSuStderr() { svuota(); }
-    void aggiungi(const std::string& avviso) {
-        testo_ += avviso;
-        testo_ += '\n';
-        if (testo_.size() > 65536) {
-            svuota();
-        }
-    }
-    void svuota() {
-        std::cerr.write(testo_.data(), static_cast<std::streamsize>(testo_.size()));
-        testo_.clear();
-    }
-
-  private:
-    std::string testo_;
-};
-
 int calcola(const bv::OpzioniCalcola& opzioni) {
     for (const auto& uscita : {opzioni.uscita, opzioni.esportaInp}) {
         if (uscita) {
@@ -72,7 +51,7 @@ int calcola(const bv::OpzioniCalcola& opzioni) {
         return 0;
     }
     bv::StatoCalcolo stato;
-    AvvisiSuStderr avvisi;
+    bv::AvvisiSuStderr avvisi;
     bv::ControlloCalcolo controllo;
     controllo.MostraAvviso = [&avvisi](const std::string& avviso, const std::vector<std::string>&,
                                        std::size_t) { avvisi.aggiungi(avviso); };

@@ -1,4 +1,5 @@
-// Standard output write errors become a message with exit status 1.
+// Standard output write errors become a message with exit status 1; notices
+// are buffered on their way to standard error.
 #include "uscita.h"
 
 #include "common/errori.h"
@@ -24,6 +25,19 @@ void verificaStandardOutput() {
         messaggio += ": " + std::generic_category().message(codice);
     }
     throw Errore(messaggio);
+}
+
+void AvvisiSuStderr::aggiungi(const std::string& avviso) {
+    testo_ += avviso;
+    testo_ += '\n';
+    if (testo_.size() > 65536) {
+        svuota();
+    }
+}
+
+void AvvisiSuStderr::svuota() {
+    std::cerr.write(testo_.data(), static_cast<std::streamsize>(testo_.size()));
+    testo_.clear();
 }
 
 } // namespace bv

@@ -26,7 +26,7 @@ void stampaTesto(const QTextDocument& testo, const QFont& carattere, const QStri
     copia->setDefaultFont(carattere);
     QTextOption opzioni = copia->defaultTextOption();
     opzioni.setTabStopDistance(MezzoPollice);
-    // A box that scrolls sideways on screen still wraps its lines on paper.
+    // Long paragraphs and table rows wrap at the margin rather than run off the page.
     opzioni.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     copia->setDefaultTextOption(opzioni);
     QTextFrameFormat cornice = copia->rootFrame()->frameFormat();

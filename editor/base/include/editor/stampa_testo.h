@@ -1,6 +1,7 @@
-// Printing a plain text on the pages of a printer, as the text boxes of the
-// calculation and report windows print: one fixed-pitch face, tab stops every
-// half inch and a 2 cm margin, the layout made at 96 dpi and scaled by Qt.
+// Printing a plain text on the pages of a printer, as the report window
+// prints: one fixed-pitch face, tab stops every half inch and a 2 cm margin,
+// lines wrapped at the margin, the layout made at 96 dpi and scaled by Qt.
+// (The listing has its own page printer: 76 lines a page, rows cut.)
 #pragma once
 
 #include <QFont>
