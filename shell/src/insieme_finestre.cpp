@@ -7,7 +7,7 @@
 #include "editor/tmodifica_archi.h"
 #include "editor/tmodifica_nodi.h"
 #include "editor/tnuova.h"
-#include "finestra/tcalcolo.h"
+#include "presentation/tcalcolo.h"
 #include "presentation/trelazione.h"
 #include "presentation/tstampa.h"
 #include "shell/suggerimenti.h"

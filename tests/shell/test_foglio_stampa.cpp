@@ -7,7 +7,7 @@
 #include "document/file_rete.h"
 #include "editor/testi_finestre.h"
 #include "editor/tmenu_gen.h"
-#include "finestra/tcalcolo.h"
+#include "presentation/tcalcolo.h"
 #include "presentation/tstampa.h"
 #include "shell/insieme_finestre.h"
 

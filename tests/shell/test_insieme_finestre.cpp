@@ -6,7 +6,7 @@
 #include "editor/tmenu_gen.h"
 #include "editor/tmodifica_archi.h"
 #include "editor/tmodifica_nodi.h"
-#include "finestra/tcalcolo.h"
+#include "presentation/tcalcolo.h"
 #include "shell/avvio.h"
 #include "shell/insieme_finestre.h"
 #include "shell/tform_hint.h"

@@ -1,7 +1,7 @@
 // Running a calculation from the window: the settings as typed go to the
 // solver, its notices to message boxes one at a time, and its listing, labels
 // and caption back to the window, the listing growing at every notice.
-#include "finestra/tcalcolo.h"
+#include "presentation/tcalcolo.h"
 
 #include "cursore_occupato.h"
 #include "editor/servizi_piattaforma.h"

@@ -1,5 +1,5 @@
 // The results on the main window's drawing, and the technical report.
-#include "finestra/tcalcolo.h"
+#include "presentation/tcalcolo.h"
 
 #include "editor/servizi_piattaforma.h"
 #include "editor/testi_finestre.h"

@@ -1,6 +1,6 @@
 // The calculation window end to end on the worked example: listing, labels,
 // notices, drawing, saved file and printed pages, and what opening resets.
-#include "finestra/tcalcolo.h"
+#include "presentation/tcalcolo.h"
 
 #include "didascalie_strumenti.h"
 #include "disegno/disegno_rete.h"

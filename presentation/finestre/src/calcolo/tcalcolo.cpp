@@ -1,6 +1,6 @@
 // The calculation window's construction: every control at its fixed pixel
 // position, the connections, and what opening the window resets.
-#include "finestra/tcalcolo.h"
+#include "presentation/tcalcolo.h"
 
 #include "disegno/aspetto.h"
 #include "disegno/icone.h"

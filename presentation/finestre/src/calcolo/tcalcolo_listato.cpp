@@ -1,6 +1,6 @@
 // The listing leaves the window: saved as a Windows text file, or printed
 // with a tab before every line and the program's footer.
-#include "finestra/tcalcolo.h"
+#include "presentation/tcalcolo.h"
 
 #include "document/file_rete.h"
 #include "editor/servizi_piattaforma.h"
