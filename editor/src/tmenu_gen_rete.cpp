@@ -78,8 +78,11 @@ void TmenuGEN::apriFile(const QString& percorso) {
 }
 
 // The whole file is read before anything changes, so a failed read leaves the
-// current network as it was.
-void TmenuGEN::apriRete(const QString& percorso) {
+// current network as it was. The path is kept absolute: "Salva" proposes that
+// very file, and the background is looked for in its folder, whatever the
+// working folder becomes.
+void TmenuGEN::apriRete(const QString& scelto) {
+    const QString percorso = QFileInfo(scelto).absoluteFilePath();
     TestoLetto letto = leggiFileTesto(percorso.toStdString());
     ultimoFileAperto_ = percorso;
     ultimoFileSalvato_ = percorso;

@@ -6,6 +6,7 @@
 
 #include "common/numeri.h"
 #include "document/documento.h"
+#include "document/tracciato.h"
 #include "inp_idraulica.h"
 #include "inp_messaggi.h"
 #include "inp_numeri.h"
@@ -17,10 +18,6 @@
 
 namespace bv {
 namespace {
-
-// Offsets of the drawing position in a node record.
-constexpr std::size_t OffsetX = 3;
-constexpr std::size_t OffsetY = 5;
 
 // One data line: a leading blank, then the fields separated by tabs.
 std::string campi(std::initializer_list<std::string> valori) {
@@ -34,13 +31,9 @@ std::string campi(std::initializer_list<std::string> valori) {
 
 std::vector<Punto> posizioniNodi(const std::vector<std::string>& documento) {
     std::vector<Punto> posizioni;
-    const auto riga = [&](std::size_t i) -> std::string_view {
-        return i < documento.size() ? std::string_view(documento[i]) : std::string_view();
-    };
     for (std::size_t i = 0; i < documento.size(); ++i) {
         if (documento[i] == marcatore::Nodo) {
-            posizioni.push_back(
-                {InteroDaTesto(riga(i + OffsetX)), InteroDaTesto(riga(i + OffsetY))});
+            posizioni.push_back(RecordNodo(documento, i).posizione());
         }
     }
     return posizioni;

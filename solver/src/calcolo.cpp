@@ -45,6 +45,20 @@ void esegui(const std::vector<std::string>& righe, const ImpostazioniCalcolo& im
 
 } // namespace
 
+std::string_view TestoLimite(const ImpostazioniCalcolo& impostazioni, Verifica quale) {
+    switch (quale) {
+    case VelocitaElevate:
+        return impostazioni.VmaxTXT;
+    case VelocitaBasse:
+        return impostazioni.VminTXT;
+    case CarichiAlti:
+        return impostazioni.HmaxTXT;
+    case CarichiBassi:
+        break;
+    }
+    return impostazioni.HminTXT;
+}
+
 EsitoCalcolo EseguiCalcolo(const std::vector<std::string>& righe,
                            const ImpostazioniCalcolo& impostazioni, StatoCalcolo& stato,
                            std::uint64_t revisione, const ControlloCalcolo& controllo) {

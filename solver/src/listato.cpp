@@ -119,28 +119,6 @@ std::string rigaRisultato(const StatoCalcolo& stato, std::size_t t) {
     return rigaValori(std::move(riga), ris, risultato::colonne);
 }
 
-// One limit check: heading, a notice and " -- n" for each failing element
-// (numbered from 1), then the result line.
-template <typename Fallisce, typename Avvisa>
-void verifica(Listato& listato, std::string intestazione, std::size_t elementi, Fallisce fallisce,
-              Avvisa testoAvviso, const char* nessuno, const Avviso& MostraAvviso,
-              std::vector<int>& falliti, std::size_t& giaMostrate) {
-    listato.push_back(std::move(intestazione));
-    std::string esito;
-    falliti.clear();
-    for (std::size_t e = 0; e < elementi; ++e) {
-        if (fallisce(e)) {
-            if (MostraAvviso) {
-                MostraAvviso(testoAvviso(e), listato, listato.size() - giaMostrate);
-                giaMostrate = listato.size();
-            }
-            esito += " -- " + intero(e + 1);
-            falliti.push_back(static_cast<int>(e + 1));
-        }
-    }
-    listato.push_back(esito.empty() ? nessuno : esito);
-}
-
 } // namespace
 
 void ScriviDatiIngresso(Listato& listato, const StatoCalcolo& stato, const Modello& modello,
@@ -206,7 +184,7 @@ void ScriviIterazione(Listato& listato, const Iterazione& it) {
 }
 
 void ScriviRisultati(Listato& listato, const StatoCalcolo& stato, const ImpostazioniCalcolo& imp,
-                     const Avviso& MostraAvviso, std::array<std::vector<int>, 4>& fuoriLimite) {
+                     const Avviso& MostraAvviso, ElementiFuoriLimite& fuoriLimite) {
     intestazioneTabella(listato, "---RISULTATI--- TUBAZIONI ",
                         "Arco\tNodoIn\tNodoFn\tLungh.\tdiamet.\tcad. j\tv[m/s]\tQ[mq/s]");
     for (std::size_t t = 0; t < stato.nTubazioni(); ++t) {
@@ -217,50 +195,22 @@ void ScriviRisultati(Listato& listato, const StatoCalcolo& stato, const Impostaz
 }
 
 void ScriviVerifiche(Listato& listato, const StatoCalcolo& stato, const ImpostazioniCalcolo& imp,
-                     const Avviso& MostraAvviso, std::array<std::vector<int>, 4>& fuoriLimite) {
-    const auto avvisoTubazione = [&](const char* giudizio) {
-        return [&stato, giudizio](std::size_t t) {
-            return "Tubazione " + intero(t + 1) + " con velocità " +
-                   TestoDaValore(stato.velocita(t)) + " troppo " + giudizio;
-        };
-    };
-    const auto avvisoNodo = [&](const char* giudizio) {
-        return [&stato, giudizio](std::size_t k) {
-            return "Nodo " + intero(k + 1) + " con carco " + TestoDaValore(stato.CarichiH[k]) +
-                   " troppo " + giudizio;
-        };
-    };
-    const std::size_t nTub = stato.nTubazioni();
-    const std::size_t nNodi = stato.nNodi();
+                     const Avviso& MostraAvviso, ElementiFuoriLimite& fuoriLimite) {
     std::size_t giaMostrate = 0; // lines handed to notices so far
-
-    verifica(
-        listato, "Tubazioni con velocità troppo elevate > " + imp.VmaxTXT + " m/sec :", nTub,
-        [&](std::size_t t) { return SopraLimite(stato.velocita(t), imp.VmaxTXT); },
-        avvisoTubazione("elevata"), "-- nessuna", MostraAvviso, fuoriLimite[VelocitaElevate],
-        giaMostrate);
-    listato.emplace_back();
-    verifica(
-        listato, "Tubazioni con velocità troppo basse  < " + imp.VminTXT + " m/sec :", nTub,
-        [&](std::size_t t) { return SottoLimite(stato.velocita(t), imp.VminTXT); },
-        avvisoTubazione("bassa"), "-- nessuna", MostraAvviso, fuoriLimite[VelocitaBasse],
-        giaMostrate);
-    listato.emplace_back();
-    // The limit is read for every node, reservoirs included, before the reservoir test.
-    verifica(
-        listato, "Nodi con Carchi troppo alti > " + imp.HmaxTXT + " m :", nNodi,
-        [&](std::size_t k) {
-            return SopraLimite(stato.CarichiH[k], imp.HmaxTXT) && !stato.serbatoio(k);
-        },
-        avvisoNodo("alto"), "-- nessuno", MostraAvviso, fuoriLimite[CarichiAlti], giaMostrate);
-    listato.emplace_back();
-    verifica(
-        listato, "Nodi con Carchi troppo bassi < " + imp.HminTXT + " m :", nNodi,
-        [&](std::size_t k) {
-            return SottoLimite(stato.CarichiH[k], imp.HminTXT) && !stato.serbatoio(k);
-        },
-        avvisoNodo("basso"), "-- nessuno", MostraAvviso, fuoriLimite[CarichiBassi], giaMostrate);
-    listato.emplace_back();
+    for (const Verifica quale : Verifiche) {
+        const std::string_view limite = TestoLimite(imp, quale);
+        listato.push_back(IntestazioneVerifica(quale, limite));
+        fuoriLimite[quale] = ElementiFuoriLimiteDi(stato, quale, limite);
+        for (const int numero : fuoriLimite[quale]) {
+            if (MostraAvviso) {
+                MostraAvviso(AvvisoVerifica(stato, quale, numero), listato,
+                             listato.size() - giaMostrate);
+                giaMostrate = listato.size();
+            }
+        }
+        listato.push_back(RigaEsitoVerifica(quale, fuoriLimite[quale]));
+        listato.emplace_back();
+    }
     listato.push_back("----------FINE----------");
 }
 

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "solver/risoluzione.h"
 #include "solver/stato_calcolo.h"
+#include "solver/verifiche.h"
 
 namespace bv {
 
@@ -24,8 +26,8 @@ struct ImpostazioniCalcolo {
     bool MostraIterazioni = false;
 };
 
-// The four limit checks of the listing, in their order.
-enum Verifica : std::size_t { VelocitaElevate, VelocitaBasse, CarichiAlti, CarichiBassi };
+// The limit text the settings give a check.
+std::string_view TestoLimite(const ImpostazioniCalcolo& impostazioni, Verifica quale);
 
 // How far a run got: each stage is reached once the previous one is done.
 enum class FaseCalcolo {
@@ -43,8 +45,7 @@ struct EsitoCalcolo {
 
     std::int64_t iterazioni = 0; // iterations run (0 when the iteration was not reached)
     bool convergenza = false;    // the last change was below the precision
-    // Failing pipe or node numbers of each check, in listing order.
-    std::array<std::vector<int>, 4> fuoriLimite;
+    ElementiFuoriLimite fuoriLimite; // failing numbers of each check, listing order
 };
 
 // A notice, with the listing as written up to it so that a window can show

@@ -23,11 +23,11 @@ void ScriviIterazione(Listato& listato, const Iterazione& iterazione);
 // raises its notice at once. The failing numbers are also returned per check.
 void ScriviRisultati(Listato& listato, const StatoCalcolo& stato,
                      const ImpostazioniCalcolo& impostazioni, const Avviso& MostraAvviso,
-                     std::array<std::vector<int>, 4>& fuoriLimite);
+                     ElementiFuoriLimite& fuoriLimite);
 
 // The four checks alone, as they close the listing.
 void ScriviVerifiche(Listato& listato, const StatoCalcolo& stato,
                      const ImpostazioniCalcolo& impostazioni, const Avviso& MostraAvviso,
-                     std::array<std::vector<int>, 4>& fuoriLimite);
+                     ElementiFuoriLimite& fuoriLimite);
 
 } // namespace bv
