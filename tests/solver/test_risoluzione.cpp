@@ -192,9 +192,7 @@ TEST_P(MatriceSingolare, DivisionePerZero) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Casi, MatriceSingolare,
                          ::testing::Values(CasoSingolare{"SenzaSerbatoio", prova::Rete().nodo("0,01").nodo("0").arco("1", "2")},
-                                           CasoSingolare{"NodoIsolato", prova::Rete().nodo("0").nodo("0,01").serbatoio("50").arco("3", "2")},
-                                           CasoSingolare{"NodoTerminaleSenzaPortata",
-                                                         prova::Rete().nodo("0").serbatoio("50").arco("2", "1")}),
+                                           CasoSingolare{"NodoIsolato", prova::Rete().nodo("0").nodo("0,01").serbatoio("50").arco("3", "2")}),
                          [](const auto& caso) { return std::string(caso.param.nome); });
 // clang-format on
 

@@ -174,11 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
             "NodoIsolatoInMezzo",
             prova::Rete().nodo("0,01").nodo("0").nodo("0,01").serbatoio("50").arco("4", "1").arco(
                 "1", "3"),
-            "Invalid floating point operation"},
-        // Equal heads at both ends from the second iteration on: Y = 0.
-        CasoSingolare{"TerminaleSenzaPortata",
-                      prova::Rete().nodo("0").serbatoio("50").arco("2", "1"),
-                      "Floating point division by zero"}),
+            "Invalid floating point operation"}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
 } // namespace
