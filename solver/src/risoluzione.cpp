@@ -4,6 +4,7 @@
 
 #include "common/errori.h"
 #include "carico_minimo.h"
+#include "collegamento.h"
 #include "common/numeri.h"
 #include "messaggi.h"
 #include "sistema_lineare.h"
@@ -184,6 +185,7 @@ EsitoIterazione RisolviRete(const Modello& modello, StatoCalcolo& stato,
                             std::string_view precisioneTXT, std::string_view limiteTXT, bool mostra,
                             const ScrittoreIterazione& scrivi,
                             const AvanzamentoIterazione& avanzamento, MetodoRisoluzione metodo) {
+    verificaCollegamentoSerbatoi(stato);
     const std::vector<Tubo> tubi = estremiTubazioni(modello, stato);
     Lavoro w(tubi, modello.nNodiIncogniti, modello.nSerbatoi, stato.nNodi(), metodo);
     for (std::size_t t = 0; t < tubi.size(); ++t) {
