@@ -88,6 +88,10 @@ std::string daCp1252(std::string_view byte) {
 }
 
 std::string aCp1252(std::string_view testo) {
+    if (std::all_of(testo.begin(), testo.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return std::string(testo);
+    }
     std::string uscita;
     uscita.reserve(testo.size());
     for (std::size_t pos = 0; pos < testo.size();) {

@@ -7,6 +7,7 @@
 #include "esporta/relazione_rtf.h"
 #include "opzioni.h"
 #include "uscita.h"
+#include "uscita_listato.h"
 
 #include "common/errori.h"
 #include "document/file_rete.h"
@@ -22,18 +23,6 @@ namespace {
 
 constexpr int UscitaErrore = 1;
 constexpr int UscitaUso = 2;
-
-// The file of -o is written only for a completed run, so a failure leaves an
-// old file as it was; the lines of a failed run go to standard output.
-void scriviListato(const bv::OpzioniCalcola& opzioni, const bv::EsitoCalcolo& esito) {
-    if (opzioni.uscita && esito.completato) {
-        bv::scriviFileTesto(*opzioni.uscita, esito.listato);
-        return;
-    }
-    for (const std::string& riga : esito.listato) {
-        std::cout << riga << '\n';
-    }
-}
 
 int calcola(const bv::OpzioniCalcola& opzioni) {
     for (const auto& uscita : {opzioni.uscita, opzioni.esportaInp}) {
@@ -56,6 +45,10 @@ int calcola(const bv::OpzioniCalcola& opzioni) {
     controllo.MostraAvviso = [&avvisi](const std::string& avviso, const std::vector<std::string>&,
                                        std::size_t) { avvisi.aggiungi(avviso); };
     controllo.listato = !opzioni.json;
+    bv::UscitaListato listato(opzioni.uscita);
+    if (controllo.listato) {
+        controllo.destinazioneListato = listato.destinazione();
+    }
     const bv::EsitoCalcolo esito =
         bv::EseguiCalcolo(rete.righe, opzioni.impostazioni, stato, 0, controllo);
     if (esito.completato && !esito.convergenza) {
@@ -68,12 +61,14 @@ int calcola(const bv::OpzioniCalcola& opzioni) {
             std::cout << '\n';
         }
     } else {
-        scriviListato(opzioni, esito);
+        listato.concludi(esito.completato);
     }
     if (!esito.completato) {
+        // A listing that could not be written is the run's own message.
         std::cerr << esito.errore << '\n';
+        return UscitaErrore;
     }
-    if (esito.completato && opzioni.relazione) {
+    if (opzioni.relazione) {
         bv::scriviRelazioneRtf(*opzioni.relazione,
                                bv::ParagrafiRelazione({.righe = rete.righe,
                                                        .stato = stato,
@@ -81,7 +76,7 @@ int calcola(const bv::OpzioniCalcola& opzioni) {
                                                        .iterazioni = esito.iterazioni}));
     }
     bv::verificaStandardOutput();
-    return esito.completato ? 0 : UscitaErrore;
+    return 0;
 }
 
 } // namespace
