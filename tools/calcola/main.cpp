@@ -5,12 +5,16 @@
 #include "esporta/inp_esporta.h"
 #include "esporta/relazione.h"
 #include "esporta/relazione_rtf.h"
+#include "interruzioni.h"
 #include "opzioni.h"
 #include "uscita.h"
+#include "uscite.h"
 
 #include "common/errori.h"
 #include "document/file_rete.h"
 #include "solver/calcolo.h"
+
+#include <unistd.h>
 
 #include <csignal>
 #include <exception>
@@ -27,27 +31,42 @@ constexpr int UscitaUso = 2;
 // old file as it was; the lines of a failed run go to standard output.
 void scriviListato(const bv::OpzioniCalcola& opzioni, const bv::EsitoCalcolo& esito) {
     if (opzioni.uscita && esito.completato) {
-        bv::scriviFileTesto(*opzioni.uscita, esito.listato);
+        bv::scriviUscita(*opzioni.uscita, bv::byteFileTesto(esito.listato));
         return;
     }
+    const bool terminale = ::isatty(STDOUT_FILENO) != 0;
     for (const std::string& riga : esito.listato) {
-        std::cout << riga << '\n';
+        std::cout << (terminale ? bv::rigaSulTerminale(riga) : riga) << '\n';
     }
 }
 
-int calcola(const bv::OpzioniCalcola& opzioni) {
-    for (const auto& uscita : {opzioni.uscita, opzioni.esportaInp}) {
-        if (uscita) {
-            bv::verificaFileDiversi(*uscita, opzioni.rete);
+// Every output named, and the standard output when the tool writes there
+// unasked (the listing or the JSON).
+std::vector<bv::UscitaNominata> uscite(const bv::OpzioniCalcola& opzioni) {
+    std::vector<bv::UscitaNominata> tutte;
+    if (!opzioni.uscita && !opzioni.esportaInp) {
+        tutte.push_back({"", "-"});
+    }
+    for (const auto& [opzione, percorso] :
+         {std::pair{"-o", opzioni.uscita}, std::pair{"--esporta-inp", opzioni.esportaInp},
+          std::pair{"--relazione", opzioni.relazione}}) {
+        if (percorso) {
+            tutte.push_back({opzione, *percorso});
         }
     }
+    return tutte;
+}
+
+int calcola(const bv::OpzioniCalcola& opzioni) {
+    bv::verificaUscite(uscite(opzioni), opzioni.rete);
     const bv::TestoLetto rete = bv::leggiFileTesto(opzioni.rete);
     if (opzioni.esportaInp) {
         const bv::InpEsportato inp = bv::esportaInp(rete.righe);
-        bv::scriviFileTesto(*opzioni.esportaInp, inp.righe);
+        bv::scriviUscita(*opzioni.esportaInp, bv::byteFileTesto(inp.righe));
         for (const std::string& avviso : inp.avvisi) {
             std::cerr << avviso << '\n';
         }
+        bv::verificaStandardOutput();
         return 0;
     }
     bv::StatoCalcolo stato;
@@ -74,11 +93,11 @@ int calcola(const bv::OpzioniCalcola& opzioni) {
         std::cerr << esito.errore << '\n';
     }
     if (esito.completato && opzioni.relazione) {
-        bv::scriviRelazioneRtf(*opzioni.relazione,
-                               bv::ParagrafiRelazione({.righe = rete.righe,
-                                                       .stato = stato,
-                                                       .impostazioni = opzioni.impostazioni,
-                                                       .iterazioni = esito.iterazioni}));
+        bv::scriviUscita(*opzioni.relazione, bv::RtfRelazione(bv::ParagrafiRelazione(
+                                                 {.righe = rete.righe,
+                                                  .stato = stato,
+                                                  .impostazioni = opzioni.impostazioni,
+                                                  .iterazioni = esito.iterazioni})));
     }
     bv::verificaStandardOutput();
     return esito.completato ? 0 : UscitaErrore;
@@ -90,6 +109,7 @@ int main(int argc, char** argv) {
     // Beyond the file-size limit a write fails with EFBIG instead of killing the
     // process, so the writer can remove its temporary file and say why.
     std::signal(SIGXFSZ, SIG_IGN);
+    bv::rimuoviTemporaneiAlleInterruzioni();
     bv::OpzioniCalcola opzioni;
     try {
         opzioni = bv::leggiOpzioni(std::vector<std::string>(argv + 1, argv + argc));
