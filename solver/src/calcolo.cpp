@@ -22,7 +22,9 @@ void esegui(const std::vector<std::string>& righe, const ImpostazioniCalcolo& im
     }
     ScrittoreIterazione scrivi;
     if (controllo.listato) {
-        scrivi = [&esito](const Iterazione& it) { ScriviIterazione(esito.listato, it); };
+        scrivi = [&esito, &controllo](const Iterazione& it) {
+            ScriviIterazione(esito.listato, it, controllo.fermato);
+        };
     }
     const EsitoIterazione iterazione =
         RisolviRete(modello, stato, imp.PrecisioneTXT, imp.IterazioniMax, imp.MostraIterazioni,
@@ -32,12 +34,12 @@ void esegui(const std::vector<std::string>& righe, const ImpostazioniCalcolo& im
     esito.fase = FaseCalcolo::IterazioneFinita;
     CalcolaRisultatiTubazioni(stato);
     if (controllo.listato) {
-        ScriviRisultati(esito.listato, stato, imp, controllo.MostraAvviso, esito.fuoriLimite);
+        ScriviRisultati(esito.listato, stato, imp, esito.fuoriLimite, esito.rigaVerifica);
     } else {
-        // The checks still run, raise their notices and fail on a limit text
-        // that does not convert; their few lines go nowhere.
+        // The checks still run and fail on a limit text that does not
+        // convert; their few lines go nowhere.
         Listato soloVerifiche;
-        ScriviVerifiche(soloVerifiche, stato, imp, controllo.MostraAvviso, esito.fuoriLimite);
+        ScriviVerifiche(soloVerifiche, stato, imp, esito.fuoriLimite, esito.rigaVerifica);
     }
     esito.fase = FaseCalcolo::Completato;
     esito.completato = true;
@@ -57,6 +59,16 @@ std::string_view TestoLimite(const ImpostazioniCalcolo& impostazioni, Verifica q
         break;
     }
     return impostazioni.HminTXT;
+}
+
+std::vector<AvvisoCalcolo> AvvisiDelCalcolo(const EsitoCalcolo& esito, const StatoCalcolo& stato) {
+    std::vector<AvvisoCalcolo> avvisi;
+    for (const Verifica quale : Verifiche) {
+        for (const int numero : esito.fuoriLimite[quale]) {
+            avvisi.push_back({AvvisoVerifica(stato, quale, numero), quale});
+        }
+    }
+    return avvisi;
 }
 
 EsitoCalcolo EseguiCalcolo(const std::vector<std::string>& righe,

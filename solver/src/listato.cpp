@@ -2,7 +2,9 @@
 // save and print. Numbers go through the fixed-point text helpers only.
 #include "solver/listato.h"
 
+#include "common/errori.h"
 #include "common/numeri.h"
+#include "messaggi.h"
 #include "solver/verifiche.h"
 
 namespace bv {
@@ -63,11 +65,16 @@ void scriviMatrice(Listato& listato, const std::string& titolo, const Matrice& m
     }
 }
 
-// Row by row, so that only one row of the matrix exists at a time.
-void scriviMatrice(Listato& listato, const std::string& titolo, const RigheMatrice& matrice) {
+// Row by row, so that only one row of the matrix exists at a time; a large
+// matrix takes long to list, so a stop is honoured between rows.
+void scriviMatrice(Listato& listato, const std::string& titolo, const RigheMatrice& matrice,
+                   const Interruzione& fermato) {
     titoloMatrice(listato, titolo);
     std::vector<double> valori;
     for (std::size_t i = 0; i < matrice.righe(); ++i) {
+        if (fermato && fermato()) {
+            throw Errore(MessaggioCalcoloInterrotto);
+        }
         matrice.riga(i, valori);
         listato.push_back(rigaValori({}, valori.data(), valori.size()));
     }
@@ -150,7 +157,7 @@ void ScriviDatiIngresso(Listato& listato, const StatoCalcolo& stato, const Model
     }
 }
 
-void ScriviIterazione(Listato& listato, const Iterazione& it) {
+void ScriviIterazione(Listato& listato, const Iterazione& it, const Interruzione& fermato) {
     listato.emplace_back();
     if (it.ultima) {
         vuote(listato, 2);
@@ -164,8 +171,8 @@ void ScriviIterazione(Listato& listato, const Iterazione& it) {
     for (std::size_t t = 0; t < it.DatiIterazione.righe(); ++t) {
         listato.push_back(rigaValori(etichetta(t + 1), it.DatiIterazione.riga(t), iter::colonne));
     }
-    scriviMatrice(listato, "Matrice C ", it.C);
-    scriviMatrice(listato, "Matrice C inversa", it.Cinversa);
+    scriviMatrice(listato, "Matrice C ", it.C, fermato);
+    scriviMatrice(listato, "Matrice C inversa", it.Cinversa, fermato);
     scriviMatrice(listato, "Matrice PP ", it.PP);
     scriviVettore(listato, "Qu", it.Qu);
     scriviVettore(listato, "Hs", it.Hs);
@@ -184,30 +191,23 @@ void ScriviIterazione(Listato& listato, const Iterazione& it) {
 }
 
 void ScriviRisultati(Listato& listato, const StatoCalcolo& stato, const ImpostazioniCalcolo& imp,
-                     const Avviso& MostraAvviso, ElementiFuoriLimite& fuoriLimite) {
+                     ElementiFuoriLimite& fuoriLimite, std::array<std::size_t, 4>& rigaVerifica) {
     intestazioneTabella(listato, "---RISULTATI--- TUBAZIONI ",
                         "Arco\tNodoIn\tNodoFn\tLungh.\tdiamet.\tcad. j\tv[m/s]\tQ[mq/s]");
     for (std::size_t t = 0; t < stato.nTubazioni(); ++t) {
         listato.push_back(rigaRisultato(stato, t));
     }
     vuote(listato, 2);
-    ScriviVerifiche(listato, stato, imp, MostraAvviso, fuoriLimite);
+    ScriviVerifiche(listato, stato, imp, fuoriLimite, rigaVerifica);
 }
 
 void ScriviVerifiche(Listato& listato, const StatoCalcolo& stato, const ImpostazioniCalcolo& imp,
-                     const Avviso& MostraAvviso, ElementiFuoriLimite& fuoriLimite) {
-    std::size_t giaMostrate = 0; // lines handed to notices so far
+                     ElementiFuoriLimite& fuoriLimite, std::array<std::size_t, 4>& rigaVerifica) {
     for (const Verifica quale : Verifiche) {
         const std::string_view limite = TestoLimite(imp, quale);
+        rigaVerifica[quale] = listato.size();
         listato.push_back(IntestazioneVerifica(quale, limite));
         fuoriLimite[quale] = ElementiFuoriLimiteDi(stato, quale, limite);
-        for (const int numero : fuoriLimite[quale]) {
-            if (MostraAvviso) {
-                MostraAvviso(AvvisoVerifica(stato, quale, numero), listato,
-                             listato.size() - giaMostrate);
-                giaMostrate = listato.size();
-            }
-        }
         listato.push_back(RigaEsitoVerifica(quale, fuoriLimite[quale]));
         listato.emplace_back();
     }

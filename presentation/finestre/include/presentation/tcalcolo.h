@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -65,8 +66,8 @@ class Tcalcolo : public QDialog {
     void StampaIMGClick();
     void CreaRelazioneIMGClick();
     void DisegnaVersiClick();
-    // The window stays open while a calculation runs: its worker fills the
-    // solver state that the window owns.
+    // Closing the window during a run stops the run; the window closes
+    // once its worker has ended.
     void reject() override;
 
   private:
@@ -75,10 +76,13 @@ class Tcalcolo : public QDialog {
     void creaListato();
     void creaNascosti();
     void collega();
-    void applicaEsito(const EsitoCalcolo& esito);
+    void iniziaCalcolo();
+    void mostraAvvisi(const EsitoCalcolo& esito);
     void mostraEtichette(const EsitoCalcolo& esito);
-    // Adds to the box the lines of `righe` beyond those it already shows.
-    void aggiungiAlListato(const std::vector<std::string>& righe);
+    static QString didascaliaIniziale();
+    // Adds to the box the lines of `righe` beyond those it already shows, up
+    // to line `fino` (excluded).
+    void aggiungiAlListato(const std::vector<std::string>& righe, std::size_t fino);
     // The tools along the top edge, disabled while a calculation runs.
     void abilitaStrumenti(bool abilitati);
     // A new text for a label that sizes itself to it, so that no text is cut.
@@ -100,6 +104,8 @@ class Tcalcolo : public QDialog {
     // turn a no-break space into a blank.
     QStringList listato_;
     bool calcoloInCorso_ = false;
+    std::atomic<bool> interrompi_{false}; // read by the worker of a run
+    bool chiudiAllaFine_ = false;
 
     QLabel* Sfondo_ = nullptr;
     QToolButton* CalcolaReteIMG_ = nullptr;

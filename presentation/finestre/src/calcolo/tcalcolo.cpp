@@ -6,6 +6,7 @@
 #include "disegno/icone.h"
 #include "editor/controlli.h"
 #include "editor/gestione_errori.h"
+#include "solver/etichette_calcolo.h"
 #include "icone_calcolo.h"
 
 #include <QCheckBox>
@@ -86,7 +87,7 @@ QLineEdit* campoNascosto(QWidget* genitore, const QString& nome, int x,
 Tcalcolo::Tcalcolo(VistaRete rete, ServiziPiattaforma& servizi, QWidget* genitore)
     : QDialog(genitore), rete_(std::move(rete)), servizi_(servizi) {
     setObjectName(QStringLiteral("Tcalcolo"));
-    preparaFinestra(this, QStringLiteral("Risoluzione Rete Idrica"), Larghezza, Altezza,
+    preparaFinestra(this, didascaliaIniziale(), Larghezza, Altezza,
                     aspetto::VerdeFinestra);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     setModal(true);
@@ -230,6 +231,16 @@ void Tcalcolo::preparaApertura() {
     mostraListato({});
     riscrivi(Pagine_, QStringLiteral("Pagine 00"));
     riscrivi(iterazioniTXT_, QStringLiteral("iterazioni 000"));
+    // The caption keeps the figures of the last run only while they are
+    // those of the network as it stands.
+    if (!calcoloValido()) {
+        setWindowTitle(didascaliaIniziale());
+    }
+}
+
+QString Tcalcolo::didascaliaIniziale() {
+    return QString::fromUtf8(DidascaliaCalcolo.data(),
+                             static_cast<qsizetype>(DidascaliaCalcolo.size()));
 }
 
 void Tcalcolo::apri() {
