@@ -2,6 +2,8 @@
 // notices, drawing, saved file and printed pages, and what opening resets.
 #include "presentation/tcalcolo.h"
 
+#include "riquadro_listato.h"
+
 #include "didascalie_strumenti.h"
 #include "disegno/disegno_rete.h"
 #include "disegno/vista_rete.h"
@@ -17,7 +19,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -180,7 +181,7 @@ TEST_F(TestTcalcolo, SiPresentaConIValoriIniziali) {
     EXPECT_EQ(testo("Pagine"), QStringLiteral("Pagine 00 "));
     EXPECT_EQ(testo("iterazioniTXT"), QStringLiteral("iterazioni 000"));
     EXPECT_FALSE(controllo<QCheckBox>("MostraIterazioni")->isChecked());
-    EXPECT_TRUE(controllo<QPlainTextEdit>("datiottenuti")->isReadOnly());
+    EXPECT_EQ(controllo<RiquadroListato>("datiottenuti")->font().pixelSize(), 12);
     for (const char* nascosto : {"DisegnaVersi", "datiottenutiSTAMPA", "nodiTXT", "archiTXT"}) {
         EXPECT_TRUE(controllo(nascosto)->isHidden()) << nascosto;
     }
@@ -235,14 +236,11 @@ TEST_F(TestTcalcolo, OgniAvvisoMostraIlListatoFinoAllaSuaVerifica) {
     QStringList ultimaRigaVisibile;
     bool ultimaRigaInVista = false;
     servizi.duranteAvviso = [&](const QString&) {
-        auto* riquadro = controllo<QPlainTextEdit>("datiottenuti");
-        const QStringList righe = riquadro->toPlainText().split(QLatin1Char('\n'));
-        ultimaRigaVisibile.append(righe.last());
-        const int inVistaDa = riquadro->cursorForPosition(QPoint(2, 2)).blockNumber();
-        const int inVistaA =
-            riquadro->cursorForPosition(QPoint(2, riquadro->viewport()->height() - 2))
-                .blockNumber();
-        ultimaRigaInVista = inVistaDa > 0 && inVistaA == righe.size() - 1;
+        auto* riquadro = controllo<RiquadroListato>("datiottenuti");
+        const std::size_t mostrate = riquadro->righeMostrate();
+        ultimaRigaVisibile.append(riquadro->testoRiga(mostrate - 1));
+        ultimaRigaInVista =
+            riquadro->primaRigaInVista() > 0 && riquadro->ultimaRigaInVista() == mostrate - 1;
     };
     premi("CalcolaReteIMG");
     const QString intestazione = QStringLiteral("Nodi con Carchi troppo alti > 40 m :");
@@ -395,7 +393,7 @@ TEST_F(TestTcalcolo, LaCasellaDellAvvisoTaceGliAltriMaIlListatoLiHaTutti) {
     apriEsempio();
     const QStringList avvisiAttesi = {QStringLiteral("Nodo 1 con carco 43,8404 troppo alto"),
                                       QStringLiteral("Nodo 2 con carco 42,4715 troppo alto")};
-    auto* riquadro = controllo<QPlainTextEdit>("datiottenuti");
+    auto* riquadro = controllo<RiquadroListato>("datiottenuti");
 
     servizi.caselleAvvisi = {true};
     premi("CalcolaReteIMG");
@@ -403,7 +401,7 @@ TEST_F(TestTcalcolo, LaCasellaDellAvvisoTaceGliAltriMaIlListatoLiHaTutti) {
     EXPECT_EQ(servizi.caselleMostrate,
               QStringList{QStringLiteral("Non mostrare gli altri avvisi di questo calcolo")});
     EXPECT_EQ(listato(), listatoAtteso());
-    EXPECT_EQ(riquadro->toPlainText(), listatoAtteso().join(QLatin1Char('\n')));
+    EXPECT_EQ(riquadro->righeMostrate(), static_cast<std::size_t>(listatoAtteso().size()));
     EXPECT_TRUE(servizi.errori.isEmpty());
     EXPECT_TRUE(calcolo.calcoloValido());
     // Scrolled to the heading of the first check with entries.

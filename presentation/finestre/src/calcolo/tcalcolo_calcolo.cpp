@@ -7,10 +7,10 @@
 #include "editor/servizi_piattaforma.h"
 #include "editor/testi_finestre.h"
 #include "esecuzione_calcolo.h"
+#include "riquadro_listato.h"
 #include "solver/etichette_calcolo.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -69,9 +69,12 @@ void Tcalcolo::CalcolaReteIMGClick() {
         QDialog::reject();
         return;
     }
+    // The labels are worked out before the listing goes to the box, which
+    // keeps it from then on without a copy.
+    const EtichetteCalcolo etichette = TestiEtichette(esito);
+    datiottenuti_->imposta(std::move(esito.listato));
     mostraAvvisi(esito);
-    aggiungiAlListato(esito.listato, esito.listato.size());
-    mostraEtichette(esito);
+    mostraEtichette(etichette);
     if (!esito.errore.empty()) {
         servizi_.errore(this, QString::fromStdString(esito.errore));
         return;
@@ -89,7 +92,7 @@ void Tcalcolo::mostraAvvisi(const EsitoCalcolo& esito) {
         EsitoCalcolo iterazioneFinita;
         iterazioneFinita.fase = FaseCalcolo::IterazioneFinita;
         iterazioneFinita.iterazioni = esito.iterazioni;
-        mostraEtichette(iterazioneFinita);
+        mostraEtichette(TestiEtichette(iterazioneFinita));
     }
     const std::vector<AvvisoCalcolo> avvisi = AvvisiDelCalcolo(esito, stato_);
     if (avvisi.empty()) {
@@ -99,8 +102,7 @@ void Tcalcolo::mostraAvvisi(const EsitoCalcolo& esito) {
     // only go to the listing.
     bool altriAvvisiNascosti = false;
     for (const AvvisoCalcolo& avviso : avvisi) {
-        const std::size_t intestazione = esito.rigaVerifica[avviso.verifica];
-        aggiungiAlListato(esito.listato, std::min(intestazione + 1, esito.listato.size()));
+        datiottenuti_->mostraFino(esito.rigaVerifica[avviso.verifica] + 1);
         datiottenuti_->verticalScrollBar()->setValue(datiottenuti_->verticalScrollBar()->maximum());
         if (altriAvvisiNascosti) {
             continue;
@@ -110,20 +112,25 @@ void Tcalcolo::mostraAvvisi(const EsitoCalcolo& esito) {
             this, QString::fromStdString(avviso.testo), testi::NonMostrareAltriAvvisi);
     }
     // Afterwards the box opens at the first check with entries.
-    const std::size_t prima = esito.rigaVerifica[avvisi.front().verifica];
-    aggiungiAlListato(esito.listato, esito.listato.size());
-    datiottenuti_->verticalScrollBar()->setValue(static_cast<int>(prima));
+    datiottenuti_->mostraFino(datiottenuti_->righe().size());
+    datiottenuti_->verticalScrollBar()->setValue(
+        static_cast<int>(esito.rigaVerifica[avvisi.front().verifica]));
 }
 
 // A run starts from an empty listing, the labels at their start and the bare
 // caption, so that nothing shows figures of an earlier run.
 void Tcalcolo::iniziaCalcolo() {
+    dimenticaCalcolo();
+    chiudiAllaFine_ = false;
+}
+
+void Tcalcolo::dimenticaCalcolo() {
     mostraListato({});
     riscrivi(Pagine_, QStringLiteral("Pagine 00"));
     riscrivi(iterazioniTXT_, QStringLiteral("iterazioni 000"));
     setWindowTitle(didascaliaIniziale());
-    stato_ = StatoCalcolo(); // the old tables are released; the new ones come with the result
-    chiudiAllaFine_ = false;
+    stato_ = StatoCalcolo(); // the old tables are released; a run's come with its result
+    iterazioniCalcolo_ = 0;
 }
 
 void Tcalcolo::reject() {
@@ -143,26 +150,7 @@ void Tcalcolo::abilitaStrumenti(bool abilitati) {
     }
 }
 
-void Tcalcolo::aggiungiAlListato(const std::vector<std::string>& righe, std::size_t fino) {
-    QStringList nuove;
-    for (auto riga = righe.begin() + listato_.size();
-         riga < righe.begin() + static_cast<std::ptrdiff_t>(fino); ++riga) {
-        nuove.append(QString::fromStdString(*riga));
-    }
-    if (nuove.isEmpty()) {
-        return;
-    }
-    const QString testo = nuove.join(QLatin1Char('\n'));
-    if (listato_.isEmpty()) {
-        datiottenuti_->setPlainText(testo);
-    } else {
-        datiottenuti_->appendPlainText(testo);
-    }
-    listato_.append(nuove);
-}
-
-void Tcalcolo::mostraEtichette(const EsitoCalcolo& esito) {
-    const EtichetteCalcolo testi = TestiEtichette(esito);
+void Tcalcolo::mostraEtichette(const EtichetteCalcolo& testi) {
     if (testi.iterazioniTXT) {
         riscrivi(iterazioniTXT_, QString::fromStdString(*testi.iterazioniTXT));
     }
