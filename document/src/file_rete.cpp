@@ -66,8 +66,9 @@ std::string leggiByte(const std::filesystem::path& percorso) {
 }
 
 // A leading byte-order mark selects UTF-8 or UTF-16 and is dropped; any
-// other file is Windows-1252.
-std::string decodifica(std::string_view byte) {
+// other file is Windows-1252, or UTF-8 when asked and its bytes are valid
+// UTF-8 (Windows-1252 text with accented letters almost never is).
+std::string decodifica(std::string_view byte, bool utf8SenzaBom = false) {
     if (byte.starts_with("\xEF\xBB\xBF")) {
         return utf8::valido(byte.substr(3));
     }
@@ -77,7 +78,19 @@ std::string decodifica(std::string_view byte) {
     if (byte.starts_with("\xFE\xFF")) {
         return utf8::daUtf16(byte.substr(2), true);
     }
+    if (utf8SenzaBom && utf8::valido(byte) == byte) {
+        return std::string(byte);
+    }
     return daCp1252(byte);
+}
+
+TestoLetto leggiConDecodifica(const std::filesystem::path& percorso, bool utf8SenzaBom) {
+    const std::string testo = decodifica(leggiByte(percorso), utf8SenzaBom);
+    // Each line costs far more memory than its bytes: count before splitting.
+    if (contaRighe(testo) > RigheMassime) {
+        throw erroreLettura(percorso, oltreIlLimite(RigheMassime, " righe"));
+    }
+    return dividiInRighe(testo);
 }
 
 } // namespace
@@ -87,12 +100,11 @@ TestoLetto testoDaByte(std::string_view byte) {
 }
 
 TestoLetto leggiFileTesto(const std::filesystem::path& percorso) {
-    const std::string testo = decodifica(leggiByte(percorso));
-    // Each line costs far more memory than its bytes: count before splitting.
-    if (contaRighe(testo) > RigheMassime) {
-        throw erroreLettura(percorso, oltreIlLimite(RigheMassime, " righe"));
-    }
-    return dividiInRighe(testo);
+    return leggiConDecodifica(percorso, false);
+}
+
+TestoLetto leggiFileTestoAltroProgramma(const std::filesystem::path& percorso) {
+    return leggiConDecodifica(percorso, true);
 }
 
 void verificaFileDiversi(const std::filesystem::path& scritto, const std::filesystem::path& letto) {

@@ -62,7 +62,7 @@ void TmenuGEN::ImportaInpClick() {
     if (!scelto || scelto->isEmpty()) {
         return;
     }
-    ReteImportata rete = importaInp(leggiFileTesto(scelto->toStdString()).righe);
+    ReteImportata rete = importaInp(leggiFileTestoAltroProgramma(scelto->toStdString()).righe);
     sostituisciRete(std::move(rete.righe), false);
     if (const std::string messaggio = messaggioImportazione(rete.avvisi); !messaggio.empty()) {
         servizi_.avviso(this, QString::fromStdString(messaggio));

@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     }
     try {
         bv::verificaFileDiversi(argomenti[1], argomenti[0]);
-        const bv::ReteImportata rete = bv::importaInp(bv::leggiFileTesto(argomenti[0]).righe);
+        const bv::ReteImportata rete = bv::importaInp(bv::leggiFileTestoAltroProgramma(argomenti[0]).righe);
         bv::scriviFileTesto(argomenti[1], rete.righe);
         const std::string messaggio = bv::messaggioImportazione(rete.avvisi);
         if (!messaggio.empty()) {
