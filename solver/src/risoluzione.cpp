@@ -6,6 +6,7 @@
 #include "carico_minimo.h"
 #include "collegamento.h"
 #include "common/numeri.h"
+#include "accoppiamento_serbatoi.h"
 #include "messaggi.h"
 #include "sistema_lineare.h"
 
@@ -54,15 +55,30 @@ std::vector<EstremiNodali> estremiNodali(const std::vector<Tubo>& tubi) {
     return estremi;
 }
 
+std::vector<CoppiaSerbatoio> coppieSerbatoio(const std::vector<Tubo>& tubi) {
+    std::vector<CoppiaSerbatoio> coppie(tubi.size());
+    for (std::size_t t = 0; t < tubi.size(); ++t) {
+        const Estremo& a = tubi[t].in;
+        const Estremo& b = tubi[t].fn;
+        if (a.incognito && !b.incognito) {
+            coppie[t] = {a.posto, b.posto};
+        } else if (!a.incognito && b.incognito) {
+            coppie[t] = {b.posto, a.posto};
+        }
+    }
+    return coppie;
+}
+
 // The working data of the iteration, sized once per calculation.
 struct Lavoro {
     Lavoro(const std::vector<Tubo>& tubi, std::size_t n, std::size_t s, std::size_t nNodi,
            MetodoRisoluzione metodo)
-        : DatiIterazione(tubi.size(), iter::colonne), C(n, estremiNodali(tubi), metodo), PP(n, s),
+        : DatiIterazione(tubi.size(), iter::colonne), C(n, estremiNodali(tubi), metodo),
+          PP(n, s, coppieSerbatoio(tubi)),
           PPxHs(n), B(n), Hp(n), Hprec(nNodi) {}
     Matrice DatiIterazione;
     SistemaLineare C;
-    Matrice PP;
+    AccoppiamentoSerbatoi PP;
     std::vector<double> PPxHs;
     std::vector<double> B;
     std::vector<double> Hp;
@@ -94,34 +110,21 @@ void linearizza(const StatoCalcolo& stato, const std::vector<Tubo>& tubi, std::i
 // Continuity at every unknown node: C holds the sum of Y on the diagonal and
 // -Y between joined unknown nodes; PP couples unknown nodes to reservoirs.
 // Parallel pipes add up; a pipe between two reservoirs has no part here.
-void assembla(const std::vector<Tubo>& tubi, const Matrice& dati, SistemaLineare& C, Matrice& PP) {
+void assembla(const std::vector<Tubo>& tubi, const Matrice& dati, SistemaLineare& C,
+              AccoppiamentoSerbatoi& PP) {
     C.azzera();
     PP.azzera();
     for (std::size_t t = 0; t < tubi.size(); ++t) {
-        const Estremo& a = tubi[t].in;
-        const Estremo& b = tubi[t].fn;
         const double Y = dati(t, iter::Y);
         C.aggiungiTubo(t, Y);
-        if (a.incognito && !b.incognito) {
-            PP(a.posto, b.posto) -= Y;
-        } else if (!a.incognito && b.incognito) {
-            PP(b.posto, a.posto) -= Y;
-        }
+        PP.aggiungiTubo(t, Y);
     }
-}
-
-double prodottoScalare(const double* riga, const std::vector<double>& x) {
-    double somma = 0.0;
-    for (std::size_t c = 0; c < x.size(); ++c) {
-        somma += riga[c] * x[c];
-    }
-    return somma;
 }
 
 // B = -Qu - PP x Hs: outflows of the unknown nodes minus what the reservoirs push in.
 void terminiNoti(const Modello& modello, Lavoro& w) {
+    w.PP.moltiplica(modello.Hs, w.PPxHs);
     for (std::size_t i = 0; i < w.B.size(); ++i) {
-        w.PPxHs[i] = prodottoScalare(w.PP.riga(i), modello.Hs);
         w.B[i] = -modello.Qu[i] - w.PPxHs[i];
     }
 }
@@ -214,7 +217,7 @@ EsitoIterazione RisolviRete(const Modello& modello, StatoCalcolo& stato,
         }
         if (scrivi && (mostra || !continua)) {
             scrivi(Iterazione{esito.iterazioni, !continua, w.DatiIterazione, w.C.C(),
-                              w.C.Cinversa(), w.PP, modello.Qu, modello.Hs, w.PPxHs, w.B, w.Hp,
+                              w.C.Cinversa(), w.PP.righe(), modello.Qu, modello.Hs, w.PPxHs, w.B, w.Hp,
                               stato.ScartoH, stato.CarichiH});
         }
         if (avanzamento && !avanzamento(esito.iterazioni) && continua) {

@@ -3,8 +3,8 @@
 #include "esporta/inp_esporta.h"
 #include "esporta/inp_importa.h"
 
-#include "common/errori.h"
 #include "../document/cartella_prova.h"
+#include "common/errori.h"
 #include "document/file_rete.h"
 
 #include <gtest/gtest.h>
@@ -288,21 +288,36 @@ TEST_P(FileAccettati, ImportatiComeLiLeggeEpanet) {
 
 INSTANTIATE_TEST_SUITE_P(
     ImportaInp, FileAccettati,
-    ::testing::Values(
-        CasoAccettato{"UnitaSIComeLitriAlSecondo", "[OPTIONS]\n Units CMS\n Units SI\n", "---NODO---", 7, "0,01", {}},
-        CasoAccettato{"CoordinateDiNodiInesistenti",
-                      "[COORDINATES]\n X9 5 5\n",
-                      "---NODO---",
-                      5,
-                      "520",
-                      {"righe di [COORDINATES] di nodi inesistenti, ignorate: X9"}},
-        CasoAccettato{"VerticiEdEtichette", "[VERTICES]\n 1 3 4\n[TAGS]\n NODE 1 Zona\n",
-                      "---NODO---", 7, "0,01",
-                      {"vertici delle tubazioni: 1", "etichette: NODE"}},
-        CasoAccettato{"TitoloComeMarcatore", "[TITLE]\n---NODO---\nProgettista: ***DATIPOMPE***\n",
-                      "------RETE-----", 1, "\"---NODO---\"", {}},
-        CasoAccettato{"ProgettistaComeMarcatore", "[TITLE]\n---ARCO---\nProgettista: ***DATIPOMPE***\n",
-                      "--PROGETTISTA--", 1, "\"***DATIPOMPE***\"", {}}),
+    ::testing::Values(CasoAccettato{"UnitaSIComeLitriAlSecondo",
+                                    "[OPTIONS]\n Units CMS\n Units SI\n",
+                                    "---NODO---",
+                                    7,
+                                    "0,01",
+                                    {}},
+                      CasoAccettato{"CoordinateDiNodiInesistenti",
+                                    "[COORDINATES]\n X9 5 5\n",
+                                    "---NODO---",
+                                    5,
+                                    "520",
+                                    {"righe di [COORDINATES] di nodi inesistenti, ignorate: X9"}},
+                      CasoAccettato{"VerticiEdEtichette",
+                                    "[VERTICES]\n 1 3 4\n[TAGS]\n NODE 1 Zona\n",
+                                    "---NODO---",
+                                    7,
+                                    "0,01",
+                                    {"vertici delle tubazioni: 1", "etichette: NODE"}},
+                      CasoAccettato{"TitoloComeMarcatore",
+                                    "[TITLE]\n---NODO---\nProgettista: ***DATIPOMPE***\n",
+                                    "------RETE-----",
+                                    1,
+                                    "\"---NODO---\"",
+                                    {}},
+                      CasoAccettato{"ProgettistaComeMarcatore",
+                                    "[TITLE]\n---ARCO---\nProgettista: ***DATIPOMPE***\n",
+                                    "--PROGETTISTA--",
+                                    1,
+                                    "\"***DATIPOMPE***\"",
+                                    {}}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
 // A UTF-8 file without byte-order mark is read as UTF-8, a Windows-1252 one
@@ -310,8 +325,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ImportaInp, TitoloUtf8OWindows1252) {
     const bv::prova::CartellaProva cartella;
     const std::string resto = "\n[JUNCTIONS]\n 1 0\n[RESERVOIRS]\n 2 30\n";
-    for (const auto& [nome, titolo] : {std::pair{"utf8.inp", std::string("Citt\xC3\xA0 \xE2\x82\xAC")},
-                                       std::pair{"cp1252.inp", std::string("Citt\xE0 \x80")}}) {
+    for (const auto& [nome, titolo] :
+         {std::pair{"utf8.inp", std::string("Citt\xC3\xA0 \xE2\x82\xAC")},
+          std::pair{"cp1252.inp", std::string("Citt\xE0 \x80")}}) {
         bv::prova::scriviByte(cartella.file(nome), "[TITLE]\n" + titolo + resto);
         const Righe doc =
             bv::importaInp(bv::leggiFileTestoAltroProgramma(cartella.file(nome)).righe).righe;
