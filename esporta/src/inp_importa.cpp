@@ -536,6 +536,29 @@ ReteImportata importaInp(const std::vector<std::string>& righeInp) {
     return LettoreInp(righeInp).importa();
 }
 
+std::string riepilogoImportazione(const std::vector<std::string>& avvisi) {
+    constexpr std::size_t LunghezzaRiga = 120;
+    if (avvisi.empty()) {
+        return {};
+    }
+    std::string testo = inp::intestazioneImportazione();
+    for (const std::string& avviso : avvisi) {
+        const std::size_t taglio =
+            avviso.size() > LunghezzaRiga ? avviso.rfind(", ", LunghezzaRiga) : std::string::npos;
+        if (taglio == std::string::npos) {
+            testo += "\n- " + avviso;
+            continue;
+        }
+        std::size_t altri = 1;
+        for (std::size_t p = avviso.find(", ", taglio + 2); p != std::string::npos;
+             p = avviso.find(", ", p + 2)) {
+            ++altri;
+        }
+        testo += "\n- " + avviso.substr(0, taglio) + inp::altriElementi(altri);
+    }
+    return testo;
+}
+
 std::string messaggioImportazione(const std::vector<std::string>& avvisi) {
     if (avvisi.empty()) {
         return {};

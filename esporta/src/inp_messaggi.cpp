@@ -154,6 +154,10 @@ std::string avvisoCoordinateMancanti() {
     return "coordinate mancanti per uno o più nodi: tutti i nodi sono disposti su una griglia";
 }
 
+std::string altriElementi(std::size_t quanti) {
+    return " … e altri " + TestoDaIntero(static_cast<long long>(quanti));
+}
+
 std::string intestazioneImportazione() {
     return "Importazione da EPANET: elementi non rappresentabili, tralasciati o approssimati:";
 }

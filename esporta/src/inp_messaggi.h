@@ -44,5 +44,6 @@ std::string avvisoPortateArrotondate(const std::vector<std::string>& nodi, doubl
                                      double totaleRete);
 std::string avvisoModulazione();
 std::string intestazioneImportazione();
+std::string altriElementi(std::size_t quanti);
 
 } // namespace bv::inp

@@ -55,6 +55,21 @@ TEST(ImportaInp, FileInLitriAlSecondoConHazenWilliamsRigaPerRiga) {
     EXPECT_NE(messaggio.find("\n- pompe: PU1\n- tubazioni chiuse: E\n"), std::string::npos)
         << messaggio;
     EXPECT_EQ(bv::messaggioImportazione({}), "");
+    EXPECT_EQ(bv::riepilogoImportazione(rete.avvisi), messaggio);
+}
+
+// In short, an item's list is cut at a separator within a line's worth and
+// says how many more there are; a short item stays whole.
+TEST(ImportaInp, RiepilogoTagliaLeListeLunghe) {
+    std::string lungo = "pompe: ";
+    for (int p = 1; p <= 50; ++p) {
+        lungo += (p > 1 ? ", P" : "P") + std::to_string(p);
+    }
+    const std::string riepilogo = bv::riepilogoImportazione({"curve: C1", lungo});
+    const std::string attesa = "\n- curve: C1\n- pompe: P1, P2, P3, P4, P5, P6, P7, P8, P9, P10, "
+                               "P11, P12, P13, P14, P15, P16, P17, P18, P19, P20, P21, P22, P23, "
+                               "P24 … e altri 26";
+    EXPECT_TRUE(riepilogo.ends_with(attesa)) << riepilogo;
 }
 
 TEST(ImportaInp, ImportaEsportaImportaDaLaStessaRete) {
