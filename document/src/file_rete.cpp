@@ -106,12 +106,9 @@ TestoLetto leggiFileTesto(const std::filesystem::path& percorso) {
 }
 
 void verificaFileDiversi(const std::filesystem::path& scritto, const std::filesystem::path& letto) {
-    struct stat infoScritto {};
-    struct stat infoLetto {};
-    if (::stat(scritto.c_str(), &infoScritto) == 0 && ::stat(letto.c_str(), &infoLetto) == 0 &&
-        infoScritto.st_dev == infoLetto.st_dev && infoScritto.st_ino == infoLetto.st_ino) {
-        throw Errore("Il file di uscita " + scritto.string() + " è lo stesso file di " +
-                     letto.string() + ": scriverlo cancellerebbe i dati letti");
+    if (stessoFile(scritto, letto)) {
+        throw Errore("Il file di uscita " + citazione(scritto.string()) + " è lo stesso file di " +
+                     citazione(letto.string()) + ": scriverlo cancellerebbe i dati letti");
     }
 }
 

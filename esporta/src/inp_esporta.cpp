@@ -159,8 +159,8 @@ class ScrittoreInp {
         aggiungi(";Node\tX-Coord\tY-Coord");
         const std::vector<Punto> posizioni = posizioniNodi(documento_);
         for (std::size_t k = 0; k < posizioni.size(); ++k) {
-            aggiungi(campi(
-                {id(k), inp::numeroIntero(posizioni[k].x), inp::numeroIntero(-static_cast<long long>(posizioni[k].y))}));
+            aggiungi(campi({id(k), inp::numeroIntero(posizioni[k].x),
+                            inp::numeroIntero(-static_cast<long long>(posizioni[k].y))}));
         }
     }
 

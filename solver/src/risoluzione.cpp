@@ -3,6 +3,8 @@
 #include "solver/risoluzione.h"
 
 #include "common/errori.h"
+#include "carico_minimo.h"
+#include "collegamento.h"
 #include "common/numeri.h"
 #include "accoppiamento_serbatoi.h"
 #include "messaggi.h"
@@ -81,12 +83,14 @@ struct Lavoro {
     std::vector<double> B;
     std::vector<double> Hp;
     std::vector<double> Hprec;
+    bool conMinimo = false; // the floor of carico_minimo.h is in force
 };
 
 // Y = y h^(Alfa-1): the conductance of the pipe law linearised around the
-// head difference h (h = 1 in the first iteration).
+// head difference h (h = 1 in the first iteration), with the floor HMinimo
+// under h when `conMinimo`.
 void linearizza(const StatoCalcolo& stato, const std::vector<Tubo>& tubi, std::int64_t conteggio,
-                Matrice& dati) {
+                bool conMinimo, Matrice& dati) {
     for (std::size_t t = 0; t < tubi.size(); ++t) {
         double* d = dati.riga(t);
         if (conteggio == 1) {
@@ -98,7 +102,8 @@ void linearizza(const StatoCalcolo& stato, const std::vector<Tubo>& tubi, std::i
             d[iter::h] = std::fabs(hFn - hIn);
             d[iter::Epsil] = hIn > hFn ? -1.0 : 1.0;
         }
-        d[iter::Y] = d[iter::y] * Potenza(d[iter::h], stato.DatiTubazioni(t, tubo::Alfa) - 1.0);
+        d[iter::Y] = conduttanzaLinearizzata(d[iter::y], d[iter::h],
+                                             stato.DatiTubazioni(t, tubo::Alfa) - 1.0, conMinimo);
     }
 }
 
@@ -132,6 +137,33 @@ void nuoviCarichi(Lavoro& w) {
     }
 }
 
+// One linearised solve. When the pipe law as it stands leaves C singular (a
+// group of nodes that no pipe with Y > 0 ties to a reservoir, or a solve that
+// fails), this iteration is linearised again with the floor, which then stays
+// in force to the end of the calculation: a network that solves without it
+// solves exactly as before.
+void iterazione(const Modello& modello, const StatoCalcolo& stato, const std::vector<Tubo>& tubi,
+                std::int64_t conteggio, Lavoro& w) {
+    const auto prepara = [&] {
+        linearizza(stato, tubi, conteggio, w.conMinimo, w.DatiIterazione);
+        assembla(tubi, w.DatiIterazione, w.C, w.PP);
+        terminiNoti(modello, w);
+    };
+    prepara();
+    if (!w.conMinimo) {
+        if (w.C.gruppiTuttiAncorati()) {
+            try {
+                nuoviCarichi(w);
+                return;
+            } catch (const ErroreAritmetico&) {
+            }
+        }
+        w.conMinimo = true;
+        prepara();
+    }
+    nuoviCarichi(w);
+}
+
 void caricaNodi(const Modello& modello, const StatoCalcolo& stato, const std::vector<double>& Hp,
                 std::vector<double>& CarichiH) {
     for (std::size_t k = 0; k < CarichiH.size(); ++k) {
@@ -156,6 +188,7 @@ EsitoIterazione RisolviRete(const Modello& modello, StatoCalcolo& stato,
                             std::string_view precisioneTXT, std::string_view limiteTXT, bool mostra,
                             const ScrittoreIterazione& scrivi,
                             const AvanzamentoIterazione& avanzamento, MetodoRisoluzione metodo) {
+    verificaCollegamentoSerbatoi(stato);
     const std::vector<Tubo> tubi = estremiTubazioni(modello, stato);
     Lavoro w(tubi, modello.nNodiIncogniti, modello.nSerbatoi, stato.nNodi(), metodo);
     for (std::size_t t = 0; t < tubi.size(); ++t) {
@@ -170,10 +203,7 @@ EsitoIterazione RisolviRete(const Modello& modello, StatoCalcolo& stato,
     bool continua = true;
     while (continua) {
         ++esito.iterazioni;
-        linearizza(stato, tubi, esito.iterazioni, w.DatiIterazione);
-        assembla(tubi, w.DatiIterazione, w.C, w.PP);
-        terminiNoti(modello, w);
-        nuoviCarichi(w);
+        iterazione(modello, stato, tubi, esito.iterazioni, w);
         caricaNodi(modello, stato, w.Hp, stato.CarichiH);
         const double scarto = scartoMassimo(stato, w.Hprec);
 

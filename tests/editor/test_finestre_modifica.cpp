@@ -229,17 +229,23 @@ TEST_F(Modifiche, CtrlInvioConfermaDaOgniCampo) {
     modificaNodi([](TModificaNodi& dialogo) {
         trovaNodo(dialogo, "2");
         testo(dialogo, "caricoTXT").setText("50");
+        // A shortcut reaches only the active window: on a busy machine the
+        // dialog may become active after it is shown.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialogo));
         QTest::keyClick(&testo(dialogo, "caricoTXT"), Qt::Key_Enter,
                         Qt::ControlModifier | Qt::KeypadModifier);
         EXPECT_FALSE(dialogo.isVisible());
+        dialogo.close();
     });
     modificaArchi([](TModificaArchi& dialogo) {
         testo(dialogo, "NodoIniziale").setText("2");
         testo(dialogo, "NodoFinale").setText("3");
         clicca(dialogo, "TrovaArco");
         testo(dialogo, "diametro").setText("350");
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialogo));
         QTest::keyClick(&testo(dialogo, "NodoFinale"), Qt::Key_Return, Qt::ControlModifier);
         EXPECT_FALSE(dialogo.isVisible());
+        dialogo.close();
     });
     const Documento& documento = finestre.menu.datirete();
     EXPECT_EQ(RecordNodo(documento, static_cast<std::size_t>(documento.cercaNodo("2"))).carico(), "50");

@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoInterrotto{"NodiNumeratiMale", prova::Rete().nodo("0", "2"), {},
                        "Numerazione dei nodi non valida: il nodo in posizione 1 ha numero 2", 0, true, false},
         CasoInterrotto{"SenzaSerbatoio", prova::Rete().nodo("0,01").nodo("0").arco("1", "2"), {},
-                       "Floating point division by zero", 39, true, false},
+                       "Floating point division by zero\nNodi non collegati ad alcun serbatoio: 1, 2 (2 nodi)", 39, true, false},
         CasoInterrotto{"LimiteIterazioni", prova::reteEsempio(), con(&ImpostazioniCalcolo::IterazioniMax, "cento"),
                        "'cento' is not a valid floating point value", 41, true, false},
         CasoInterrotto{"LimiteCarico", prova::reteEsempio(), con(&ImpostazioniCalcolo::HminTXT, ""),

@@ -2,8 +2,11 @@
 #include "uscita_listato.h"
 
 #include "uscita.h"
+#include "uscite.h"
 
 #include "document/file_rete.h"
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <iostream>
@@ -24,8 +27,19 @@ std::string byteDelFile(std::string_view testo) {
 }
 
 // A failed write stops the run at once, with the reason errno still holds.
+// Blocks hold whole lines; on a terminal each goes through the quoting of
+// file text, so a network's name cannot drive the terminal.
 void suStandardOutput(std::string_view blocco) {
-    std::cout.write(blocco.data(), static_cast<std::streamsize>(blocco.size()));
+    static const bool terminale = ::isatty(STDOUT_FILENO) != 0;
+    if (terminale) {
+        while (!blocco.empty()) {
+            const std::size_t fine = std::min(blocco.find('\n'), blocco.size());
+            std::cout << rigaSulTerminale(std::string(blocco.substr(0, fine))) << '\n';
+            blocco.remove_prefix(std::min(fine + 1, blocco.size()));
+        }
+    } else {
+        std::cout.write(blocco.data(), static_cast<std::streamsize>(blocco.size()));
+    }
     verificaStandardOutput();
 }
 
@@ -43,7 +57,7 @@ void UscitaListato::concludi(bool completato) {
         return;
     }
     if (completato) {
-        scriviFileByte(*file_, byteDelFile(testo_));
+        scriviUscita(*file_, byteDelFile(testo_));
     } else {
         suStandardOutput(testo_);
     }
