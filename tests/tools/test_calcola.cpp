@@ -399,7 +399,9 @@ TEST_F(Calcolatore, MoltiSerbatoiInPocaMemoria) {
 #else
     const std::string limite = "ulimit -v 400000 &&";
 #endif
-    const Uscita u = esegui("--json --vmin 0 --hmin 0 --hmax 100 '" + rete.string() + "'", limite);
+    const Uscita u = eseguiShell(limite + " '" + BRENNVALE_CALCOLA +
+                                 "' --json --vmin 0 --hmin 0 --hmax 100 '" + rete.string() + "' " +
+                                 versoOut());
     EXPECT_EQ(u.codice, 0) << u.err;
     EXPECT_NE(u.out.find("\"numero\": 16000"), std::string::npos);
 }
