@@ -6,21 +6,27 @@
 namespace bv {
 namespace {
 
-std::optional<StatoRete> passa(std::vector<StatoRete>& da, std::vector<StatoRete>& a,
-                               StatoRete attuale) {
+using Passo = StoriaModifiche::Passo;
+
+// The step keeps its name on the other stack: what is undone is redone as it was.
+std::optional<StatoRete> passa(std::vector<Passo>& da, std::vector<Passo>& a, StatoRete attuale) {
     if (da.empty()) {
         return std::nullopt;
     }
-    StatoRete stato = std::move(da.back());
+    Passo passo = std::move(da.back());
     da.pop_back();
-    a.push_back(std::move(attuale));
-    return stato;
+    a.push_back({std::move(attuale), passo.nome});
+    return std::move(passo.stato);
+}
+
+QString nomeInCima(const std::vector<Passo>& passi) {
+    return passi.empty() ? QString() : passi.back().nome;
 }
 
 } // namespace
 
-void StoriaModifiche::registra(StatoRete prima) {
-    daAnnullare_.push_back(std::move(prima));
+void StoriaModifiche::registra(StatoRete prima, const QString& nome) {
+    daAnnullare_.push_back({std::move(prima), nome});
     daRipristinare_.clear();
 }
 
@@ -30,6 +36,14 @@ std::optional<StatoRete> StoriaModifiche::annulla(StatoRete attuale) {
 
 std::optional<StatoRete> StoriaModifiche::ripristina(StatoRete attuale) {
     return passa(daRipristinare_, daAnnullare_, std::move(attuale));
+}
+
+QString StoriaModifiche::nomeDaAnnullare() const {
+    return nomeInCima(daAnnullare_);
+}
+
+QString StoriaModifiche::nomeDaRipristinare() const {
+    return nomeInCima(daRipristinare_);
 }
 
 void StoriaModifiche::svuota() {

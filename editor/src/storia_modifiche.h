@@ -4,9 +4,13 @@
 // restores exactly what was there, whatever kind of edit made the change.
 #pragma once
 
+#include <QString>
+
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "disegno/disegno_rete.h"
 
 namespace bv {
 
@@ -15,13 +19,16 @@ struct StatoRete {
     bool ultimaSenzaACapo = false;
     int numeroNodi = 0;
     int numeroArchi = 0;
+    // Where the background named by the lines is loaded from: a picture
+    // chosen by "Cam.Img" is remembered with the lines that name it.
+    SfondoRete sfondo;
 };
 
 class StoriaModifiche {
   public:
-    // A change has been made; prima is the state before it. The steps undone
-    // until now can no longer be redone.
-    void registra(StatoRete prima);
+    // A change named nome ("modifica nodo") has been made; prima is the
+    // state before it. The steps undone until now can no longer be redone.
+    void registra(StatoRete prima, const QString& nome);
     // The state to go back to, or nothing; attuale becomes the step to redo.
     std::optional<StatoRete> annulla(StatoRete attuale);
     // The state to go forward to, or nothing; attuale becomes the step to undo.
@@ -29,9 +36,18 @@ class StoriaModifiche {
     // A network opened or created: nothing before it can be undone.
     void svuota();
 
+    // The names of the next step to undo and to redo, empty when there is none.
+    QString nomeDaAnnullare() const;
+    QString nomeDaRipristinare() const;
+
+    struct Passo {
+        StatoRete stato;
+        QString nome;
+    };
+
   private:
-    std::vector<StatoRete> daAnnullare_;
-    std::vector<StatoRete> daRipristinare_;
+    std::vector<Passo> daAnnullare_;
+    std::vector<Passo> daRipristinare_;
 };
 
 } // namespace bv

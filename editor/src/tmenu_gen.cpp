@@ -128,7 +128,8 @@ void TmenuGEN::creaPalette() {
     CambiaSfondoIMG_ = findChild<QToolButton*>(QStringLiteral("CambiaSfondoIMG"));
 }
 
-// Keys for the commands used most, anywhere in the window.
+// Keys for the commands used most, anywhere in the window (undo and redo
+// are the drawing menu's items).
 void TmenuGEN::creaScorciatoie() {
     struct Scorciatoia {
         QList<QKeySequence> tasti;
@@ -139,9 +140,6 @@ void TmenuGEN::creaScorciatoie() {
         {{QKeySequence(Qt::CTRL | Qt::Key_O)}, &TmenuGEN::ApriReteIMGClick},
         {{QKeySequence(Qt::CTRL | Qt::Key_S)}, &TmenuGEN::SalvaReteIMGClick},
         {{QKeySequence(Qt::Key_F1)}, &TmenuGEN::InfoIMGClick},
-        {{QKeySequence(Qt::CTRL | Qt::Key_Z)}, &TmenuGEN::AnnullaClick},
-        {{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
-         &TmenuGEN::RipristinaClick},
     };
     for (const Scorciatoia& scorciatoia : scorciatoie) {
         auto* azione = new QAction(this);
@@ -296,10 +294,12 @@ void TmenuGEN::eseguiStrumento(const std::function<void()>& azione) {
 
 // What the modification dialogs write is one undo step, like a placement.
 void TmenuGEN::ModificaNodiIMGClick() {
-    modificaDocumento([this] { eseguiStrumento(collegamenti_.modificaNodi); });
+    modificaDocumento(testi::PassoModificaNodo,
+                      [this] { eseguiStrumento(collegamenti_.modificaNodi); });
 }
 void TmenuGEN::ModificaArchiIMGClick() {
-    modificaDocumento([this] { eseguiStrumento(collegamenti_.modificaArchi); });
+    modificaDocumento(testi::PassoModificaArco,
+                      [this] { eseguiStrumento(collegamenti_.modificaArchi); });
 }
 void TmenuGEN::StampaReteIMGClick() {
     eseguiStrumento(collegamenti_.stampaRete);

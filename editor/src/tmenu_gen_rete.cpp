@@ -57,6 +57,7 @@ void TmenuGEN::NuovaReteIMGClick() {
     numeroNodi_ = 0;
     numeroArchi_ = 0;
     storia_->svuota();
+    aggiornaVociStoria();
     reteSalvata();
 }
 
@@ -98,6 +99,7 @@ void TmenuGEN::sostituisciRete(std::vector<std::string> righe, bool ultimaSenzaA
     svuotaPannelloArchi();
     datirete_.sostituisciTutto(std::move(righe), ultimaSenzaACapo);
     storia_->svuota(); // nothing before a new network can be undone into it
+    aggiornaVociStoria();
     numeroNodi_ = static_cast<int>(datirete_.contaMarcatori(marcatore::Nodo));
     numeroArchi_ = static_cast<int>(datirete_.contaMarcatori(marcatore::Arco));
 
@@ -156,7 +158,7 @@ void TmenuGEN::CambiaSfondoIMGClick() {
     const QImage immagine = caricaImmagineSfondo(*scelto);
     pulisciDisegno(tela_);
     tela_.impostaImmagine(immagine);
-    modificaDocumento([&] {
+    modificaDocumento(testi::PassoSfondo, [&] {
         if (datirete_.impostaNomeSfondo(QFileInfo(*scelto).fileName().toStdString())) {
             sfondo_.sfondoScelto(*scelto);
         }
