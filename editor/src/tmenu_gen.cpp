@@ -265,15 +265,25 @@ VistaRete TmenuGEN::vista() {
             }};
 }
 
-void TmenuGEN::ridisegnaRete() {
-    bv::ridisegnaRete(tela_, datirete_, puntoEtichetta_, sfondo_);
+// A painting that stops on an error has already cleared the drawing: the
+// area shows what the canvas holds then, as it does after a complete one.
+void TmenuGEN::dipingi(const std::function<void()>& pittura) {
+    try {
+        pittura();
+    } catch (...) {
+        aggiornaDisegno();
+        throw;
+    }
     aggiornaDisegno();
+}
+
+void TmenuGEN::ridisegnaRete() {
+    dipingi([this] { bv::ridisegnaRete(tela_, datirete_, puntoEtichetta_, sfondo_); });
 }
 
 // The labels last until the next repaint; hiding them is a repaint.
 void TmenuGEN::MostraProprietaIMGClick() {
-    mostraProprieta(tela_, datirete_, puntoEtichetta_, sfondo_);
-    aggiornaDisegno();
+    dipingi([this] { mostraProprieta(tela_, datirete_, puntoEtichetta_, sfondo_); });
 }
 
 void TmenuGEN::NascondiProprietaIMGClick() {

@@ -142,6 +142,8 @@ class TmenuGEN : public QWidget {
     // The undo and redo items of the drawing's menu follow the steps kept.
     void aggiornaVociStoria();
     void clickSuDisegno(QPoint posizione);
+    // Runs a painting of the drawing and shows its result, also when it fails.
+    void dipingi(const std::function<void()>& pittura);
     void eseguiStrumento(const std::function<void()>& azione);
     void apriRete(const QString& percorso);
     // Puts a whole new network in place of the current one.
