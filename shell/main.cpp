@@ -13,6 +13,7 @@ int main(int argc, char* argv[]) {
     // Beyond the file-size limit a save fails with a message instead of the
     // signal killing the program with the unsaved network.
     std::signal(SIGXFSZ, SIG_IGN);
+    bv::usaLocaleItaliano();
     QApplication applicazione(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brennvale Modellizzatore di Reti  idriche"));
     bv::registraCaratteriSostitutivi();

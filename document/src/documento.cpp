@@ -105,9 +105,13 @@ void Documento::inserisciCarico(std::size_t indiceNodo, std::string carico) {
 bool Documento::impostaNomeSfondo(std::string nome) {
     for (std::size_t i = 0; i < righe_.size(); ++i) {
         if (righe_[i] == marcatore::DatiAltri && RecordAltri(righe_, i).conSfondo()) {
+            // A block cut short in a damaged file: its name line would be
+            // another block's marker, which must never be overwritten.
             const std::size_t riga = i + tracciato::altri::NomeSfondo;
-            if (riga >= righe_.size()) {
-                return false;
+            for (std::size_t j = i + 1; j <= riga; ++j) {
+                if (j >= righe_.size() || eMarcatore(righe_[j])) {
+                    return false;
+                }
             }
             righe_[riga] = std::move(nome);
             return true;

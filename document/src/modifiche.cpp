@@ -84,10 +84,19 @@ std::optional<ValoriArco> valoriArco(const Documento& documento, std::string_vie
     if (archi.empty()) {
         return std::nullopt;
     }
-    const RecordArco arco(documento, archi.back());
-    return ValoriArco{arco.nodoIniziale(), arco.nodoFinale(),
-                      arco.lunghezza(),    arco.scabrezza(),
-                      arco.diametro(),     tracciato::materialeDaEsponente(arco.esponente())};
+    // Every match fills the fields in turn, so the last one shows; the
+    // material changes only where an exponent is known, so it follows the
+    // last match that has one.
+    const RecordArco ultimo(documento, archi.back());
+    ValoriArco valori{ultimo.nodoIniziale(), ultimo.nodoFinale(), ultimo.lunghezza(),
+                      ultimo.scabrezza(),    ultimo.diametro(),   std::nullopt};
+    for (const std::size_t arco : archi) {
+        if (const auto materiale =
+                tracciato::materialeDaEsponente(RecordArco(documento, arco).esponente())) {
+            valori.materiale = materiale;
+        }
+    }
+    return valori;
 }
 
 std::size_t scriviValoriArchi(Documento& documento, std::string_view a, std::string_view b,

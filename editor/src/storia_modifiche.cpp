@@ -23,51 +23,59 @@ std::size_t byteDi(const StatoRete& stato) {
 StoriaModifiche::StoriaModifiche(std::size_t passiMassimi, std::size_t byteMassimi)
     : passiMassimi_(passiMassimi), byteMassimi_(byteMassimi) {}
 
-void StoriaModifiche::aggiungi(std::deque<StatoRete>& pila, StatoRete stato) {
-    byte_ += byteDi(stato);
-    pila.push_back(std::move(stato));
+void StoriaModifiche::aggiungi(std::deque<Passo>& pila, Passo passo) {
+    byte_ += byteDi(passo.stato);
+    pila.push_back(std::move(passo));
 }
 
-StatoRete StoriaModifiche::togli(std::deque<StatoRete>& pila) {
-    StatoRete stato = std::move(pila.back());
+StoriaModifiche::Passo StoriaModifiche::togli(std::deque<Passo>& pila) {
+    Passo passo = std::move(pila.back());
     pila.pop_back();
-    byte_ -= byteDi(stato);
-    return stato;
+    byte_ -= byteDi(passo.stato);
+    return passo;
+}
+
+std::optional<StatoRete> StoriaModifiche::passa(std::deque<Passo>& da, std::deque<Passo>& a,
+                                                StatoRete attuale) {
+    if (da.empty()) {
+        return std::nullopt;
+    }
+    Passo passo = togli(da);
+    aggiungi(a, {std::move(attuale), passo.nome});
+    rispettaLimiti();
+    return std::move(passo.stato);
 }
 
 void StoriaModifiche::rispettaLimiti() {
     while (daAnnullare_.size() > 1 &&
            (daAnnullare_.size() > passiMassimi_ || byte_ > byteMassimi_)) {
-        byte_ -= byteDi(daAnnullare_.front());
+        byte_ -= byteDi(daAnnullare_.front().stato);
         daAnnullare_.pop_front();
     }
 }
 
-void StoriaModifiche::registra(StatoRete prima) {
+void StoriaModifiche::registra(StatoRete prima, const QString& nome) {
     while (!daRipristinare_.empty()) {
         togli(daRipristinare_);
     }
-    aggiungi(daAnnullare_, std::move(prima));
+    aggiungi(daAnnullare_, {std::move(prima), nome});
     rispettaLimiti();
 }
 
 std::optional<StatoRete> StoriaModifiche::annulla(StatoRete attuale) {
-    if (daAnnullare_.empty()) {
-        return std::nullopt;
-    }
-    StatoRete stato = togli(daAnnullare_);
-    aggiungi(daRipristinare_, std::move(attuale));
-    return stato;
+    return passa(daAnnullare_, daRipristinare_, std::move(attuale));
 }
 
 std::optional<StatoRete> StoriaModifiche::ripristina(StatoRete attuale) {
-    if (daRipristinare_.empty()) {
-        return std::nullopt;
-    }
-    StatoRete stato = togli(daRipristinare_);
-    aggiungi(daAnnullare_, std::move(attuale));
-    rispettaLimiti();
-    return stato;
+    return passa(daRipristinare_, daAnnullare_, std::move(attuale));
+}
+
+QString StoriaModifiche::nomeDaAnnullare() const {
+    return daAnnullare_.empty() ? QString() : daAnnullare_.back().nome;
+}
+
+QString StoriaModifiche::nomeDaRipristinare() const {
+    return daRipristinare_.empty() ? QString() : daRipristinare_.back().nome;
 }
 
 void StoriaModifiche::svuota() {

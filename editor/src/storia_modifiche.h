@@ -1,15 +1,19 @@
 // Undo and redo of document changes: the whole state of the network before
-// each change (its lines and the node and pipe counters), kept as one step.
-// A copy per step restores exactly what was there, whatever kind of edit
-// made the change; the history is bounded so that a long day of editing a
-// large network cannot exhaust memory.
+// each change (its lines and the node and pipe counters), kept as one named
+// step. A copy per step restores exactly what was there, whatever kind of
+// edit made the change; the history is bounded so that a long day of editing
+// a large network cannot exhaust memory.
 #pragma once
+
+#include <QString>
 
 #include <cstddef>
 #include <deque>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "disegno/disegno_rete.h"
 
 namespace bv {
 
@@ -18,6 +22,9 @@ struct StatoRete {
     bool ultimaSenzaACapo = false;
     int numeroNodi = 0;
     int numeroArchi = 0;
+    // Where the background named by the lines is loaded from: a picture
+    // chosen by "Cam.Img" is remembered with the lines that name it.
+    SfondoRete sfondo;
 };
 
 class StoriaModifiche {
@@ -30,9 +37,9 @@ class StoriaModifiche {
     explicit StoriaModifiche(std::size_t passiMassimi = PassiMassimi,
                              std::size_t byteMassimi = ByteMassimi);
 
-    // A change has been made; prima is the state before it. The steps undone
-    // until now can no longer be redone.
-    void registra(StatoRete prima);
+    // A change named nome ("modifica nodo") has been made; prima is the
+    // state before it. The steps undone until now can no longer be redone.
+    void registra(StatoRete prima, const QString& nome);
     // The state to go back to, or nothing; attuale becomes the step to redo.
     std::optional<StatoRete> annulla(StatoRete attuale);
     // The state to go forward to, or nothing; attuale becomes the step to undo.
@@ -40,19 +47,33 @@ class StoriaModifiche {
     // A network opened or created: nothing before it can be undone.
     void svuota();
 
+    // The names of the next step to undo and to redo, empty when there is none.
+    QString nomeDaAnnullare() const;
+    QString nomeDaRipristinare() const;
+
     std::size_t passiDaAnnullare() const { return daAnnullare_.size(); }
     // Memory the kept steps take, as reckoned against the bound.
     std::size_t byteOccupati() const { return byte_; }
 
   private:
-    void aggiungi(std::deque<StatoRete>& pila, StatoRete stato);
-    StatoRete togli(std::deque<StatoRete>& pila);
+    struct Passo {
+        StatoRete stato;
+        QString nome;
+    };
+
+    void aggiungi(std::deque<Passo>& pila, Passo passo);
+    Passo togli(std::deque<Passo>& pila);
+    // The step on top of `da` goes back as the state to restore; `attuale`
+    // takes its place on `a` under the same name, so that what is undone is
+    // redone as it was.
+    std::optional<StatoRete> passa(std::deque<Passo>& da, std::deque<Passo>& a,
+                                   StatoRete attuale);
     void rispettaLimiti();
 
     std::size_t passiMassimi_;
     std::size_t byteMassimi_;
-    std::deque<StatoRete> daAnnullare_;
-    std::deque<StatoRete> daRipristinare_;
+    std::deque<Passo> daAnnullare_;
+    std::deque<Passo> daRipristinare_;
     std::size_t byte_ = 0;
 };
 

@@ -135,7 +135,8 @@ void TmenuGEN::creaPalette() {
     CambiaSfondoIMG_ = findChild<QToolButton*>(QStringLiteral("CambiaSfondoIMG"));
 }
 
-// Keys for the commands used most, anywhere in the window.
+// Keys for the commands used most, anywhere in the window (undo and redo
+// are the drawing menu's items).
 void TmenuGEN::creaScorciatoie() {
     struct Scorciatoia {
         QList<QKeySequence> tasti;
@@ -146,9 +147,6 @@ void TmenuGEN::creaScorciatoie() {
         {{QKeySequence(Qt::CTRL | Qt::Key_O)}, &TmenuGEN::ApriReteIMGClick},
         {{QKeySequence(Qt::CTRL | Qt::Key_S)}, &TmenuGEN::SalvaReteIMGClick},
         {{QKeySequence(Qt::Key_F1)}, &TmenuGEN::InfoIMGClick},
-        {{QKeySequence(Qt::CTRL | Qt::Key_Z)}, &TmenuGEN::AnnullaClick},
-        {{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
-         &TmenuGEN::RipristinaClick},
     };
     for (const Scorciatoia& scorciatoia : scorciatoie) {
         auto* azione = new QAction(this);
@@ -277,15 +275,25 @@ VistaRete TmenuGEN::vista() {
             }};
 }
 
-void TmenuGEN::ridisegnaRete() {
-    bv::ridisegnaRete(tela_, datirete_, puntoEtichetta_, sfondo_);
+// A painting that stops on an error has already cleared the drawing: the
+// area shows what the canvas holds then, as it does after a complete one.
+void TmenuGEN::dipingi(const std::function<void()>& pittura) {
+    try {
+        pittura();
+    } catch (...) {
+        aggiornaDisegno();
+        throw;
+    }
     aggiornaDisegno();
+}
+
+void TmenuGEN::ridisegnaRete() {
+    dipingi([this] { bv::ridisegnaRete(tela_, datirete_, puntoEtichetta_, sfondo_); });
 }
 
 // The labels last until the next repaint; hiding them is a repaint.
 void TmenuGEN::MostraProprietaIMGClick() {
-    mostraProprieta(tela_, datirete_, puntoEtichetta_, sfondo_);
-    aggiornaDisegno();
+    dipingi([this] { mostraProprieta(tela_, datirete_, puntoEtichetta_, sfondo_); });
 }
 
 void TmenuGEN::NascondiProprietaIMGClick() {
@@ -306,10 +314,12 @@ void TmenuGEN::eseguiStrumento(const std::function<void()>& azione) {
 
 // What the modification dialogs write is one undo step, like a placement.
 void TmenuGEN::ModificaNodiIMGClick() {
-    modificaDocumento([this] { eseguiStrumento(collegamenti_.modificaNodi); });
+    modificaDocumento(testi::PassoModificaNodo,
+                      [this] { eseguiStrumento(collegamenti_.modificaNodi); });
 }
 void TmenuGEN::ModificaArchiIMGClick() {
-    modificaDocumento([this] { eseguiStrumento(collegamenti_.modificaArchi); });
+    modificaDocumento(testi::PassoModificaArco,
+                      [this] { eseguiStrumento(collegamenti_.modificaArchi); });
 }
 void TmenuGEN::StampaReteIMGClick() {
     eseguiStrumento(collegamenti_.stampaRete);

@@ -1,5 +1,6 @@
 // Placing nodes on the drawing and entering pipes between them.
 #include "editor/tmenu_gen.h"
+#include "editor/testi_finestre.h"
 
 #include "avvisi_valori.h"
 #include "common/numeri.h"
@@ -35,7 +36,7 @@ int coordinataFinestra(long long origine, int coordinata) {
 
 void TmenuGEN::disegnoClick(QPoint posizione) {
     richiediDialoghi();
-    modificaDocumento([&] { piazzaNodo(posizione); });
+    modificaDocumento(testi::PassoNodo, [&] { piazzaNodo(posizione); });
 }
 
 // The click position inside the drawing is the node's position in its pixels.
@@ -89,7 +90,7 @@ void TmenuGEN::immagineNodoClick(const QString& numero) {
 }
 
 void TmenuGEN::MemorizzaArcoClick() {
-    modificaDocumento([this] { memorizzaArco(); });
+    modificaDocumento(testi::PassoArco, [this] { memorizzaArco(); });
 }
 
 DatiNuovoArco TmenuGEN::arcoScritto() const {

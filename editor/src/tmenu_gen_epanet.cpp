@@ -1,5 +1,6 @@
-// Exchange with EPANET from the drawing's right-click menu: the network
-// written as an EPANET input file, or an input file read as a new network.
+// The drawing's right-click menu: undo and redo of the network's changes, and
+// the exchange with EPANET (the network written as an EPANET input file, or
+// an input file read as a new network).
 #include "editor/tmenu_gen.h"
 
 #include "area_disegno.h"
@@ -22,10 +23,22 @@ void TmenuGEN::creaMenuDisegno() {
         azione->setObjectName(QString::fromLatin1(nome));
         connect(azione, &QAction::triggered, this, protetto(this, servizi_, gestore));
         disegno_->addAction(azione);
+        return azione;
     };
+    // Undo and redo carry the window's keys: the items work without the mouse too.
+    voceAnnulla_ = voce("Annulla", testi::VoceAnnulla, &TmenuGEN::AnnullaClick);
+    voceAnnulla_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    voceRipristina_ = voce("Ripristina", testi::VoceRipristina, &TmenuGEN::RipristinaClick);
+    voceRipristina_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    auto* separatore = new QAction(disegno_);
+    separatore->setSeparator(true);
+    disegno_->addAction(separatore);
     voce("EsportaInp", testi::VoceEsportaInp, &TmenuGEN::EsportaInpClick);
     voce("ImportaInp", testi::VoceImportaInp, &TmenuGEN::ImportaInpClick);
     disegno_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    aggiornaVociStoria();
+    passaAnnullaDalleCaselle();
 }
 
 // The network is converted before a name is asked: a network that cannot be

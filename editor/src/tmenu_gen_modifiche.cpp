@@ -7,18 +7,22 @@
 #include "editor/testi_finestre.h"
 #include "storia_modifiche.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 
 namespace bv {
 
-void TmenuGEN::modificaDocumento(const std::function<void()>& modifica) {
+void TmenuGEN::modificaDocumento(const QString& nome, const std::function<void()>& modifica) {
     // Compared by lines, not by revision: the background's name changes no
     // revision (it does not enter the calculation) but is a change all the same.
     StatoRete prima = statoAttuale();
     const auto registraSeCambiato = [&] {
         if (datirete_.righe() != prima.righe) {
-            storia_->registra(std::move(prima));
+            storia_->registra(std::move(prima), nome);
+            aggiornaVociStoria();
         }
     };
     try {
@@ -40,7 +44,7 @@ void TmenuGEN::reteSalvata() {
 }
 
 StatoRete TmenuGEN::statoAttuale() const {
-    return {datirete_.righe(), datirete_.ultimaSenzaACapo(), numeroNodi_, numeroArchi_};
+    return {datirete_.righe(), datirete_.ultimaSenzaACapo(), numeroNodi_, numeroArchi_, sfondo_};
 }
 
 // The document is replaced as a whole, so its revision moves on and results
@@ -50,6 +54,8 @@ void TmenuGEN::ripristinaStato(StatoRete stato) {
     datirete_.sostituisciTutto(std::move(stato.righe), stato.ultimaSenzaACapo);
     numeroNodi_ = stato.numeroNodi;
     numeroArchi_ = stato.numeroArchi;
+    sfondo_ = std::move(stato.sfondo);
+    aggiornaVociStoria();
     mostraAvvisoArco({}); // it spoke of a pipe that may no longer be there
     if (!immaginiNodi_.isEmpty()) {
         mostraImmaginiNodi();
@@ -66,6 +72,54 @@ void TmenuGEN::AnnullaClick() {
 void TmenuGEN::RipristinaClick() {
     if (auto stato = storia_->ripristina(statoAttuale())) {
         ripristinaStato(std::move(*stato));
+    }
+}
+
+void TmenuGEN::aggiornaVociStoria() {
+    const auto aggiorna = [](QAction* voce, const QString& testo, const QString& passo) {
+        voce->setText(passo.isEmpty() ? testo : testo + QLatin1Char(' ') + passo);
+        voce->setEnabled(!passo.isEmpty());
+    };
+    aggiorna(voceAnnulla_, testi::VoceAnnulla, storia_->nomeDaAnnullare());
+    aggiorna(voceRipristina_, testi::VoceRipristina, storia_->nomeDaRipristinare());
+}
+
+namespace {
+
+// A box passes Ctrl+Z (Ctrl+Y) on to the window when it has no typing of its
+// own to undo (redo): an empty or untouched box never swallows the network's undo.
+class AnnullaPassante : public QObject {
+  public:
+    AnnullaPassante(QObject* genitore, const QAction* annulla, const QAction* ripristina)
+        : QObject(genitore), annulla_(annulla), ripristina_(ripristina) {}
+
+  protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (evento->type() != QEvent::ShortcutOverride) {
+            return false;
+        }
+        const auto* casella = static_cast<const QLineEdit*>(oggetto);
+        const QKeySequence tasti(static_cast<QKeyEvent*>(evento)->keyCombination());
+        if (annulla_->shortcuts().contains(tasti)) {
+            return !casella->isUndoAvailable();
+        }
+        if (ripristina_->shortcuts().contains(tasti)) {
+            return !casella->isRedoAvailable();
+        }
+        return false;
+    }
+
+  private:
+    const QAction* annulla_;
+    const QAction* ripristina_;
+};
+
+} // namespace
+
+void TmenuGEN::passaAnnullaDalleCaselle() {
+    auto* filtro = new AnnullaPassante(this, voceAnnulla_, voceRipristina_);
+    for (QLineEdit* casella : findChildren<QLineEdit*>()) {
+        casella->installEventFilter(filtro);
     }
 }
 

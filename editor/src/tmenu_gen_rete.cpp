@@ -57,6 +57,7 @@ void TmenuGEN::NuovaReteIMGClick() {
     numeroNodi_ = 0;
     numeroArchi_ = 0;
     storia_->svuota();
+    aggiornaVociStoria();
     reteSalvata();
     if (collegamenti_.reteSostituita) {
         collegamenti_.reteSostituita();
@@ -101,6 +102,7 @@ void TmenuGEN::sostituisciRete(std::vector<std::string> righe, bool ultimaSenzaA
     svuotaPannelloArchi();
     datirete_.sostituisciTutto(std::move(righe), ultimaSenzaACapo);
     storia_->svuota(); // nothing before a new network can be undone into it
+    aggiornaVociStoria();
     if (collegamenti_.reteSostituita) {
         collegamenti_.reteSostituita();
     }
@@ -150,9 +152,10 @@ bool TmenuGEN::salvaRete() {
     return true;
 }
 
-// The picture is read before anything changes: one that is missing or not a
-// bitmap leaves the drawing and the document as they were. Once it has
-// loaded, its full path serves later repaints while the document names it.
+// The picture is read before anything changes: one that is missing or cannot
+// be read leaves the drawing and the document as they were (nothing of the
+// drawing is lost for a wrong choice). Once it has loaded, its full path
+// serves later repaints while the document names it.
 void TmenuGEN::CambiaSfondoIMGClick() {
     const auto scelto = servizi_.scegliFileDaAprire(
         this, {testi::TitoloDialoghiRete, testi::FiltroSfondo, {}, QStringLiteral("bmp")});
@@ -160,15 +163,16 @@ void TmenuGEN::CambiaSfondoIMGClick() {
         return;
     }
     const QImage immagine = caricaImmagineSfondo(*scelto);
-    pulisciDisegno(tela_);
-    tela_.impostaImmagine(immagine);
-    modificaDocumento([&] {
-        if (datirete_.impostaNomeSfondo(QFileInfo(*scelto).fileName().toStdString())) {
-            sfondo_.sfondoScelto(*scelto);
-        }
+    dipingi([&] {
+        pulisciDisegno(tela_);
+        tela_.impostaImmagine(immagine);
+        modificaDocumento(testi::PassoSfondo, [&] {
+            if (datirete_.impostaNomeSfondo(QFileInfo(*scelto).fileName().toStdString())) {
+                sfondo_.sfondoScelto(*scelto);
+            }
+        });
+        disegnaRete(tela_, datirete_, puntoEtichetta_);
     });
-    disegnaRete(tela_, datirete_, puntoEtichetta_);
-    aggiornaDisegno();
 }
 
 // What the drawing shows, labels and marks included, as a bitmap.

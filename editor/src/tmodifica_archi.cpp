@@ -92,7 +92,7 @@ void TModificaArchi::creaControlli() {
     didascalia(this, QStringLiteral("Materiale m"), 43, 225, altre);
     // Editable: a typed material leaves the stored exponent as it is.
     materiale_ = listaMateriali(this);
-    materiale_->setEditable(true);
+    rendiScrivibile(*materiale_);
     carattereListaModifica(materiale_);
     materiale_->setGeometry(170, 222, 167, 31);
 

@@ -44,12 +44,22 @@ void scriviSuTubazioni(Tela& tela, const DatiRisultati& dati, const IndiceNodi& 
     }
 }
 
+// The head label's colour reads the limits for every node, reservoirs
+// included (which never fail): Hmax first, then Hmin unless already red.
+bool etichettaCaricoFuori(const StatoCalcolo& stato, std::size_t k, const LimitiVerifica& limiti) {
+    const bool ordinario = !stato.serbatoio(k);
+    const double H = stato.CarichiH[k];
+    if (SopraLimite(H, limiti.HmaxTXT) && ordinario) {
+        return true;
+    }
+    return SottoLimite(H, limiti.HminTXT) && ordinario;
+}
+
 void scriviSuNodi(Tela& tela, const DatiRisultati& dati, const IndiceNodi& nodi) {
     Punto posizione;
     const std::size_t n = risultati::nodiDaVisitare(dati);
     for (std::size_t k = 0; k < n; ++k) {
-        const bool fuori =
-            CaricoFuoriLimiti(dati.stato, k, dati.limiti.HminTXT, dati.limiti.HmaxTXT);
+        const bool fuori = etichettaCaricoFuori(dati.stato, k, dati.limiti);
         risultati::localizzaNodo(nodi, static_cast<int>(k) + 1, posizione);
         impostaStileEtichetta(tela, coloreEtichetta(fuori));
         scriviEtichettaNodo(tela, posizione, testoEtichetta("H:", dati.stato.CarichiH[k]));

@@ -3,6 +3,8 @@
 
 #include "shell/tform_hint.h"
 
+#include <QCoreApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWidget>
@@ -76,12 +78,68 @@ void ascolta(QWidget* controllo, QObject* filtro) {
     controllo->installEventFilter(filtro);
 }
 
+// Watches every event of the program for what must take the hint away at
+// once: a click (the tool clicked opens its window), a modal window or a
+// standard dialog opening over the tools, and the pointer reaching the hint,
+// which lets the pointer's movement through to the window under it.
+class ChiusuraSuggerimento : public QObject {
+  public:
+    ChiusuraSuggerimento(TFormHint& hint, QObject* genitore) : QObject(genitore), hint_(hint) {}
+
+  protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (!hint_.isVisible()) {
+            return false;
+        }
+        switch (evento->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            hint_.hide();
+            break;
+        case QEvent::Show:
+            if (apreSopra(oggetto)) {
+                hint_.hide();
+            }
+            break;
+        case QEvent::MouseMove:
+            if (hint_.frameGeometry().contains(
+                    static_cast<QMouseEvent*>(evento)->globalPosition().toPoint())) {
+                hint_.hide();
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+  private:
+    bool apreSopra(const QObject* oggetto) const {
+        if (!oggetto->isWidgetType() || oggetto == &hint_) {
+            return false;
+        }
+        const auto* finestra = static_cast<const QWidget*>(oggetto);
+        return finestra->isWindow() &&
+               (finestra->isModal() || qobject_cast<const QDialog*>(finestra) != nullptr);
+    }
+
+    TFormHint& hint_;
+};
+
 } // namespace
 
-Suggerimenti::Suggerimenti(TFormHint& hint) : QObject(&hint), hint_(hint) {}
+Suggerimenti::Suggerimenti(TFormHint& hint) : QObject(&hint), hint_(hint) {
+    QCoreApplication::instance()->installEventFilter(new ChiusuraSuggerimento(hint, this));
+}
 
 void Suggerimenti::sorveglia(QWidget& finestra) {
     const QString nomeFinestra = finestra.objectName();
+    // Every movement over the window is seen, so the pointer reaching the
+    // hint hides it wherever the hint stands.
+    finestra.setMouseTracking(true);
+    for (QWidget* parte : finestra.findChildren<QWidget*>()) {
+        parte->setMouseTracking(true);
+    }
     for (const VoceSuggerimento& voce : Suggerimento) {
         if (testo(voce.finestra) != nomeFinestra) {
             continue;

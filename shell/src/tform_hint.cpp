@@ -61,9 +61,11 @@ QLabel* riga(QWidget* genitore, const char* nome, const QString& testo, int y, b
 } // namespace
 
 // A tooltip window: the window manager neither decorates it nor gives it the
-// focus, and it stays usable while a modal window blocks the others.
+// focus, and it stays usable while a modal window blocks the others. Clicks
+// go through it to whatever lies under it.
 TFormHint::TFormHint(QWidget* genitore)
-    : QWidget(genitore, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
+    : QWidget(genitore, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                            Qt::WindowTransparentForInput) {
     setObjectName(QStringLiteral("TFormHint"));
     // Not a window that opens centred: it goes where the pointer is.
     setFixedSize(Larghezza, Altezza);

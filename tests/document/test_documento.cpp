@@ -159,9 +159,18 @@ TEST(Sfondo, SenzaBloccoConSfondoNienteCambia) {
     EXPECT_FALSE(d.impostaNomeSfondo("nuovo.bmp"));
     EXPECT_EQ(d.righe(), senza);
 
-    Documento tronco = documentoDi({"***DATIALTRI***", "sfondo", "si"});
-    EXPECT_FALSE(tronco.impostaNomeSfondo("nuovo.bmp"));
-    EXPECT_EQ(tronco.conta(), 3u);
+    // Blocks cut short: the end of the document, or the next block's marker
+    // where the name should be, which stays.
+    const Righe tronchi[] = {
+        {"***DATIALTRI***", "sfondo", "si"},
+        {"***DATIALTRI***", "sfondo", "si", "immagine", "***DATIPOMPE***", "numero", "0"},
+        {"***DATIALTRI***", "sfondo", "si", "***DATIPOMPE***", "numero", "0"},
+    };
+    for (const Righe& tronco : tronchi) {
+        Documento d = documentoDi(tronco);
+        EXPECT_FALSE(d.impostaNomeSfondo("nuovo.bmp")) << tronco.size();
+        EXPECT_EQ(d.righe(), tronco);
+    }
 }
 
 } // namespace

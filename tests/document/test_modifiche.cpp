@@ -157,6 +157,13 @@ TEST(ValoriArco, DiDueArchiParalleliMostraLUltimo) {
     EXPECT_EQ(valoriArco(d, "2", "5"), (ValoriArco{"5", "2", "300", "90", "150", 2}));
 }
 
+// The material follows the last parallel arc whose exponent is known.
+TEST(ValoriArco, DiArchiParalleliIlMaterialeDellUltimoEsponenteNoto) {
+    const Documento d = documento(unisci({arco("1", "2", "5", "100", "1,82"),
+                                          arco("2", "2", "5", "300", "cemento")}));
+    EXPECT_EQ(valoriArco(d, "2", "5"), (ValoriArco{"2", "5", "300", "90", "150", 1}));
+}
+
 TEST(ValoriArco, UnEsponenteSconosciutoNonSceglieMateriale) {
     for (const char* esponente : {"2", "1,820", "---NODO---", ""}) {
         const Documento d = documento(arco("1", "1", "2", "100", esponente));

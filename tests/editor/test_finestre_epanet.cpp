@@ -52,7 +52,8 @@ TEST_F(ScambioEpanet, IlMenuDelDisegnoOffreLeDueVoci) {
     for (const QAction* azione : disegno.actions()) {
         voci.append(azione->text());
     }
-    EXPECT_EQ(voci, (QStringList{QStringLiteral("Esporta in formato EPANET (.inp)…"),
+    EXPECT_EQ(voci, (QStringList{QStringLiteral("Annulla"), QStringLiteral("Ripristina"),
+                                 QString(), QStringLiteral("Esporta in formato EPANET (.inp)…"),
                                  QStringLiteral("Importa da EPANET (.inp)…")}));
 }
 

@@ -8,6 +8,7 @@
 #include "document/file_rete.h"
 #include "document/tracciato.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -222,6 +223,20 @@ TEST_F(Modifiche, InvioCercaDalNumeroSoltanto) {
     EXPECT_EQ(righe(), reteDiProva());
 }
 
+// A dialog's keys reach it once it is the active window.
+void attiva(QDialog& dialogo) {
+    dialogo.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+}
+
+// The dialog closed by the keys; left open, it is closed here and fails.
+void chiusoDaSe(QDialog& dialogo) {
+    EXPECT_FALSE(dialogo.isVisible());
+    if (dialogo.isVisible()) {
+        dialogo.reject();
+    }
+}
+
 // Ctrl+Enter confirms from any field, a look-up field included, with either
 // Enter key: the values typed are written and the dialog closes.
 TEST_F(Modifiche, CtrlInvioConfermaDaOgniCampo) {
@@ -229,23 +244,19 @@ TEST_F(Modifiche, CtrlInvioConfermaDaOgniCampo) {
     modificaNodi([](TModificaNodi& dialogo) {
         trovaNodo(dialogo, "2");
         testo(dialogo, "caricoTXT").setText("50");
-        // A shortcut reaches only the active window: on a busy machine the
-        // dialog may become active after it is shown.
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+        attiva(dialogo);
         QTest::keyClick(&testo(dialogo, "caricoTXT"), Qt::Key_Enter,
                         Qt::ControlModifier | Qt::KeypadModifier);
-        EXPECT_FALSE(dialogo.isVisible());
-        dialogo.close();
+        chiusoDaSe(dialogo);
     });
     modificaArchi([](TModificaArchi& dialogo) {
         testo(dialogo, "NodoIniziale").setText("2");
         testo(dialogo, "NodoFinale").setText("3");
         clicca(dialogo, "TrovaArco");
         testo(dialogo, "diametro").setText("350");
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+        attiva(dialogo);
         QTest::keyClick(&testo(dialogo, "NodoFinale"), Qt::Key_Return, Qt::ControlModifier);
-        EXPECT_FALSE(dialogo.isVisible());
-        dialogo.close();
+        chiusoDaSe(dialogo);
     });
     const Documento& documento = finestre.menu.datirete();
     EXPECT_EQ(RecordNodo(documento, static_cast<std::size_t>(documento.cercaNodo("2"))).carico(), "50");
@@ -290,6 +301,46 @@ TEST_F(Modifiche, UnaModificaSiAnnullaESiRipristina) {
     finestre.menu.RipristinaClick();
     EXPECT_EQ(righe(), modificate);
     EXPECT_EQ(colore(finestre.menu.tela().immagine(), 105, 105), QColor(79, 167, 255));
+}
+
+// Where the focus rests after a dialog, in the empty "Lunghezza" box, Ctrl+Z
+// and Ctrl+Y undo and redo the network; a box with typing of its own undoes
+// that first. The drawing's menu names the step, and is disabled without one.
+TEST_F(Modifiche, CtrlZDallaCasellaVuotaAnnullaLaRete) {
+    apri(reteDiProva());
+    TmenuGEN& menu = finestre.menu;
+    const QAction& annulla = controllo<QAction>(menu, "Annulla");
+    const QAction& ripristina = controllo<QAction>(menu, "Ripristina");
+    EXPECT_FALSE(annulla.isEnabled());
+    EXPECT_EQ(annulla.text(), QStringLiteral("Annulla"));
+    modificaNodi([](TModificaNodi& dialogo) {
+        trovaNodo(dialogo, "1");
+        casella(dialogo, "serbatoioTXT").setChecked(true);
+        clicca(dialogo, "ConfermaModifiche");
+    });
+    const Righe modificate = righe();
+    EXPECT_TRUE(annulla.isEnabled());
+    EXPECT_EQ(annulla.text(), QStringLiteral("Annulla modifica del nodo"));
+    EXPECT_FALSE(ripristina.isEnabled());
+
+    menu.show();
+    menu.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+    QLineEdit& lunghezza = testo(menu, "Lunghezza");
+    lunghezza.setFocus();
+    QTest::keyClick(&lunghezza, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(righe(), reteDiProva());
+    EXPECT_EQ(ripristina.text(), QStringLiteral("Ripristina modifica del nodo"));
+    QTest::keyClick(&lunghezza, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(righe(), modificate);
+
+    QTest::keyClicks(&lunghezza, QStringLiteral("12"));
+    QTest::keyClick(&lunghezza, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(lunghezza.text().isEmpty());
+    EXPECT_EQ(righe(), modificate);
+    QTest::keyClick(&lunghezza, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(righe(), reteDiProva());
+    menu.hide();
 }
 
 TEST_F(Modifiche, UnSerbatoioDiventaPompaETieneLaVecchiaCoppia) {
@@ -415,18 +466,27 @@ TEST_F(Modifiche, DueArchiParalleliRiscrittiEntrambi) {
                                        arco("3", "3", "2", "190", "85", "<b>200</b>", "2,00")}));
 }
 
+// Typed text leaves the exponent as it was, also when it spells an entry's
+// name and Enter is pressed on it.
 TEST_F(Modifiche, UnMaterialeScrittoLasciaLEsponente) {
-    apri(reteDiProva());
-    modificaArchi([](TModificaArchi& dialogo) {
-        cercaArco(dialogo, "1", "4");
-        testo(dialogo, "NodoInizialeN").setText("1");
-        testo(dialogo, "NodoFinaleN").setText("4");
-        testo(dialogo, "scabrezza").setText("75");
-        controllo<QComboBox>(dialogo, "materiale").setEditText("pvc");
-        clicca(dialogo, "ConfermaModifiche");
-    });
-    EXPECT_EQ(salvaERileggi(), unisci({Intestazione, Nodo1, Serbatoio2, Pompa3, Nodo4,
-                                       arco("1", "1", "4", "200", "75", "150", "1,82"), Arco2}));
+    for (const char* scritto : {"pvc", "ghisa"}) {
+        SCOPED_TRACE(scritto);
+        apri(reteDiProva());
+        modificaArchi([scritto](TModificaArchi& dialogo) {
+            cercaArco(dialogo, "1", "4");
+            testo(dialogo, "NodoInizialeN").setText("1");
+            testo(dialogo, "NodoFinaleN").setText("4");
+            testo(dialogo, "scabrezza").setText("75");
+            QLineEdit* materiale = controllo<QComboBox>(dialogo, "materiale").lineEdit();
+            materiale->selectAll();
+            QTest::keyClicks(materiale, QString::fromLatin1(scritto));
+            QTest::keyClick(materiale, Qt::Key_Return);
+            clicca(dialogo, "ConfermaModifiche");
+        });
+        EXPECT_EQ(salvaERileggi(),
+                  unisci({Intestazione, Nodo1, Serbatoio2, Pompa3, Nodo4,
+                          arco("1", "1", "4", "200", "75", "150", "1,82"), Arco2}));
+    }
 
     // Find chooses the stored material again, over the typed text.
     modificaArchi([](TModificaArchi& dialogo) {

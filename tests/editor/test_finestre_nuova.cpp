@@ -161,6 +161,33 @@ TEST_F(NuovaRete, SfondoBitmapMostratoSubitoERegistratoConIlSoloNome) {
     EXPECT_EQ(colore(finestre.menu.tela().immagine(), 100, 90), QColor(Qt::black));
 }
 
+// Undoing "Cam.Img" brings back the first picture's name together with the
+// folder it was chosen from, so every repaint shows it again; redo the second.
+TEST_F(NuovaRete, AnnullaCambioSfondoRitrovaLaPrimaImmagine) {
+    QDir(cartella.path()).mkpath(QStringLiteral("a"));
+    QDir(cartella.path()).mkpath(QStringLiteral("b"));
+    nuovaConSfondo(bitmap(QStringLiteral("a/sito.bmp")));
+    const QColor ocra(200, 150, 40);
+    QImage area(300, 200, QImage::Format_RGB32);
+    area.fill(ocra);
+    ASSERT_TRUE(area.save(cartella.filePath(QStringLiteral("b/area.bmp")), "BMP"));
+    finestre.servizi.fileDaAprire.push_back(cartella.filePath(QStringLiteral("b/area.bmp")));
+    clicca(finestre.menu, "CambiaSfondoIMG");
+    const auto mostrato = [this] { return colore(finestre.menu.tela().immagine(), 5, 5); };
+    ASSERT_EQ(mostrato(), ocra);
+
+    finestre.menu.AnnullaClick();
+    EXPECT_EQ(bloccoAltriDati().back(), "sito.bmp");
+    EXPECT_EQ(mostrato(), Verde);
+    finestre.menu.MostraProprietaIMGClick();
+    EXPECT_EQ(mostrato(), Verde);
+    finestre.menu.RipristinaClick();
+    EXPECT_EQ(bloccoAltriDati().back(), "area.bmp");
+    EXPECT_EQ(mostrato(), ocra);
+    EXPECT_TRUE(finestre.servizi.errori.isEmpty())
+        << finestre.servizi.errori.join('\n').toStdString();
+}
+
 TEST_F(NuovaRete, SfondoIlleggibileSegnalatoENonRegistrato) {
     const QString finto = cartella.filePath(QStringLiteral("finto.bmp"));
     {

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -162,6 +163,56 @@ TEST_F(SfondoEDisegno, SfondoIlleggibileOAnnullatoNonCambiaNulla) {
         EXPECT_EQ(finestre.servizi.errori.join('\n'), caso.errore);
         EXPECT_EQ(finestre.menu.datirete().righe(), prima);
         EXPECT_EQ(disegno(), disegnoPrima);
+    }
+}
+
+// Counts the paintings of a control.
+class ContaPitture : public QObject {
+  public:
+    explicit ContaPitture(QWidget& controllo) { controllo.installEventFilter(this); }
+    int pitture = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* evento) override {
+        pitture += evento->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+// A repaint that stops on an error has cleared the drawing: the area on screen
+// shows the cleared picture, not the one before.
+TEST_F(SfondoEDisegno, DopoUnErroreLAreaMostraIlDisegnoCancellato) {
+    const struct {
+        const char* strumento;
+        const char* guasto;
+    } Casi[] = {
+        {"MostraProprietaIMG", "sfondo sparito"},
+        {"NascondiProprietaIMG", "sfondo sparito"},
+        {"CambiaSfondoIMG", "coordinata non intera"},
+    };
+    for (const auto& caso : Casi) {
+        SCOPED_TRACE(caso.strumento);
+        finestre.servizi.errori.clear();
+        apriReteConSfondo();
+        if (QLatin1String(caso.guasto) == QLatin1String("sfondo sparito")) {
+            ASSERT_TRUE(QFile::remove(cartella.filePath(QStringLiteral("sito.bmp"))));
+        } else {
+            Documento& documento = finestre.menu.datirete();
+            documento.sostituisci(static_cast<std::size_t>(documento.cercaNodo("1")) + 3, "dieci");
+            finestre.servizi.fileDaAprire.push_back(bitmap(QStringLiteral("area.bmp"), Ocra));
+        }
+        finestre.menu.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestre.menu));
+        QWidget& area = controllo<QWidget>(finestre.menu, "disegno");
+        ContaPitture conta(area);
+        finestre.servizi.errori.clear();
+        clicca(finestre.menu, caso.strumento);
+        EXPECT_EQ(finestre.servizi.errori.size(), 1);
+        QTRY_VERIFY(conta.pitture > 0);
+        finestre.menu.hide();
+        if (finestre.menu.modificata()) {
+            finestre.servizi.risposte.push_back(Risposta::No); // the next open: no save
+        }
     }
 }
 

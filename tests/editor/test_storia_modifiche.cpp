@@ -31,10 +31,14 @@ std::vector<int> annullaTutto(StoriaModifiche& storia, int attuale) {
 TEST(StoriaModifiche, DimenticaIPassiPiuVecchiOltreIlNumeroMassimo) {
     StoriaModifiche storia(3, std::size_t{1} << 30);
     for (int passo = 1; passo <= 5; ++passo) {
-        storia.registra(stato(passo));
+        storia.registra(stato(passo), QString::number(passo));
     }
     EXPECT_EQ(storia.passiDaAnnullare(), 3U);
+    EXPECT_EQ(storia.nomeDaAnnullare(), "5");
     EXPECT_EQ(annullaTutto(storia, 6), (std::vector<int>{5, 4, 3}));
+    // Each step undone keeps its name for the redo.
+    EXPECT_EQ(storia.nomeDaRipristinare(), "3");
+    EXPECT_EQ(storia.nomeDaAnnullare(), "");
     // Everything undone can be redone, in order.
     std::vector<int> avanti;
     int attuale = 3;
@@ -50,7 +54,7 @@ TEST(StoriaModifiche, DimenticaIPassiPiuVecchiOltreIByte) {
     // three of them fit.
     StoriaModifiche storia(100, 45'000);
     for (int passo = 1; passo <= 6; ++passo) {
-        storia.registra(stato(passo, 100, 100));
+        storia.registra(stato(passo, 100, 100), QString::number(passo));
         EXPECT_LE(storia.byteOccupati(), 45'000U) << passo;
     }
     EXPECT_EQ(annullaTutto(storia, 7), (std::vector<int>{6, 5, 4}));
@@ -58,17 +62,17 @@ TEST(StoriaModifiche, DimenticaIPassiPiuVecchiOltreIByte) {
 
 TEST(StoriaModifiche, UnSoloPassoEnormeSiAnnullaComunque) {
     StoriaModifiche storia(100, 1'000);
-    storia.registra(stato(1, 100, 100));
-    storia.registra(stato(2, 100, 100));
+    storia.registra(stato(1, 100, 100), QStringLiteral("passo 1"));
+    storia.registra(stato(2, 100, 100), QStringLiteral("passo 2"));
     EXPECT_EQ(annullaTutto(storia, 3), (std::vector<int>{2}));
 }
 
 TEST(StoriaModifiche, UnaNuovaModificaCancellaIPassiDaRipristinareEILoroPeso) {
     StoriaModifiche storia;
-    storia.registra(stato(1, 100, 100));
+    storia.registra(stato(1, 100, 100), QStringLiteral("passo 1"));
     const std::size_t unPasso = storia.byteOccupati();
     ASSERT_TRUE(storia.annulla(stato(2, 100, 100)));
-    storia.registra(stato(3, 100, 100));
+    storia.registra(stato(3, 100, 100), QStringLiteral("passo 3"));
     EXPECT_EQ(storia.byteOccupati(), unPasso);
     EXPECT_FALSE(storia.ripristina(stato(4)));
     storia.svuota();

@@ -210,10 +210,39 @@ TEST_F(DisegnoRisultati, LimitThatIsNotANumberStopsWithItsText) {
                                       StrEq("'0.5' is not a valid floating point value")));
 }
 
-TEST_F(DisegnoRisultati, WithoutPipesTheVelocityLimitsAreNeverRead) {
-    rete({{100, 100, 50}}, {});
-    limiti.VminTXT = "x";
-    EXPECT_NO_THROW(versi());
+// Which limit fields each drawing reads, told by a field that is not a number:
+// the marks read the velocity fields per pipe and the head fields per
+// ordinary node; the head labels read Hmax for every node, reservoirs
+// included, then Hmin unless Hmax already made the label red.
+TEST_F(DisegnoRisultati, EachDrawingReadsItsLimitFields) {
+    const struct {
+        const char* caso;
+        bool etichette;
+        Nodo nodo;
+        std::string LimitiVerifica::*campo;
+        bool letto;
+    } Casi[] = {
+        {"no pipes, marks", false, {100, 100, 50}, &LimitiVerifica::VminTXT, false},
+        {"reservoir, marks", false, {100, 100, 50, true}, &LimitiVerifica::HmaxTXT, false},
+        {"reservoir, labels, Hmax", true, {100, 100, 50, true}, &LimitiVerifica::HmaxTXT, true},
+        {"reservoir, labels, Hmin", true, {100, 100, 50, true}, &LimitiVerifica::HminTXT, true},
+        {"above Hmax, labels, Hmin", true, {100, 100, 70}, &LimitiVerifica::HminTXT, false},
+        {"within, labels, Hmin", true, {100, 100, 50}, &LimitiVerifica::HminTXT, true},
+    };
+    for (const auto& caso : Casi) {
+        SCOPED_TRACE(caso.caso);
+        documento = test::reteVuota();
+        stato = StatoCalcolo{};
+        limiti = LimitiVerifica{"0,5", "2", "10", "60"};
+        rete({caso.nodo}, {});
+        limiti.*caso.campo = "x";
+        const auto disegna = [&] { caso.etichette ? carichi() : versi(); };
+        if (caso.letto) {
+            EXPECT_THROW(disegna(), ErroreConversione);
+        } else {
+            EXPECT_NO_THROW(disegna());
+        }
+    }
 }
 
 // ---- labels ----

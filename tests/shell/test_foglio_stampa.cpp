@@ -19,6 +19,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -183,6 +184,12 @@ TEST_F(FoglioDiStampa, StampatoInPdfConIDueDisegniIConteggiELaLegenda) {
     const QDate data = QLocale::system().toDate(testo("dataTXT"), QLocale::ShortFormat);
     EXPECT_EQ(data.day(), QDate::currentDate().day());
     EXPECT_EQ(data.month(), QDate::currentDate().month());
+    // The time: hours, minutes and seconds, without a time zone.
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^\\d{1,2}[:.]\\d{2}[:.]\\d{2}( ?[AaPp]\\.?[Mm]\\.?)?$"))
+            .match(testo("oraTXT"))
+            .hasMatch())
+        << testo("oraTXT").toStdString();
     // ... and they reach the paper.
     for (const char* nome : {"nodiTXT", "serbatoiTXT", "pompeTXT", "dataTXT"}) {
         const QRect zona = controllo<QLabel>(insieme.stampa(), nome).geometry();

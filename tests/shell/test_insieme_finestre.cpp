@@ -14,9 +14,11 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -209,6 +211,14 @@ TEST(Traduzioni, PulsantiStandardInItaliano) {
     EXPECT_EQ(testo(QMessageBox::Yes), QStringLiteral("Sì"));
     EXPECT_EQ(testo(QMessageBox::No), QStringLiteral("No"));
     EXPECT_EQ(testo(QMessageBox::Cancel), QStringLiteral("Annulla"));
+
+    // The file dialogs' list: a folder's kind.
+    QFileSystemModel modello;
+    QTemporaryDir cartella;
+    QDir(cartella.path()).mkdir(QStringLiteral("a"));
+    const QModelIndex radice = modello.setRootPath(cartella.path());
+    QTRY_COMPARE(modello.rowCount(radice), 1);
+    EXPECT_EQ(modello.index(0, 2, radice).data().toString(), QStringLiteral("Cartella"));
 }
 
 } // namespace

@@ -8,13 +8,17 @@
 #include "shell/insieme_finestre.h"
 #include "shell/tform_hint.h"
 
+#include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <optional>
 
 namespace bv::test {
@@ -229,6 +233,45 @@ TEST_F(Suggerimenti, AltriControlliLascianoIlSuggerimentoComEra) {
         EXPECT_TRUE(visibile());
         EXPECT_EQ(riga("testo1"), QStringLiteral("Salvare i dati"));
     }
+}
+
+// The hint never stands over what its tool opened: a click on a tool hides
+// it, and so does any modal window or standard dialog that opens. It takes
+// no clicks, and the pointer reaching it hides it, whatever the window under it.
+TEST_F(Suggerimenti, NascostoAlClickEDaOgniFinestraCheSiApre) {
+    QWidget& modNod = trova({"TmenuGEN", "ModificaNodiIMG"});
+    muovi(modNod);
+    ASSERT_TRUE(visibile());
+    QTest::mousePress(&modNod, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(visibile());
+    QTest::mouseRelease(&modNod, Qt::LeftButton, {}, QPoint(-20, -20)); // no click
+
+    QWidget& menu = insieme.menuGEN();
+    QDialog modale(&menu);
+    modale.setModal(true);
+    QFileDialog dialogoFile(&menu);
+    dialogoFile.setOption(QFileDialog::DontUseNativeDialog);
+    QMessageBox domanda(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("?"),
+                        QMessageBox::Ok, &menu);
+    int x = 10;
+    for (QDialog* dialogo : std::initializer_list<QDialog*>{&modale, &dialogoFile, &domanda}) {
+        muovi(modNod, QPoint(x += 3, 12)); // a movement to where the pointer is counts for none
+        ASSERT_TRUE(visibile()) << dialogo->metaObject()->className();
+        dialogo->show();
+        EXPECT_FALSE(visibile()) << dialogo->metaObject()->className();
+        dialogo->hide();
+    }
+    EXPECT_TRUE(hint().windowFlags().testFlag(Qt::WindowTransparentForInput));
+
+    // Over the report window: the pointer moves from its tool onto the hint.
+    QWidget& salva = raggiungi({"TRelazione", "SalvaRisultatiIMG"});
+    muovi(salva, QPoint(2, 2));
+    ASSERT_TRUE(visibile());
+    QWidget& relazione = *salva.window();
+    const QPoint sulSuggerimento = hint().frameGeometry().center();
+    QTest::mouseMove(relazione.windowHandle(),
+                     relazione.windowHandle()->mapFromGlobal(sulSuggerimento));
+    EXPECT_FALSE(visibile());
 }
 
 TEST_F(Suggerimenti, IlSuggerimentoSegueIlPuntatoreDallaCorniceDellaSuaFinestra) {

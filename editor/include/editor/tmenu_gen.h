@@ -18,6 +18,7 @@
 #include "document/documento.h"
 
 class QAbstractButton;
+class QAction;
 class QCloseEvent;
 class QComboBox;
 class QLabel;
@@ -79,9 +80,10 @@ class TmenuGEN : public QWidget {
     void ridisegnaRete();
 
     // Runs an edit of the document: when it changed the document, the network
-    // as it was before (lines and counters) becomes one undo step. Every
+    // as it was before (lines, counters, background) becomes one undo step,
+    // named nome in the drawing's menu ("Annulla modifica nodo"). Every
     // handler that edits the network goes through here.
-    void modificaDocumento(const std::function<void()>& modifica);
+    void modificaDocumento(const QString& nome, const std::function<void()>& modifica);
     // Whether the document differs from the one last opened, created or saved.
     bool modificata() const;
 
@@ -139,7 +141,14 @@ class TmenuGEN : public QWidget {
     void creaContenitori();
     void creaMenuDisegno();
     void creaScorciatoie();
+    // Ctrl+Z and Ctrl+Y reach the network's undo from any box of the window
+    // that has no typing of its own to undo or redo.
+    void passaAnnullaDalleCaselle();
+    // The undo and redo items of the drawing's menu follow the steps kept.
+    void aggiornaVociStoria();
     void clickSuDisegno(QPoint posizione);
+    // Runs a painting of the drawing and shows its result, also when it fails.
+    void dipingi(const std::function<void()>& pittura);
     void eseguiStrumento(const std::function<void()>& azione);
     void apriRete(const QString& percorso);
     // Puts a whole new network in place of the current one.
@@ -190,6 +199,8 @@ class TmenuGEN : public QWidget {
     QLineEdit* diametro_ = nullptr;
     QComboBox* materiale_ = nullptr;
     QLabel* avvisoArco_ = nullptr;
+    QAction* voceAnnulla_ = nullptr;
+    QAction* voceRipristina_ = nullptr;
 };
 
 } // namespace bv

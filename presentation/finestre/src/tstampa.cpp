@@ -187,7 +187,9 @@ void Tstampa::compila() {
     const QDateTime adesso = QDateTime::currentDateTime();
     const QLocale sistema = QLocale::system();
     riscrivi(dataTXT_, sistema.toString(adesso.date(), QLocale::ShortFormat));
-    riscrivi(oraTXT_, sistema.toString(adesso.time(), QLocale::LongFormat));
+    // The long time format without its time zone: hours, minutes, seconds.
+    const QString formatoOra = sistema.timeFormat(QLocale::LongFormat).remove(u't').trimmed();
+    riscrivi(oraTXT_, sistema.toString(adesso.time(), formatoOra));
     riscrivi(pompeTXT_, testoPompe(rete_.datirete));
     riscrivi(serbatoiTXT_, QString::number(contaSerbatoi(rete_.datirete)));
 }

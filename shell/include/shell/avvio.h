@@ -10,10 +10,17 @@ namespace bv {
 
 class InsiemeFinestre;
 
-// Installs Qt's Italian translations, whatever the system locale, so the
-// standard file, print and message dialogs read "Apri", "Salva", "Annulla", "Sì".
+// Installs Qt's Italian translations and makes Italian the locale of Qt's
+// texts, whatever the system locale, so the standard file, print and message
+// dialogs read "Apri", "Salva", "Annulla", "Sì", "Cartella" and Italian dates
+// and sizes.
 // False when the translation files are not installed (the dialogs stay in English).
 bool caricaTraduzioniQt(QCoreApplication& applicazione);
+
+// Makes Italian the system locale of the process, for the formats Qt's file
+// dialogs take from it (sizes "6,98 KB", dates "15/12/26"); numbers of the
+// network never depend on it. Called before the application object exists.
+void usaLocaleItaliano();
 
 // Opens the network file named by the first argument after the program's
 // name, as "Apri" does (errors in a message box); no argument opens nothing.

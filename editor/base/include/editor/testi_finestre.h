@@ -18,6 +18,14 @@ inline const QString AvvertenzeEsportazioneInp =
 // The drawing's right-click menu.
 inline const QString VoceEsportaInp = QStringLiteral("Esporta in formato EPANET (.inp)…");
 inline const QString VoceImportaInp = QStringLiteral("Importa da EPANET (.inp)…");
+// Undo and redo in the drawing's menu, with the name of the step when there is one.
+inline const QString VoceAnnulla = QStringLiteral("Annulla");
+inline const QString VoceRipristina = QStringLiteral("Ripristina");
+inline const QString PassoNodo = QStringLiteral("inserimento del nodo");
+inline const QString PassoArco = QStringLiteral("memorizzazione dell'arco");
+inline const QString PassoModificaNodo = QStringLiteral("modifica del nodo");
+inline const QString PassoModificaArco = QStringLiteral("modifica dell'arco");
+inline const QString PassoSfondo = QStringLiteral("cambio dello sfondo");
 
 // The listing box's right-click menu.
 inline const QString VoceCopia = QStringLiteral("Copia");
