@@ -47,6 +47,7 @@ void InsiemeFinestre::collega() {
         .calcola = [this] { calcolo_->apri(); },
         .stampaRete = [this] { stampa_->stampaFoglio(); },
         .informazioni = [this] { informazioni_->exec(); },
+        .reteSostituita = [this] { calcolo_->dimenticaCalcolo(); },
     });
     nuova_->collegaCurvePompe(*curvePompe_);
     stampa_->collega({

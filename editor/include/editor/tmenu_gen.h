@@ -46,6 +46,9 @@ struct CollegamentiMenu {
     std::function<void()> calcola;       // "CalcolaReteIMG"
     std::function<void()> stampaRete;    // "StampaReteIMG"
     std::function<void()> informazioni;  // "InfoIMG"
+    // Another network replaced the current one (opened, imported or new):
+    // what was calculated for the old one can go.
+    std::function<void()> reteSostituita;
 };
 
 class TmenuGEN : public QWidget {
