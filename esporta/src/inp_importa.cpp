@@ -543,8 +543,12 @@ std::string riepilogoImportazione(const std::vector<std::string>& avvisi) {
     }
     std::string testo = inp::intestazioneImportazione();
     for (const std::string& avviso : avvisi) {
+        // A list that starts late in a long item keeps half a line of ids.
+        const std::size_t primo = avviso.find(", ");
+        const std::size_t limite =
+            primo < LunghezzaRiga ? LunghezzaRiga : primo + LunghezzaRiga / 2;
         const std::size_t taglio =
-            avviso.size() > LunghezzaRiga ? avviso.rfind(", ", LunghezzaRiga) : std::string::npos;
+            avviso.size() > limite ? avviso.rfind(", ", limite) : std::string::npos;
         if (taglio == std::string::npos) {
             testo += "\n- " + avviso;
             continue;

@@ -70,6 +70,14 @@ TEST(ImportaInp, RiepilogoTagliaLeListeLunghe) {
                                "P11, P12, P13, P14, P15, P16, P17, P18, P19, P20, P21, P22, P23, "
                                "P24 … e altri 26";
     EXPECT_TRUE(riepilogo.ends_with(attesa)) << riepilogo;
+
+    std::string tardi = std::string(150, 'x') + ": ";
+    for (int n = 1; n <= 40; ++n) {
+        tardi += (n > 1 ? ", N" : "N") + std::to_string(n);
+    }
+    EXPECT_TRUE(bv::riepilogoImportazione({tardi}).ends_with(
+        ": N1, N2, N3, N4, N5, N6, N7, N8, N9, N10, N11, N12, N13, N14 … e altri 26"))
+        << bv::riepilogoImportazione({tardi});
 }
 
 TEST(ImportaInp, ImportaEsportaImportaDaLaStessaRete) {
