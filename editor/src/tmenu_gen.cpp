@@ -58,6 +58,13 @@ constexpr int LatoStrumento = 42;
 constexpr int DisegnoX = 161;
 constexpr int DisegnoY = 4;
 
+// The pipe panel's captions are narrow: the substitute face runs wider than the original.
+QFont carattereDidascalieArco(const QFont& base) {
+    QFont piccolo = base;
+    piccolo.setPixelSize(10);
+    return piccolo;
+}
+
 } // namespace
 
 TmenuGEN::TmenuGEN(ServiziPiattaforma& servizi, QWidget* genitore)
@@ -151,18 +158,45 @@ void TmenuGEN::creaScorciatoie() {
 }
 
 void TmenuGEN::creaPannelloArchi() {
-    // The panel's captions are narrow: the substitute face runs wider than the original.
-    QFont piccolo = font();
-    piccolo.setPixelSize(10);
+    auto* inizializza = pulsante(this, QStringLiteral("InizializzaNodi"),
+                                 QStringLiteral("1. Inizializza Nodi"), 10, 315, 136, 25);
+    inizializza->setToolTip(QStringLiteral("termina l'inserimento dei nodi"));
+    creaCampiArco();
+    MemorizzaArco_ = pulsante(this, QStringLiteral("MemorizzaArco"),
+                              QStringLiteral("2. Memorizza Arco"), 8, 470, 136, 25);
+    MemorizzaArco_->setToolTip(QStringLiteral("Memorizza l'arco appena inserito"));
+    auto* aggiungi = pulsante(this, QStringLiteral("AggiungiNodiArchi"),
+                              QStringLiteral("Aggiungi Nodi/Archi"), 10, 512, 136, 25);
+    QFont corsivo = aggiungi->font();
+    corsivo.setItalic(true);
+    aggiungi->setFont(corsivo);
+    aggiungi->setToolTip(QStringLiteral("Permette di aggiungere nodi o archia una RETE FINITA"));
+    creaAvvisoArco();
+
+    setTabOrder(Lunghezza_, scabrezza_);
+    setTabOrder(scabrezza_, diametro_);
+    setTabOrder(diametro_, MemorizzaArco_);
+    setTabOrder(MemorizzaArco_, NodoIniziale_);
+    setTabOrder(NodoIniziale_, NodoFinale_);
+    setTabOrder(NodoFinale_, inizializza);
+    setTabOrder(inizializza, aggiungi);
+    setTabOrder(aggiungi, materiale_);
+
+    connect(inizializza, &QPushButton::clicked, this,
+            protetto(this, servizi_, &TmenuGEN::InizializzaNodiClick));
+    connect(MemorizzaArco_, &QPushButton::clicked, this,
+            protetto(this, servizi_, &TmenuGEN::MemorizzaArcoClick));
+    connect(aggiungi, &QPushButton::clicked, this,
+            protetto(this, servizi_, &TmenuGEN::AggiungiNodiArchiClick));
+}
+
+void TmenuGEN::creaCampiArco() {
+    const QFont piccolo = carattereDidascalieArco(font());
     const auto didascalia = [this, &piccolo](const char* testo, int x, int y) {
         QLabel* scritta = etichetta(this, QString::fromLatin1(testo), x, y);
         scritta->setFont(piccolo);
         scritta->adjustSize();
     };
-    auto* inizializza = pulsante(this, QStringLiteral("InizializzaNodi"),
-                                 QStringLiteral("1. Inizializza Nodi"), 10, 315, 136, 25);
-    inizializza->setToolTip(QStringLiteral("termina l'inserimento dei nodi"));
-
     didascalia("N.iniz", 8, 344);
     NodoIniziale_ = campo(this, QStringLiteral("NodoIniziale"), 39, 341, 36, 21);
     NodoIniziale_->setToolTip(QStringLiteral("Nodo iniziale dell'arco"));
@@ -188,23 +222,15 @@ void TmenuGEN::creaPannelloArchi() {
     didascalia("materiale", 8, 449);
     materiale_ = listaMateriali(this); // not editable: every pipe gets its exponent line
     materiale_->setGeometry(68, 446, 75, 21);
+}
 
-    MemorizzaArco_ = pulsante(this, QStringLiteral("MemorizzaArco"),
-                              QStringLiteral("2. Memorizza Arco"), 8, 470, 136, 25);
-    MemorizzaArco_->setToolTip(QStringLiteral("Memorizza l'arco appena inserito"));
-    auto* aggiungi = pulsante(this, QStringLiteral("AggiungiNodiArchi"),
-                              QStringLiteral("Aggiungi Nodi/Archi"), 10, 512, 136, 25);
-    QFont corsivo = aggiungi->font();
-    corsivo.setItalic(true);
-    aggiungi->setFont(corsivo);
-    aggiungi->setToolTip(QStringLiteral("Permette di aggiungere nodi o archia una RETE FINITA"));
-
-    // Under "2. Memorizza Arco", in the pipe panel: what the calculation will
-    // refuse in the pipe being typed or just stored, dark red on a light box
-    // that shows only while there is something to say.
+// Under "2. Memorizza Arco", in the pipe panel: what the calculation will
+// refuse in the pipe being typed or just stored, dark red on a light box
+// that shows only while there is something to say.
+void TmenuGEN::creaAvvisoArco() {
     avvisoArco_ = etichetta(this, QString(), 5, 496);
     avvisoArco_->setObjectName(QStringLiteral("avvisoArco"));
-    QFont avviso = piccolo;
+    QFont avviso = carattereDidascalieArco(font());
     avviso.setPixelSize(11);
     avvisoArco_->setFixedSize(152, 13);
     avvisoArco_->setFont(
@@ -221,22 +247,6 @@ void TmenuGEN::creaPannelloArchi() {
         connect(casella, &QLineEdit::textChanged, this,
                 [this] { eseguiProtetto(this, servizi_, [this] { aggiornaAvvisoArco(); }); });
     }
-
-    setTabOrder(Lunghezza_, scabrezza_);
-    setTabOrder(scabrezza_, diametro_);
-    setTabOrder(diametro_, MemorizzaArco_);
-    setTabOrder(MemorizzaArco_, NodoIniziale_);
-    setTabOrder(NodoIniziale_, NodoFinale_);
-    setTabOrder(NodoFinale_, inizializza);
-    setTabOrder(inizializza, aggiungi);
-    setTabOrder(aggiungi, materiale_);
-
-    connect(inizializza, &QPushButton::clicked, this,
-            protetto(this, servizi_, &TmenuGEN::InizializzaNodiClick));
-    connect(MemorizzaArco_, &QPushButton::clicked, this,
-            protetto(this, servizi_, &TmenuGEN::MemorizzaArcoClick));
-    connect(aggiungi, &QPushButton::clicked, this,
-            protetto(this, servizi_, &TmenuGEN::AggiungiNodiArchiClick));
 }
 
 bool TmenuGEN::event(QEvent* evento) {

@@ -223,20 +223,6 @@ TEST_F(Modifiche, InvioCercaDalNumeroSoltanto) {
     EXPECT_EQ(righe(), reteDiProva());
 }
 
-// A dialog's keys reach it once it is the active window.
-void attiva(QDialog& dialogo) {
-    dialogo.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialogo));
-}
-
-// The dialog closed by the keys; left open, it is closed here and fails.
-void chiusoDaSe(QDialog& dialogo) {
-    EXPECT_FALSE(dialogo.isVisible());
-    if (dialogo.isVisible()) {
-        dialogo.reject();
-    }
-}
-
 // Ctrl+Enter confirms from any field, a look-up field included, with either
 // Enter key: the values typed are written and the dialog closes.
 TEST_F(Modifiche, CtrlInvioConfermaDaOgniCampo) {
@@ -244,19 +230,23 @@ TEST_F(Modifiche, CtrlInvioConfermaDaOgniCampo) {
     modificaNodi([](TModificaNodi& dialogo) {
         trovaNodo(dialogo, "2");
         testo(dialogo, "caricoTXT").setText("50");
-        attiva(dialogo);
+        // A shortcut reaches only the active window: on a busy machine the
+        // dialog may become active after it is shown.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialogo));
         QTest::keyClick(&testo(dialogo, "caricoTXT"), Qt::Key_Enter,
                         Qt::ControlModifier | Qt::KeypadModifier);
-        chiusoDaSe(dialogo);
+        EXPECT_FALSE(dialogo.isVisible());
+        dialogo.close();
     });
     modificaArchi([](TModificaArchi& dialogo) {
         testo(dialogo, "NodoIniziale").setText("2");
         testo(dialogo, "NodoFinale").setText("3");
         clicca(dialogo, "TrovaArco");
         testo(dialogo, "diametro").setText("350");
-        attiva(dialogo);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialogo));
         QTest::keyClick(&testo(dialogo, "NodoFinale"), Qt::Key_Return, Qt::ControlModifier);
-        chiusoDaSe(dialogo);
+        EXPECT_FALSE(dialogo.isVisible());
+        dialogo.close();
     });
     const Documento& documento = finestre.menu.datirete();
     EXPECT_EQ(RecordNodo(documento, static_cast<std::size_t>(documento.cercaNodo("2"))).carico(), "50");

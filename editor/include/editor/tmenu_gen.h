@@ -132,6 +132,8 @@ class TmenuGEN : public QWidget {
   private:
     void creaPalette();
     void creaPannelloArchi();
+    void creaCampiArco();
+    void creaAvvisoArco();
     void creaSfondo();
     void creaContenitori();
     void creaMenuDisegno();
