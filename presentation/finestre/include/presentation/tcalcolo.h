@@ -93,8 +93,6 @@ class Tcalcolo : public QDialog {
     VistaRete rete_;
     ServiziPiattaforma& servizi_;
     StatoCalcolo stato_;
-    // Iterations of the calculation the solver state holds.
-    std::int64_t iterazioniCalcolo_ = 0;
     MostraRelazione mostraRelazione_;
     // Saving and printing use these lines, not the box's text, which would
     // turn a no-break space into a blank.

@@ -86,9 +86,6 @@ void Tcalcolo::CalcolaReteIMGClick() {
                                     datirete.revisione(), avviso);
     }
     applicaEsito(esito);
-    if (esito.completato) {
-        iterazioniCalcolo_ = esito.iterazioni;
-    }
     if (rigaPrimaVerificaConVoci) {
         datiottenuti_->verticalScrollBar()->setValue(*rigaPrimaVerificaConVoci);
     }
