@@ -185,8 +185,8 @@ class Relazione {
                     "vettore dei carichi H che verrà utilizzato per",
                     " il nuovo calcolo delle h finchè la differenza fra i carichi Hi e il Hi-1 non "
                     "risulta inferiore a ",
-                    dati_.impostazioni.PrecisioneTXT, " raggiunto con ", "iterazioni ",
-                    TestoDaIntero(dati_.iterazioni), "\r", "\r");
+                    dati_.impostazioni.PrecisioneTXT, " raggiunto con ", dati_.iterazioniTXT, "\r",
+                    "\r");
     }
 
     void conclusioni() {

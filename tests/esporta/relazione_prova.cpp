@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "esporta/relazione.h"
+#include "solver/etichette_calcolo.h"
 
 namespace bv::prova {
 
@@ -16,7 +17,7 @@ std::vector<std::string> relazioneDi(const std::vector<std::string>& righe,
     return ParagrafiRelazione({.righe = righe,
                                .stato = stato,
                                .impostazioni = relazione,
-                               .iterazioni = esito.iterazioni});
+                               .iterazioniTXT = *TestiEtichette(esito).iterazioniTXT});
 }
 
 std::vector<std::string> leggiParagrafi(const std::string& testo) {

@@ -175,7 +175,7 @@ TEST(Relazione, ErroriDiConversioneFermanoLaRelazione) {
     limiteErrato.HminTXT = "venti";
     try {
         ParagrafiRelazione(
-            {.righe = righe, .stato = stato, .impostazioni = limiteErrato, .iterazioni = 14});
+            {.righe = righe, .stato = stato, .impostazioni = limiteErrato, .iterazioniTXT = "iterazioni 14"});
         FAIL() << "no error for the limit";
     } catch (const ErroreConversione& e) {
         EXPECT_STREQ(e.what(), "'venti' is not a valid floating point value");
@@ -184,7 +184,7 @@ TEST(Relazione, ErroriDiConversioneFermanoLaRelazione) {
     const auto conteggio = std::find(righe.begin(), righe.end(), "***DATIPOMPE***") + 2;
     *conteggio = "1x";
     try {
-        ParagrafiRelazione({.righe = righe, .stato = stato, .impostazioni = {}, .iterazioni = 14});
+        ParagrafiRelazione({.righe = righe, .stato = stato, .impostazioni = {}, .iterazioniTXT = "iterazioni 14"});
         FAIL() << "no error for the pump count";
     } catch (const ErroreConversione& e) {
         EXPECT_STREQ(e.what(), "''1x'' is not a valid integer value");

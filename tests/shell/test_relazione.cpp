@@ -115,6 +115,33 @@ TEST_F(Relazione, SalvataUgualeBytePerByteAQuellaDelloStrumentoARigaDiComando) {
     EXPECT_TRUE(servizi.errori.isEmpty()) << servizi.errori.join(QLatin1Char('\n')).toStdString();
 }
 
+// The report quotes the iterations label as it stands: after the run its
+// count, and in the window opened again "iterazioni 000", as the label and
+// the printed sheet show.
+TEST_F(Relazione, CitaLEtichettaDelleIterazioniComeSta) {
+    apriECalcola(Esempio);
+    ASSERT_TRUE(insieme.calcolo().calcoloValido());
+    const QString dopoIlCalcolo = insieme.calcolo().testoIterazioni();
+    ASSERT_NE(dopoIlCalcolo, QStringLiteral("iterazioni 000"));
+    QStringList citate;
+    const auto relazione = [&] {
+        quandoAperto<TRelazione>([&](TRelazione& finestra) {
+            citate.append(controllo<QTextEdit>(finestra, "testo").toPlainText());
+            finestra.reject();
+        });
+        premiRelazione();
+    };
+    relazione();
+    quandoAperto<Tcalcolo>([&](Tcalcolo& finestra) {
+        relazione();
+        finestra.reject();
+    });
+    controllo<QToolButton>(insieme.menuGEN(), "CalcolaReteIMG").click();
+    ASSERT_EQ(citate.size(), 2);
+    EXPECT_TRUE(citate[0].contains(QStringLiteral(" raggiunto con ") + dopoIlCalcolo + '\n'));
+    EXPECT_TRUE(citate[1].contains(QStringLiteral(" raggiunto con iterazioni 000\n")));
+}
+
 TEST_F(Relazione, StampataSottoIlTitoloRelazioneESalvataggioAnnullatoNonScrive) {
     apriECalcola(Esempio);
     const QString pdf = cartella.filePath(QStringLiteral("relazione.pdf"));

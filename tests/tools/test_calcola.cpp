@@ -6,6 +6,7 @@
 #include "document/file_rete.h"
 #include "esporta/relazione.h"
 #include "esporta/relazione_rtf.h"
+#include "solver/etichette_calcolo.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -143,7 +144,7 @@ TEST_F(Calcolatore, RelazioneComeQuellaDellaFinestra) {
         bv::ParagrafiRelazione({.righe = righe,
                                 .stato = stato,
                                 .impostazioni = impostazioni,
-                                .iterazioni = esito.iterazioni});
+                                .iterazioniTXT = *bv::TestiEtichette(esito).iterazioniTXT});
     ASSERT_EQ(paragrafi.size(), 112U);
     EXPECT_EQ(paragrafi[97], "Tubazioni con velocità troppo elevate > 3,0 m/sec :");
     EXPECT_EQ(leggi(file), bv::RtfRelazione(paragrafi));
@@ -218,8 +219,7 @@ std::map<std::string, std::string> contenuto(const fs::path& cartella) {
 TEST_P(UsoOstile, NienteDiPerso) {
     const CasoOstile& c = GetParam();
     // Another user and group are only to be had as the superuser.
-    if (std::string_view(c.comando).find("setpriv") != std::string_view::npos &&
-        ::geteuid() != 0) {
+    if (std::string_view(c.comando).find("setpriv") != std::string_view::npos && ::geteuid() != 0) {
         GTEST_SKIP() << "serve l'utente root per cambiare utente";
     }
     const fs::path lavoro = cartella_ / "lavoro";
@@ -230,9 +230,10 @@ TEST_P(UsoOstile, NienteDiPerso) {
     fs::create_symlink("rete.dri", lavoro / "collegamento.txt");
     ASSERT_EQ(::mkfifo((lavoro / "tubo.dri").c_str(), 0600), 0);
     const auto prima = contenuto(lavoro);
-    const std::string ambiente = "export CALCOLA='" BRENNVALE_CALCOLA "' IMPORTA='" BRENNVALE_IMPORTA
-                                 "' NODO='" BRENNVALE_NODE "' EPANET='" BRENNVALE_RISOLVI
-                                 "' DATI='" BRENNVALE_DATI_TEST "'; cd '" +
+    const std::string ambiente = "export CALCOLA='" BRENNVALE_CALCOLA
+                                 "' IMPORTA='" BRENNVALE_IMPORTA "' NODO='" BRENNVALE_NODE
+                                 "' EPANET='" BRENNVALE_RISOLVI "' DATI='" BRENNVALE_DATI_TEST
+                                 "'; cd '" +
                                  lavoro.string() + "' && ";
 
     const Uscita u = eseguiShell(ambiente + "{ " + c.comando + "; } " +

@@ -7,6 +7,7 @@
 #include "esporta/relazione_rtf.h"
 #include "interruzioni.h"
 #include "opzioni.h"
+#include "solver/etichette_calcolo.h"
 #include "uscita.h"
 #include "uscita_listato.h"
 #include "uscite.h"
@@ -88,11 +89,12 @@ int calcola(const bv::OpzioniCalcola& opzioni) {
         return UscitaErrore;
     }
     if (opzioni.relazione) {
-        bv::scriviUscita(*opzioni.relazione, bv::RtfRelazione(bv::ParagrafiRelazione(
-                                                 {.righe = rete.righe,
-                                                  .stato = stato,
-                                                  .impostazioni = opzioni.impostazioni,
-                                                  .iterazioni = esito.iterazioni})));
+        bv::scriviUscita(*opzioni.relazione,
+                         bv::RtfRelazione(bv::ParagrafiRelazione(
+                             {.righe = rete.righe,
+                              .stato = stato,
+                              .impostazioni = opzioni.impostazioni,
+                              .iterazioniTXT = *bv::TestiEtichette(esito).iterazioniTXT})));
     }
     bv::verificaStandardOutput();
     return 0;

@@ -26,7 +26,10 @@ struct DatiRelazione {
     // The settings texts as they stand now: copied into the text as typed,
     // the limits converted again for the verification lists.
     const ImpostazioniCalcolo& impostazioni;
-    std::int64_t iterazioni; // iterations of that calculation
+    // The caption of the calculation window's iterations label as it stands
+    // ("iterazioni 14"; "iterazioni 000" in a window opened again), quoted
+    // as it is; the command-line tool gives the label's text for its run.
+    std::string iterazioniTXT;
     std::string_view versione = TestoVersione;
 };
 

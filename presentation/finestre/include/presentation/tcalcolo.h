@@ -100,8 +100,6 @@ class Tcalcolo : public QDialog {
     VistaRete rete_;
     ServiziPiattaforma& servizi_;
     StatoCalcolo stato_;
-    // Iterations of the calculation the solver state holds.
-    std::int64_t iterazioniCalcolo_ = 0;
     MostraRelazione mostraRelazione_;
     bool calcoloInCorso_ = false;
     std::atomic<bool> interrompi_{false}; // read by the worker of a run

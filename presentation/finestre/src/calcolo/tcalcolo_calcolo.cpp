@@ -59,9 +59,6 @@ void Tcalcolo::CalcolaReteIMGClick() {
     }
     stato_ = std::move(risultato.stato);
     EsitoCalcolo esito = std::move(risultato.esito);
-    if (esito.completato) {
-        iterazioniCalcolo_ = esito.iterazioni;
-    }
     if (risultato.abbandonato || chiudiAllaFine_) {
         // Quitting, or closed by the user: the run was stopped and nothing
         // of it is worth a message.
@@ -130,7 +127,6 @@ void Tcalcolo::dimenticaCalcolo() {
     riscrivi(iterazioniTXT_, QStringLiteral("iterazioni 000"));
     setWindowTitle(didascaliaIniziale());
     stato_ = StatoCalcolo(); // the old tables are released; a run's come with its result
-    iterazioniCalcolo_ = 0;
 }
 
 void Tcalcolo::reject() {

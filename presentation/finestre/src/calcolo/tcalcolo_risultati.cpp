@@ -80,7 +80,7 @@ void Tcalcolo::CreaRelazioneIMGClick() {
     mostraRelazione_(ParagrafiRelazione({.righe = rete_.datirete.righe(),
                                          .stato = stato_,
                                          .impostazioni = valori,
-                                         .iterazioni = iterazioniCalcolo_}));
+                                         .iterazioniTXT = testoIterazioni().toStdString()}));
 }
 
 void Tcalcolo::collegaRelazione(MostraRelazione mostra) {
