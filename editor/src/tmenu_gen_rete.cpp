@@ -149,11 +149,11 @@ bool TmenuGEN::salvaRete() {
 // loaded, its full path serves later repaints while the document names it.
 void TmenuGEN::CambiaSfondoIMGClick() {
     const auto scelto = servizi_.scegliFileDaAprire(
-        this, {testi::TitoloDialoghiRete, testi::FiltroBitmap, {}, QStringLiteral("bmp")});
+        this, {testi::TitoloDialoghiRete, testi::FiltroSfondo, {}, QStringLiteral("bmp")});
     if (!scelto || scelto->isEmpty()) {
         return;
     }
-    const QImage immagine = caricaBitmap(*scelto);
+    const QImage immagine = caricaImmagineSfondo(*scelto);
     pulisciDisegno(tela_);
     tela_.impostaImmagine(immagine);
     modificaDocumento([&] {

@@ -185,7 +185,7 @@ TEST_F(Calcolatore, ErroreDiCalcoloTieneLeRigheScritte) {
     const Uscita u = esegui("'" + rete.string() + "'");
     EXPECT_EQ(u.codice, 1);
     EXPECT_NE(u.out.find("----------DATI TUBAZIONE-----"), std::string::npos);
-    EXPECT_EQ(u.err, "Floating point division by zero\n");
+    EXPECT_EQ(u.err, "Floating point division by zero\nNodo non collegato ad alcun serbatoio: 1\n");
 }
 
 // Hostile runs of the tools. Each runs in a folder holding "rete.dri" (the

@@ -8,6 +8,7 @@
 #include "interruzioni.h"
 #include "opzioni.h"
 #include "uscita.h"
+#include "uscita_listato.h"
 #include "uscite.h"
 
 #include "common/errori.h"
@@ -26,19 +27,6 @@ namespace {
 
 constexpr int UscitaErrore = 1;
 constexpr int UscitaUso = 2;
-
-// The file of -o is written only for a completed run, so a failure leaves an
-// old file as it was; the lines of a failed run go to standard output.
-void scriviListato(const bv::OpzioniCalcola& opzioni, const bv::EsitoCalcolo& esito) {
-    if (opzioni.uscita && esito.completato) {
-        bv::scriviUscita(*opzioni.uscita, bv::byteFileTesto(esito.listato));
-        return;
-    }
-    const bool terminale = ::isatty(STDOUT_FILENO) != 0;
-    for (const std::string& riga : esito.listato) {
-        std::cout << (terminale ? bv::rigaSulTerminale(riga) : riga) << '\n';
-    }
-}
 
 // Every output named, and the standard output when the tool writes there
 // unasked (the listing or the JSON).
@@ -75,6 +63,10 @@ int calcola(const bv::OpzioniCalcola& opzioni) {
     controllo.MostraAvviso = [&avvisi](const std::string& avviso, const std::vector<std::string>&,
                                        std::size_t) { avvisi.aggiungi(avviso); };
     controllo.listato = !opzioni.json;
+    bv::UscitaListato listato(opzioni.uscita);
+    if (controllo.listato) {
+        controllo.destinazioneListato = listato.destinazione();
+    }
     const bv::EsitoCalcolo esito =
         bv::EseguiCalcolo(rete.righe, opzioni.impostazioni, stato, 0, controllo);
     if (esito.completato && !esito.convergenza) {
@@ -87,12 +79,14 @@ int calcola(const bv::OpzioniCalcola& opzioni) {
             std::cout << '\n';
         }
     } else {
-        scriviListato(opzioni, esito);
+        listato.concludi(esito.completato);
     }
     if (!esito.completato) {
+        // A listing that could not be written is the run's own message.
         std::cerr << esito.errore << '\n';
+        return UscitaErrore;
     }
-    if (esito.completato && opzioni.relazione) {
+    if (opzioni.relazione) {
         bv::scriviUscita(*opzioni.relazione, bv::RtfRelazione(bv::ParagrafiRelazione(
                                                  {.righe = rete.righe,
                                                   .stato = stato,
@@ -100,7 +94,7 @@ int calcola(const bv::OpzioniCalcola& opzioni) {
                                                   .iterazioni = esito.iterazioni})));
     }
     bv::verificaStandardOutput();
-    return esito.completato ? 0 : UscitaErrore;
+    return 0;
 }
 
 } // namespace

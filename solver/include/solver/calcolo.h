@@ -38,7 +38,9 @@ enum class FaseCalcolo {
 };
 
 struct EsitoCalcolo {
-    std::vector<std::string> listato; // lines written, also when the run failed
+    // Lines written, also when the run failed (none when they went to a
+    // destination of the listing).
+    std::vector<std::string> listato;
     FaseCalcolo fase = FaseCalcolo::Inizio;
     bool completato = false;
     std::string errore; // message for the user when the run stopped
@@ -52,6 +54,7 @@ struct EsitoCalcolo {
 // the lines the notice refers to while the user reads it. The last
 // `righeNuove` lines of `listatoFinora` were added since the previous notice
 // (for the first notice, since the run began), for a window that appends.
+// When the listing goes to a destination, no lines come with the notices.
 using Avviso =
     std::function<void(const std::string& avviso, const std::vector<std::string>& listatoFinora,
                        std::size_t righeNuove)>;
@@ -61,6 +64,10 @@ struct ControlloCalcolo {
     Avviso MostraAvviso;               // notices of the limit checks, one by one
     AvanzamentoIterazione avanzamento; // after each iteration; false stops the run
     bool listato = true;               // false: results only, no listing written
+    // When given, the listing goes here as it is written, in blocks of whole
+    // lines each ended by "\n", also when the run fails, instead of being
+    // kept in EsitoCalcolo::listato.
+    std::function<void(std::string_view blocco)> destinazioneListato;
 };
 
 // Runs the calculation on the document lines. `stato` is rebuilt; it is
