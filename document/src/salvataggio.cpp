@@ -255,8 +255,12 @@ bool stessoFile(const std::filesystem::path& a, const std::filesystem::path& b) 
     }
     std::error_code erroreA;
     std::error_code erroreB;
-    const std::filesystem::path nomeA = std::filesystem::weakly_canonical(fileA, erroreA);
-    const std::filesystem::path nomeB = std::filesystem::weakly_canonical(fileB, erroreB);
+    // Absolute first: a relative name with no existing folder in it would
+    // stay relative, and "x.txt" would differ from "./x.txt".
+    const std::filesystem::path nomeA =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(fileA), erroreA);
+    const std::filesystem::path nomeB =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(fileB), erroreB);
     return !erroreA && !erroreB && nomeA == nomeB;
 }
 

@@ -268,8 +268,8 @@ INSTANTIATE_TEST_SUITE_P(Casi, UsoOstile, ::testing::Values(
     // Every output against the input and against the others: same file, not same text.
     CasoOstile{"RelazioneSullaReteDaUnCollegamento", R"~("$CALCOLA" --relazione collegamento.txt rete.dri)~", "", 1,
                "Il file di uscita collegamento.txt è lo stesso file di rete.dri", ""},
-    CasoOstile{"ListatoERelazioneSulloStessoFile", R"~("$CALCOLA" -o ../x.txt --relazione ../lavoro/../x.txt rete.dri)~", "", 1,
-               "-o ../x.txt e --relazione ../lavoro/../x.txt scriverebbero nello stesso file", "test ! -e ../x.txt"},
+    CasoOstile{"ListatoERelazioneSulloStessoFile", R"~("$CALCOLA" -o nuovo.txt --relazione ../lavoro/./nuovo.txt rete.dri)~", "", 1,
+               "-o nuovo.txt e --relazione ../lavoro/./nuovo.txt scriverebbero nello stesso file", ""},
     CasoOstile{"RelazioneSulloStandardOutputDelListato", R"~("$CALCOLA" --relazione - rete.dri)~", "", 1,
                "lo standard output e --relazione - scriverebbero nello stesso file", ""},
     CasoOstile{"StandardOutputAggiuntoAllaRete", R"~("$CALCOLA" rete.dri)~", ">>rete.dri", 1,
