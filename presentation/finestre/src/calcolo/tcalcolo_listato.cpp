@@ -53,7 +53,10 @@ void Tcalcolo::StampaIMGClick() {
     }
     const QStringList chiusura{QString(), QString(), PiedeStampa};
     datiottenutiSTAMPA_->setPlainText((righe + chiusura).join(QLatin1Char('\n')));
-    stampaListato(righe, chiusura, *stampante);
+    const std::unique_ptr<Avanzamento> avanzamento =
+        servizi_.avviaAvanzamento(this, testi::StampaInCorso);
+    stampaListato({listato_.size(), [this](qsizetype i) { return listato_.at(i); }}, chiusura,
+                  *stampante, *avanzamento);
 }
 
 } // namespace bv
