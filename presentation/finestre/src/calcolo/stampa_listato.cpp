@@ -3,6 +3,7 @@
 
 #include "disegno/aspetto.h"
 #include "editor/stampa_a_pagine.h"
+#include "solver/etichette_calcolo.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -21,9 +22,9 @@ namespace {
 constexpr qreal PuntiPerPollice = 96.0;
 constexpr qreal MezzoPollice = PuntiPerPollice / 2;
 constexpr qreal Margine = PuntiPerPollice * 2.0 / 2.54;
-// The window counts trunc(lines / 76) + 1 pages, so the last page holds at
-// most 75 listing lines plus the closing ones.
-constexpr qsizetype RighePerPagina = 76;
+// As many pages as the window counts while rows fit, so the last page holds
+// at most 75 listing lines plus the closing ones.
+constexpr auto RighePerPagina = static_cast<qsizetype>(RigheListatoPerPagina);
 // A continuation row starts one tab stop beyond the listing's own first column.
 constexpr qreal Rientro = 2 * MezzoPollice;
 
