@@ -69,7 +69,7 @@ QString senzaSpazi(QString testo) {
 class StampaListato : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        applicazioneWidget();
+        test::applicazioneWidget();
         registraCaratteriSostitutivi();
     }
 
