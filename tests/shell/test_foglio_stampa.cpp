@@ -18,6 +18,7 @@
 #include <QLocale>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -243,6 +244,25 @@ TEST_F(FoglioDiStampa, SenzaCalcoloUnAvvisoPrimaDelDialogoEAnnullatoNonCambiaNul
     premiStaImg();
     EXPECT_EQ(insieme.menuGEN().tela().immagine(), calcolato);
     EXPECT_EQ(testo("nodiTXT"), QStringLiteral("00000"));
+    EXPECT_TRUE(servizi.errori.isEmpty());
+}
+
+// The progress window's "Annulla", pressed at either of its two steps, stops
+// the sheet before it reaches the printer: no file is written.
+TEST_F(FoglioDiStampa, AnnullaPrimaCheIlFoglioVadaAllaStampante) {
+    apriRete();
+    calcola(QStringLiteral("0,001"));
+    for (const int passo : {1, 2}) {
+        SCOPED_TRACE(passo);
+        servizi.passiAvanzamento.clear();
+        servizi.annullaAlPasso = passo;
+        const QString pdf = cartella.filePath(QStringLiteral("annullato.pdf"));
+        servizi.stampeSuPdf.push_back(pdf);
+        premiStaImg();
+        EXPECT_EQ(servizi.passiAvanzamento.size(), passo);
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
+    EXPECT_EQ(servizi.titoliAvanzamento.constLast(), QStringLiteral("Stampa in corso"));
     EXPECT_TRUE(servizi.errori.isEmpty());
 }
 

@@ -169,6 +169,52 @@ TEST_F(Relazione, StampataSottoIlTitoloRelazioneESalvataggioAnnullatoNonScrive) 
     EXPECT_TRUE(servizi.errori.isEmpty()) << servizi.errori.join(QLatin1Char('\n')).toStdString();
 }
 
+// The dialog's page range is honoured, each page is shown as reached, and
+// "Annulla" stops the job without leaving a file.
+TEST_F(Relazione, StampaDellePagineChiesteEAnnullata) {
+    apriECalcola(Esempio);
+    const QString tutte = cartella.filePath(QStringLiteral("tutte.pdf"));
+    const QString scelte = cartella.filePath(QStringLiteral("scelte.pdf"));
+    const QString annullata = cartella.filePath(QStringLiteral("annullata.pdf"));
+    QStringList passiScelte;
+    quandoAperto<TRelazione>([&](TRelazione& finestra) {
+        servizi.stampeSuPdf.push_back(tutte);
+        controllo<QToolButton>(finestra, "StampaIMG").click();
+        servizi.passiAvanzamento.clear();
+        servizi.daPagina = 2;
+        servizi.aPagina = 3;
+        servizi.stampeSuPdf.push_back(scelte);
+        controllo<QToolButton>(finestra, "StampaIMG").click();
+        passiScelte = servizi.passiAvanzamento;
+        servizi.daPagina = servizi.aPagina = 0;
+        servizi.passiAvanzamento.clear();
+        servizi.annullaAlPasso = 2;
+        servizi.stampeSuPdf.push_back(annullata);
+        controllo<QToolButton>(finestra, "StampaIMG").click();
+        finestra.reject();
+    });
+    premiRelazione();
+
+    const auto pagine = [](const QString& pdf) {
+        const QRegularExpressionMatch trovate =
+            QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)\\n"))
+                .match(esegui(QStringLiteral("pdfinfo"), {pdf}));
+        return trovate.hasMatch() ? trovate.captured(1).toInt() : -1;
+    };
+    ASSERT_GE(pagine(tutte), 3);
+    EXPECT_EQ(pagine(scelte), 2);
+    EXPECT_EQ(esegui(QStringLiteral("pdftotext"), {scelte, QStringLiteral("-")}),
+              esegui(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"),
+                                                   QStringLiteral("-l"), QStringLiteral("3"),
+                                                   tutte, QStringLiteral("-")}));
+    EXPECT_EQ(passiScelte, QStringList({QStringLiteral("Impaginazione: pagina 1"),
+                                        QStringLiteral("Stampa della pagina 2"),
+                                        QStringLiteral("Stampa della pagina 3")}));
+    EXPECT_EQ(servizi.passiAvanzamento.size(), 2);
+    EXPECT_FALSE(QFile::exists(annullata));
+    EXPECT_TRUE(servizi.errori.isEmpty()) << servizi.errori.join(QLatin1Char('\n')).toStdString();
+}
+
 // A report window that opens anyway is closed at once and counted.
 int relazioniApertePremendo(const std::function<void()>& premi) {
     int aperte = 0;

@@ -77,7 +77,34 @@ std::unique_ptr<QPrinter> ServiziFinti::scegliStampante(QWidget*) {
     auto stampante = std::make_unique<QPrinter>(QPrinter::HighResolution);
     stampante->setOutputFormat(QPrinter::PdfFormat);
     stampante->setOutputFileName(*pdf);
+    if (daPagina > 0) {
+        stampante->setPrintRange(QPrinter::PageRange);
+        stampante->setFromTo(daPagina, aPagina);
+    }
     return stampante;
+}
+
+namespace {
+
+class AvanzamentoFinto final : public Avanzamento {
+  public:
+    explicit AvanzamentoFinto(ServiziFinti& servizi) : servizi_(servizi) {}
+    bool prosegui(const QString& passo) override {
+        servizi_.passiAvanzamento.append(passo);
+        annullato_ = annullato_ || servizi_.passiAvanzamento.size() == servizi_.annullaAlPasso;
+        return !annullato_;
+    }
+
+  private:
+    ServiziFinti& servizi_;
+    bool annullato_ = false;
+};
+
+} // namespace
+
+std::unique_ptr<Avanzamento> ServiziFinti::avviaAvanzamento(QWidget*, const QString& titolo) {
+    titoliAvanzamento.append(titolo);
+    return std::make_unique<AvanzamentoFinto>(*this);
 }
 
 } // namespace bv::test

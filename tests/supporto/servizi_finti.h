@@ -20,6 +20,10 @@ class ServiziFinti final : public ServiziPiattaforma {
     std::deque<std::optional<QString>> fileDaSalvare;
     // Answers for the next print dialogs: a PDF file to print to, or nullopt to cancel.
     std::deque<std::optional<QString>> stampeSuPdf;
+    // The page range chosen in the print dialogs, first and last page; 0 and 0:
+    // all pages.
+    int daPagina = 0;
+    int aPagina = 0;
     // Answers for the next Sì / No / Annulla questions.
     std::deque<Risposta> risposte;
 
@@ -35,6 +39,11 @@ class ServiziFinti final : public ServiziPiattaforma {
     QStringList dettagli;        // detailed texts of the notices that had one
     QStringList errori;
     QStringList domande;
+    // Progress windows: their titles, every step shown, and the step (counting
+    // from 1 over all of them) at which the user presses "Annulla"; 0: never.
+    QStringList titoliAvanzamento;
+    QStringList passiAvanzamento;
+    int annullaAlPasso = 0;
     // Runs while a notice is on screen, to look at the windows behind it.
     std::function<void(const QString&)> duranteAvviso;
 
@@ -46,6 +55,7 @@ class ServiziFinti final : public ServiziPiattaforma {
     void avvisoConDettagli(QWidget*, const QString& testo, const QString& dettagli) override;
     Risposta domanda(QWidget*, const QString& testo) override;
     std::unique_ptr<QPrinter> scegliStampante(QWidget*) override;
+    std::unique_ptr<Avanzamento> avviaAvanzamento(QWidget*, const QString& titolo) override;
 };
 
 } // namespace bv::test

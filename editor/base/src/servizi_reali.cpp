@@ -1,6 +1,8 @@
 // The platform services of the running program, over Qt's standard dialogs.
 #include "editor/servizi_piattaforma.h"
 
+#include "avanzamento_reale.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
@@ -117,6 +119,11 @@ class ServiziReali final : public ServiziPiattaforma {
             return nullptr;
         }
         return stampante;
+    }
+
+    std::unique_ptr<Avanzamento> avviaAvanzamento(QWidget* genitore,
+                                                  const QString& titolo) override {
+        return creaAvanzamentoReale(genitore, titolo);
     }
 };
 

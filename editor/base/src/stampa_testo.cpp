@@ -1,6 +1,9 @@
-// Paginated printing of a text box's document.
+// Paginated printing of a text box's document, one page at a time.
 #include "editor/stampa_testo.h"
 
+#include "editor/stampa_a_pagine.h"
+
+#include <QAbstractTextDocumentLayout>
 #include <QPrinter>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -12,16 +15,30 @@ namespace bv {
 namespace {
 
 // The copy is laid out at 96 dpi on pages of the printer's printable area,
-// which Qt then scales to the printer. A document left without pages would be
-// printed with a page number added at the foot of every page.
+// and the painter scales it to the printer.
 constexpr qreal PuntiPerPollice = 96.0;
 constexpr qreal MezzoPollice = PuntiPerPollice / 2;
 constexpr qreal Margine = PuntiPerPollice * 2.0 / 2.54;
 
+// Page `indice` (from 0) of a paginated document: its band of the layout,
+// drawn in black at the top of the sheet.
+void disegnaPagina(QPainter& pittore, const QTextDocument& documento, int indice) {
+    const QSizeF pagina = documento.pageSize();
+    const QRectF banda(0, indice * pagina.height(), pagina.width(), pagina.height());
+    pittore.save();
+    pittore.translate(0, -banda.top());
+    pittore.setClipRect(banda);
+    QAbstractTextDocumentLayout::PaintContext contesto;
+    contesto.clip = banda;
+    contesto.palette.setColor(QPalette::Text, Qt::black);
+    documento.documentLayout()->draw(&pittore, contesto);
+    pittore.restore();
+}
+
 } // namespace
 
-void stampaTesto(const QTextDocument& testo, const QFont& carattere, const QString& titoloLavoro,
-                 QPrinter& stampante) {
+bool stampaTesto(const QTextDocument& testo, const QFont& carattere, const QString& titoloLavoro,
+                 QPrinter& stampante, Avanzamento& avanzamento) {
     std::unique_ptr<QTextDocument> copia(testo.clone());
     copia->setDefaultFont(carattere);
     QTextOption opzioni = copia->defaultTextOption();
@@ -32,10 +49,20 @@ void stampaTesto(const QTextDocument& testo, const QFont& carattere, const QStri
     QTextFrameFormat cornice = copia->rootFrame()->frameFormat();
     cornice.setMargin(Margine);
     copia->rootFrame()->setFrameFormat(cornice);
-    copia->setPageSize(QSizeF(stampante.width() * PuntiPerPollice / stampante.logicalDpiX(),
-                              stampante.height() * PuntiPerPollice / stampante.logicalDpiY()));
+    const qreal scalaX = stampante.logicalDpiX() / PuntiPerPollice;
+    const qreal scalaY = stampante.logicalDpiY() / PuntiPerPollice;
+    copia->setPageSize(QSizeF(stampante.width() / scalaX, stampante.height() / scalaY));
     stampante.setDocName(titoloLavoro);
-    copia->print(&stampante);
+
+    StampaAPagine lavoro(stampante, avanzamento);
+    lavoro.pittore().scale(scalaX, scalaY);
+    const int pagine = copia->pageCount();
+    for (int numero = 1; numero <= pagine && lavoro.prosegui(numero); ++numero) {
+        if (lavoro.iniziaPagina(numero)) {
+            disegnaPagina(lavoro.pittore(), *copia, numero - 1);
+        }
+    }
+    return lavoro.concludi();
 }
 
 } // namespace bv

@@ -126,7 +126,10 @@ void TRelazione::StampaIMGClick() {
     if (!stampante) {
         return;
     }
-    stampaTesto(*testo_->document(), carattereRelazione(), QStringLiteral("Relazione"), *stampante);
+    const std::unique_ptr<Avanzamento> avanzamento =
+        servizi_.avviaAvanzamento(this, testi::StampaInCorso);
+    stampaTesto(*testo_->document(), carattereRelazione(), QStringLiteral("Relazione"), *stampante,
+                *avanzamento);
 }
 
 } // namespace bv

@@ -160,12 +160,25 @@ void Tstampa::stampaFoglio() {
     if (!stampante) {
         return;
     }
+    // The drawings of a large network and the printer's own work may take a
+    // while: the progress window shows the one page and lets the user stop
+    // before the page goes to the printer.
+    const std::unique_ptr<Avanzamento> avanzamento =
+        servizi_.avviaAvanzamento(this, testi::StampaInCorso);
+    const QString passo = testi::StampaDellaPagina.arg(1);
     collegamenti_.mostraProprieta();
     collegamenti_.disegnaVersi();
     DisegnoStampa_->setPixmap(QPixmap::fromImage(rete_.tela.immagine()));
+    if (!avanzamento->prosegui(passo)) {
+        return;
+    }
     collegamenti_.disegnaCarichi();
     DisegnoStampaF_->setPixmap(QPixmap::fromImage(rete_.tela.immagine()));
     compila();
+    const QImage foglio = pagina();
+    if (!avanzamento->prosegui(passo)) {
+        return;
+    }
 
     QPainter pittore;
     if (!pittore.begin(stampante.get())) {
@@ -173,7 +186,7 @@ void Tstampa::stampaFoglio() {
     }
     pittore.scale(stampante->logicalDpiX() / PuntiPerPollice,
                   stampante->logicalDpiY() / PuntiPerPollice);
-    pittore.drawImage(0, 0, pagina());
+    pittore.drawImage(0, 0, foglio);
     pittore.end();
 
     collegamenti_.disegnaVersi();

@@ -12,7 +12,8 @@
 namespace bv {
 
 // Listing lines reckoned to a printed page: the "Pagine" count is
-// trunc(lines / 76) + 1, and the printed listing holds as many pages.
+// trunc(lines / 76) + 1, and the printed listing holds as many pages while
+// its rows fit the width of the page.
 inline constexpr std::size_t RigheListatoPerPagina = 76;
 
 // The window's caption before any completed run; a completed run adds its

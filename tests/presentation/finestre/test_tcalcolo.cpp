@@ -676,8 +676,7 @@ TEST_F(TestTcalcolo, StampaIlListatoConIlPieDiPagina) {
 }
 
 // The printout has as many pages as "Pagine" says (76 listing lines a page),
-// also with the iteration matrices, whose rows are wider than the page: they
-// are cut at the margin, not wrapped onto extra rows.
+// also with the iteration matrices, whose rows fit the page.
 TEST_F(TestTcalcolo, StampaDiTantePagineQuanteNeDiceLaFinestra) {
     for (const bool iterazioni : {false, true}) {
         SCOPED_TRACE(iterazioni);

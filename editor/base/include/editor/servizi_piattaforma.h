@@ -22,6 +22,17 @@ struct FiltroFile {
 // The answer to a question with the buttons Sì, No and Annulla.
 enum class Risposta { Si, No, Annulla };
 
+// The progress of a long job run on the interface thread, a print: a window
+// that appears once the job has lasted half a second, shows the step reached
+// and offers "Annulla".
+class Avanzamento {
+  public:
+    virtual ~Avanzamento() = default;
+    // Shows the step reached and lets the windows repaint (and the progress
+    // window take its "Annulla"). False once the user has cancelled.
+    virtual bool prosegui(const QString& passo) = 0;
+};
+
 class ServiziPiattaforma {
   public:
     virtual ~ServiziPiattaforma() = default;
@@ -50,9 +61,13 @@ class ServiziPiattaforma {
 
     // Print dialog: a printer configured by the user, or nothing when cancelled.
     virtual std::unique_ptr<QPrinter> scegliStampante(QWidget* genitore) = 0;
+    // The progress of a job that starts now, under a title; the window, if
+    // it appeared, closes when the object is destroyed.
+    virtual std::unique_ptr<Avanzamento> avviaAvanzamento(QWidget* genitore,
+                                                          const QString& titolo) = 0;
 };
 
-// The real services: QFileDialog, QMessageBox, QPrintDialog.
+// The real services: QFileDialog, QMessageBox, QPrintDialog, QProgressDialog.
 std::unique_ptr<ServiziPiattaforma> creaServiziReali();
 
 } // namespace bv

@@ -1,7 +1,7 @@
 // Printing a plain text on the pages of a printer, as the report window
 // prints: one fixed-pitch face, tab stops every half inch and a 2 cm margin,
-// lines wrapped at the margin, the layout made at 96 dpi and scaled by Qt.
-// (The listing has its own page printer: 76 lines a page, rows cut.)
+// lines wrapped at the margin, the layout made at 96 dpi and scaled to the
+// printer. (The listing has its own page printer: 76 lines a page.)
 #pragma once
 
 #include <QFont>
@@ -12,9 +12,13 @@ class QTextDocument;
 
 namespace bv {
 
+class Avanzamento;
+
 // Prints a copy of the document in the face given, as one job under the title
-// (the empty title leaves the job unnamed).
-void stampaTesto(const QTextDocument& testo, const QFont& carattere, const QString& titoloLavoro,
-                 QPrinter& stampante);
+// (the empty title leaves the job unnamed): the pages the print dialog asked
+// for, each shown in the progress window. False when the user cancelled.
+// Throws bv::Errore when the printer cannot be opened.
+bool stampaTesto(const QTextDocument& testo, const QFont& carattere, const QString& titoloLavoro,
+                 QPrinter& stampante, Avanzamento& avanzamento);
 
 } // namespace bv

@@ -37,6 +37,12 @@ inline const QString InterrompiCalcolo = QStringLiteral("Interrompi");
 inline const QString NonMostrareAltriAvvisi =
     QStringLiteral("Non mostrare gli altri avvisi di questo calcolo");
 
+// A print under way: the progress window's title and step, and its button.
+inline const QString StampaInCorso = QStringLiteral("Stampa in corso");
+inline const QString StampaDellaPagina = QStringLiteral("Stampa della pagina %1");
+inline const QString PreparazioneDellaPagina = QStringLiteral("Impaginazione: pagina %1");
+inline const QString AnnullaStampa = QStringLiteral("Annulla");
+
 // One-line warnings beside values stored as typed.
 // Short: the pipe panel's line is 152 pixels wide.
 inline const QString ValoreNonNumerico = QStringLiteral("%1: non è un numero");

@@ -50,7 +50,14 @@ void Tcalcolo::StampaIMGClick() {
     }
     const QStringList chiusura{QString(), QString(), PiedeStampa};
     datiottenutiSTAMPA_->setPlainText((righe + chiusura).join(QLatin1Char('\n')));
-    stampaListato(righe, chiusura, *stampante);
+    const std::unique_ptr<Avanzamento> avanzamento =
+        servizi_.avviaAvanzamento(this, testi::StampaInCorso);
+    const std::vector<std::string>& linee = listato();
+    stampaListato({static_cast<qsizetype>(linee.size()),
+                   [&linee](qsizetype i) {
+                       return QString::fromStdString(linee[static_cast<std::size_t>(i)]);
+                   }},
+                  chiusura, *stampante, *avanzamento);
 }
 
 } // namespace bv
