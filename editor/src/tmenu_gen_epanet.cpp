@@ -25,7 +25,12 @@ void TmenuGEN::creaMenuDisegno() {
     };
     voce("EsportaInp", testi::VoceEsportaInp, &TmenuGEN::EsportaInpClick);
     voce("ImportaInp", testi::VoceImportaInp, &TmenuGEN::ImportaInpClick);
+    voce("Dimensiona", testi::VoceDimensiona, &TmenuGEN::DimensionaClick);
     disegno_->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void TmenuGEN::DimensionaClick() {
+    eseguiStrumento(collegamenti_.dimensiona);
 }
 
 // The network is converted before a name is asked: a network that cannot be

@@ -33,9 +33,9 @@ std::string elenco(const std::vector<int>& numeri) {
 } // namespace
 
 std::vector<RigaTabella> TabellaProgetto(const EsitoProgetto& esito) {
-    std::vector<RigaTabella> righe{{"Tubazione", "Materiale prima", "DN prima", "D int. prima mm",
-                                    "Materiale dopo", "DN dopo", "D int. dopo mm",
-                                    "v prima m/s", "v dopo m/s", "Costo euro"}};
+    std::vector<RigaTabella> righe{{"Tubazione", "Materiale prima", "DN prima", "Di prima mm",
+                                    "Materiale dopo", "DN dopo", "Di dopo mm", "v prima m/s",
+                                    "v dopo m/s", "Costo euro"}};
     for (const TuboProgettato& t : esito.tubi) {
         if (!t.cambiato()) {
             continue;

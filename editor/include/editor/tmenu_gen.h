@@ -46,6 +46,7 @@ struct CollegamentiMenu {
     std::function<void()> calcola;       // "CalcolaReteIMG"
     std::function<void()> stampaRete;    // "StampaReteIMG"
     std::function<void()> informazioni;  // "InfoIMG"
+    std::function<void()> dimensiona;    // the drawing's "Dimensiona…"
 };
 
 class TmenuGEN : public QWidget {
@@ -107,6 +108,8 @@ class TmenuGEN : public QWidget {
     // The drawing's right-click menu: exchange with EPANET.
     void EsportaInpClick();
     void ImportaInpClick();
+    // The drawing's right-click menu: the design of diameters.
+    void DimensionaClick();
     // Undo and redo of document changes (Ctrl+Z; Ctrl+Y or Ctrl+Shift+Z).
     void AnnullaClick();
     void RipristinaClick();

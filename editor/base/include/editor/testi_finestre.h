@@ -18,12 +18,26 @@ inline const QString AvvertenzeEsportazioneInp =
 // The drawing's right-click menu.
 inline const QString VoceEsportaInp = QStringLiteral("Esporta in formato EPANET (.inp)…");
 inline const QString VoceImportaInp = QStringLiteral("Importa da EPANET (.inp)…");
+inline const QString VoceDimensiona = QStringLiteral("Dimensiona…");
 
 // A calculation under way: the progress dialog and the notices' check box.
 inline const QString CalcoloInCorso = QStringLiteral("Calcolo in corso: iterazione %1");
 inline const QString InterrompiCalcolo = QStringLiteral("Interrompi");
 inline const QString NonMostrareAltriAvvisi =
     QStringLiteral("Non mostrare gli altri avvisi di questo calcolo");
+
+// The design of diameters.
+inline const QString ProgettoInCorso =
+    QStringLiteral("Ricerca dei diametri in corso: %1 soluzioni di prova");
+inline const QString ProgettoApplicato =
+    QStringLiteral("Diametri applicati alla rete: %1 tubazioni cambiate. Ctrl+Z li annulla.");
+inline const QString ProgettoNonFattibile =
+    QStringLiteral("Nessuna scelta del catalogo rispetta i limiti: la tabella mostra i "
+                   "diametri più grandi, che non si possono applicare.");
+inline const QString TitoloCatalogo = QStringLiteral("Catalogo dei tubi");
+inline const QString FiltroCatalogo = QStringLiteral("Catalogo dei tubi (*.csv)");
+inline const QString TitoloSalvaTabella = QStringLiteral("Salva la tabella del progetto");
+inline const QString FiltroTabella = QStringLiteral("Tabella CSV (*.csv)");
 
 // One-line warnings beside values stored as typed.
 // Short: the pipe panel's line is 152 pixels wide.
