@@ -16,9 +16,10 @@ namespace bv {
 namespace {
 
 constexpr std::int64_t DecimiMillesimiPerUnita = 10000;
-// Counts may reach 2^63 - 1, or 2^63 for a negative value.
-constexpr unsigned __int128 MassimoPositivo = std::numeric_limits<std::int64_t>::max();
-constexpr unsigned __int128 MassimoNegativo = MassimoPositivo + 1;
+// Counts may reach 2^63 - 1, or 2^63 for a negative value. At most 19
+// integer digits are read, so a count, rounded up, stays below 2^64.
+constexpr std::uint64_t MassimoPositivo = std::numeric_limits<std::int64_t>::max();
+constexpr std::uint64_t MassimoNegativo = MassimoPositivo + 1;
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
@@ -106,7 +107,7 @@ bool arrotondaAIntero(const NumeroDecimale& numero, int decimali, std::int64_t& 
     if (cifreIntere > 19) {
         return false;
     }
-    unsigned __int128 conteggio = 0;
+    std::uint64_t conteggio = 0;
     for (long long k = 0; k < cifreIntere; ++k) {
         const char c = k < static_cast<long long>(d.size()) ? d[k] : '0';
         conteggio = conteggio * 10 + static_cast<unsigned>(c - '0');
@@ -124,7 +125,9 @@ bool arrotondaAIntero(const NumeroDecimale& numero, int decimali, std::int64_t& 
     if (conteggio > (numero.negativo ? MassimoNegativo : MassimoPositivo)) {
         return false;
     }
-    risultato = numero.negativo ? static_cast<std::int64_t>(-static_cast<__int128>(conteggio))
+    // 0 - count wraps modulo 2^64, and the conversion keeps that value:
+    // -2^63 comes out whole.
+    risultato = numero.negativo ? static_cast<std::int64_t>(std::uint64_t{0} - conteggio)
                                 : static_cast<std::int64_t>(conteggio);
     return true;
 }

@@ -9,6 +9,7 @@
 #include "editor/controlli.h"
 #include "editor/gestione_errori.h"
 #include "editor/servizi_piattaforma.h"
+#include "editor/testi_finestre.h"
 #include "icone_palette.h"
 #include "immagine_nodo.h"
 #include "materiali.h"
@@ -57,6 +58,13 @@ constexpr int LatoStrumento = 42;
 constexpr int DisegnoX = 161;
 constexpr int DisegnoY = 4;
 
+// The pipe panel's captions are narrow: the substitute face runs wider than the original.
+QFont carattereDidascalieArco(const QFont& base) {
+    QFont piccolo = base;
+    piccolo.setPixelSize(10);
+    return piccolo;
+}
+
 } // namespace
 
 TmenuGEN::TmenuGEN(ServiziPiattaforma& servizi, QWidget* genitore)
@@ -97,7 +105,7 @@ void TmenuGEN::creaSfondo() {
 // Panels under the palette rows and the pipe panel: decoration only.
 void TmenuGEN::creaContenitori() {
     const QRect riquadri[] = {{3, 6, 156, 72},   {3, 81, 156, 73},   {3, 157, 156, 74},
-                              {3, 234, 156, 70}, {3, 307, 156, 196}, {3, 506, 156, 38}};
+                              {3, 234, 156, 70}, {3, 307, 156, 203}, {3, 511, 156, 33}};
     int numero = 1;
     for (const QRect& riquadro : riquadri) {
         auto* contenitore = new QFrame(this);
@@ -152,18 +160,45 @@ void TmenuGEN::creaScorciatoie() {
 }
 
 void TmenuGEN::creaPannelloArchi() {
-    // The panel's captions are narrow: the substitute face runs wider than the original.
-    QFont piccolo = font();
-    piccolo.setPixelSize(10);
+    auto* inizializza = pulsante(this, QStringLiteral("InizializzaNodi"),
+                                 QStringLiteral("1. Inizializza Nodi"), 10, 315, 136, 25);
+    inizializza->setToolTip(QStringLiteral("termina l'inserimento dei nodi"));
+    creaCampiArco();
+    MemorizzaArco_ = pulsante(this, QStringLiteral("MemorizzaArco"),
+                              QStringLiteral("2. Memorizza Arco"), 8, 470, 136, 25);
+    MemorizzaArco_->setToolTip(QStringLiteral("Memorizza l'arco appena inserito"));
+    auto* aggiungi = pulsante(this, QStringLiteral("AggiungiNodiArchi"),
+                              QStringLiteral("Aggiungi Nodi/Archi"), 10, 512, 136, 25);
+    QFont corsivo = aggiungi->font();
+    corsivo.setItalic(true);
+    aggiungi->setFont(corsivo);
+    aggiungi->setToolTip(QStringLiteral("Permette di aggiungere nodi o archia una RETE FINITA"));
+    creaAvvisoArco();
+
+    setTabOrder(Lunghezza_, scabrezza_);
+    setTabOrder(scabrezza_, diametro_);
+    setTabOrder(diametro_, MemorizzaArco_);
+    setTabOrder(MemorizzaArco_, NodoIniziale_);
+    setTabOrder(NodoIniziale_, NodoFinale_);
+    setTabOrder(NodoFinale_, inizializza);
+    setTabOrder(inizializza, aggiungi);
+    setTabOrder(aggiungi, materiale_);
+
+    connect(inizializza, &QPushButton::clicked, this,
+            protetto(this, servizi_, &TmenuGEN::InizializzaNodiClick));
+    connect(MemorizzaArco_, &QPushButton::clicked, this,
+            protetto(this, servizi_, &TmenuGEN::MemorizzaArcoClick));
+    connect(aggiungi, &QPushButton::clicked, this,
+            protetto(this, servizi_, &TmenuGEN::AggiungiNodiArchiClick));
+}
+
+void TmenuGEN::creaCampiArco() {
+    const QFont piccolo = carattereDidascalieArco(font());
     const auto didascalia = [this, &piccolo](const char* testo, int x, int y) {
         QLabel* scritta = etichetta(this, QString::fromLatin1(testo), x, y);
         scritta->setFont(piccolo);
         scritta->adjustSize();
     };
-    auto* inizializza = pulsante(this, QStringLiteral("InizializzaNodi"),
-                                 QStringLiteral("1. Inizializza Nodi"), 10, 315, 136, 25);
-    inizializza->setToolTip(QStringLiteral("termina l'inserimento dei nodi"));
-
     didascalia("N.iniz", 8, 344);
     NodoIniziale_ = campo(this, QStringLiteral("NodoIniziale"), 39, 341, 36, 21);
     NodoIniziale_->setToolTip(QStringLiteral("Nodo iniziale dell'arco"));
@@ -189,46 +224,31 @@ void TmenuGEN::creaPannelloArchi() {
     didascalia("materiale", 8, 449);
     materiale_ = listaMateriali(this); // not editable: every pipe gets its exponent line
     materiale_->setGeometry(68, 446, 75, 21);
+}
 
-    MemorizzaArco_ = pulsante(this, QStringLiteral("MemorizzaArco"),
-                              QStringLiteral("2. Memorizza Arco"), 8, 470, 136, 25);
-    MemorizzaArco_->setToolTip(QStringLiteral("Memorizza l'arco appena inserito"));
-    auto* aggiungi = pulsante(this, QStringLiteral("AggiungiNodiArchi"),
-                              QStringLiteral("Aggiungi Nodi/Archi"), 10, 512, 136, 25);
-    QFont corsivo = aggiungi->font();
-    corsivo.setItalic(true);
-    aggiungi->setFont(corsivo);
-    aggiungi->setToolTip(QStringLiteral("Permette di aggiungere nodi o archia una RETE FINITA"));
-
-    // Under "2. Memorizza Arco": what the calculation will refuse in the pipe
-    // being typed or just stored.
-    avvisoArco_ = etichetta(this, QString(), 5, 495);
+// Under "2. Memorizza Arco", in the pipe panel: what the calculation will
+// refuse in the pipe being typed or just stored, dark red on a light box
+// that shows only while there is something to say.
+void TmenuGEN::creaAvvisoArco() {
+    avvisoArco_ = etichetta(this, QString(), 5, 496);
     avvisoArco_->setObjectName(QStringLiteral("avvisoArco"));
-    QFont avviso = piccolo;
-    avviso.setPixelSize(9);
-    avvisoArco_->setFont(avviso);
-    avvisoArco_->setFixedSize(152, 10);
+    QFont avviso = carattereDidascalieArco(font());
+    avviso.setPixelSize(11);
+    avvisoArco_->setFixedSize(152, 13);
+    avvisoArco_->setFont(
+        carattereCheEntra(avviso,
+                          {testi::ValoreNonNumerico.arg(QStringLiteral("scabrezza")),
+                           testi::ValoreNonNumerico.arg(QStringLiteral("lunghezza"))},
+                          avvisoArco_->width()));
+    avvisoArco_->setAlignment(Qt::AlignCenter);
     colora(avvisoArco_, QPalette::WindowText, aspetto::RossoAvviso);
+    colora(avvisoArco_, QPalette::Window, aspetto::FondoAvviso);
+    avvisoArco_->setAutoFillBackground(true);
+    avvisoArco_->hide();
     for (QLineEdit* casella : {NodoIniziale_, NodoFinale_, Lunghezza_, scabrezza_, diametro_}) {
         connect(casella, &QLineEdit::textChanged, this,
                 [this] { eseguiProtetto(this, servizi_, [this] { aggiornaAvvisoArco(); }); });
     }
-
-    setTabOrder(Lunghezza_, scabrezza_);
-    setTabOrder(scabrezza_, diametro_);
-    setTabOrder(diametro_, MemorizzaArco_);
-    setTabOrder(MemorizzaArco_, NodoIniziale_);
-    setTabOrder(NodoIniziale_, NodoFinale_);
-    setTabOrder(NodoFinale_, inizializza);
-    setTabOrder(inizializza, aggiungi);
-    setTabOrder(aggiungi, materiale_);
-
-    connect(inizializza, &QPushButton::clicked, this,
-            protetto(this, servizi_, &TmenuGEN::InizializzaNodiClick));
-    connect(MemorizzaArco_, &QPushButton::clicked, this,
-            protetto(this, servizi_, &TmenuGEN::MemorizzaArcoClick));
-    connect(aggiungi, &QPushButton::clicked, this,
-            protetto(this, servizi_, &TmenuGEN::AggiungiNodiArchiClick));
 }
 
 bool TmenuGEN::event(QEvent* evento) {

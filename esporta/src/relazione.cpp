@@ -7,6 +7,7 @@
 
 #include "common/numeri.h"
 #include "document/documento.h"
+#include "document/tracciato.h"
 #include "solver/verifiche.h"
 #include "testo_relazione.h"
 
@@ -24,17 +25,6 @@ std::string dopoUltimo(const std::vector<std::string>& righe, std::string_view m
         return {};
     }
     return *std::prev(trovata);
-}
-
-// Line +2 of the first pump block as an integer; 0 without a pump block and
-// for a negative count.
-int numeroPompe(const std::vector<std::string>& righe) {
-    const auto blocco = std::find(righe.begin(), righe.end(), marcatore::DatiPompe);
-    if (blocco == righe.end()) {
-        return 0;
-    }
-    const auto indice = static_cast<std::size_t>(blocco - righe.begin()) + 2;
-    return std::max(0, InteroDaTesto(indice < righe.size() ? righe[indice] : std::string()));
 }
 
 // "1  :" and the like: the number of a table row.
@@ -103,12 +93,12 @@ class Relazione {
 
     // Six rows per pump, one per point of its curve; no section without pumps.
     void datiPompe() {
-        const int dichiarate = numeroPompe(dati_.righe);
-        if (dichiarate < 1) {
+        const std::size_t dichiarate = numeroPompe(dati_.righe);
+        if (dichiarate == 0) {
             return;
         }
         // Never more curves than the calculation read.
-        const std::size_t nPompe = std::min(static_cast<std::size_t>(dichiarate), stato_.nPompe());
+        const std::size_t nPompe = std::min(dichiarate, stato_.nPompe());
         t_.aggiungi("2.1 DATI POMPE", "\r", "\r", "Pompa", "\t", "Prev", "\t", "Qp", "\r", "\r");
         for (std::size_t p = 0; p < nPompe; ++p) {
             for (const PuntoPompa& punto : stato_.DatiPompe[p]) {
@@ -236,48 +226,17 @@ class Relazione {
         }
     }
 
-    // " -- 3 -- 7": the numbers of the elements that fail, or `nessuno`.
-    template <typename Fallisce>
-    void elenco(std::size_t quanti, Fallisce fallisce, std::string_view nessuno) {
-        std::string testo;
-        for (std::size_t i = 0; i < quanti; ++i) {
-            if (fallisce(i)) {
-                testo += " -- " + TestoDaIntero(static_cast<long long>(i + 1));
-            }
-        }
-        t_.aggiungiRiga(testo.empty() ? std::string(nessuno) : testo);
-    }
-
-    // The two halves of the velocity and head checks, each listed on its own
-    // against the limit texts as they stand now.
+    // The four checks, each against its limit text as it stands now.
     void verifiche() {
-        const ImpostazioniCalcolo& imp = dati_.impostazioni;
-        const std::size_t nTubi = stato_.nTubazioni();
-        const std::size_t nNodi = stato_.nNodi();
-        const auto nodoComune = [this](std::size_t k) { return !stato_.serbatoio(k); };
         t_.aggiungi("\r", "\r", "4.2 VERIFICHE", "\r", "\r");
-        t_.aggiungi("Tubazioni con velocità troppo elevate > ", imp.VmaxTXT, " m/sec :");
-        elenco(
-            nTubi, [&](std::size_t t) { return SopraLimite(stato_.velocita(t), imp.VmaxTXT); },
-            "-- nessuna");
-        t_.aggiungi("\r", "\r", "Tubazioni con velocità troppo basse  < ", imp.VminTXT, " m/sec :");
-        elenco(
-            nTubi, [&](std::size_t t) { return SottoLimite(stato_.velocita(t), imp.VminTXT); },
-            "-- nessuna");
-        t_.aggiungi("\r", "\r", "Nodi con Carchi troppo alti > ", imp.HmaxTXT, " m :");
-        elenco(
-            nNodi,
-            [&](std::size_t k) {
-                return SopraLimite(stato_.CarichiH[k], imp.HmaxTXT) && nodoComune(k);
-            },
-            "-- nessuno");
-        t_.aggiungi("\r", "\r", "Nodi con Carchi troppo bassi < ", imp.HminTXT, " m :");
-        elenco(
-            nNodi,
-            [&](std::size_t k) {
-                return SottoLimite(stato_.CarichiH[k], imp.HminTXT) && nodoComune(k);
-            },
-            "-- nessuno");
+        for (const Verifica quale : Verifiche) {
+            if (quale != Verifiche.front()) {
+                t_.aggiungi("\r", "\r");
+            }
+            const std::string_view limite = TestoLimite(dati_.impostazioni, quale);
+            t_.aggiungi(IntestazioneVerifica(quale, limite));
+            t_.aggiungiRiga(RigaEsitoVerifica(quale, ElementiFuoriLimiteDi(stato_, quale, limite)));
+        }
     }
 
     const DatiRelazione& dati_;

@@ -13,16 +13,17 @@ namespace bv {
 namespace {
 
 void esegui(const std::vector<std::string>& righe, const ImpostazioniCalcolo& imp,
-            StatoCalcolo& stato, const ControlloCalcolo& controllo, EsitoCalcolo& esito) {
+            StatoCalcolo& stato, const ControlloCalcolo& controllo, Listato& listato,
+            EsitoCalcolo& esito) {
     Modello modello = ContaModello(righe);
     esito.fase = FaseCalcolo::ModelloContato;
     LeggiValori(righe, modello, stato);
     if (controllo.listato) {
-        ScriviDatiIngresso(esito.listato, stato, modello, imp);
+        ScriviDatiIngresso(listato, stato, modello, imp);
     }
     ScrittoreIterazione scrivi;
     if (controllo.listato) {
-        scrivi = [&esito](const Iterazione& it) { ScriviIterazione(esito.listato, it); };
+        scrivi = [&listato](const Iterazione& it) { ScriviIterazione(listato, it); };
     }
     const EsitoIterazione iterazione =
         RisolviRete(modello, stato, imp.PrecisioneTXT, imp.IterazioniMax, imp.MostraIterazioni,
@@ -32,7 +33,7 @@ void esegui(const std::vector<std::string>& righe, const ImpostazioniCalcolo& im
     esito.fase = FaseCalcolo::IterazioneFinita;
     CalcolaRisultatiTubazioni(stato);
     if (controllo.listato) {
-        ScriviRisultati(esito.listato, stato, imp, controllo.MostraAvviso, esito.fuoriLimite);
+        ScriviRisultati(listato, stato, imp, controllo.MostraAvviso, esito.fuoriLimite);
     } else {
         // The checks still run, raise their notices and fail on a limit text
         // that does not convert; their few lines go nowhere.
@@ -45,19 +46,36 @@ void esegui(const std::vector<std::string>& righe, const ImpostazioniCalcolo& im
 
 } // namespace
 
+std::string_view TestoLimite(const ImpostazioniCalcolo& impostazioni, Verifica quale) {
+    switch (quale) {
+    case VelocitaElevate:
+        return impostazioni.VmaxTXT;
+    case VelocitaBasse:
+        return impostazioni.VminTXT;
+    case CarichiAlti:
+        return impostazioni.HmaxTXT;
+    case CarichiBassi:
+        break;
+    }
+    return impostazioni.HminTXT;
+}
+
 EsitoCalcolo EseguiCalcolo(const std::vector<std::string>& righe,
                            const ImpostazioniCalcolo& impostazioni, StatoCalcolo& stato,
                            std::uint64_t revisione, const ControlloCalcolo& controllo) {
     EsitoCalcolo esito;
     stato.valido = false;
     stato.revisione = revisione;
+    Listato listato(controllo.destinazioneListato);
     try {
-        esegui(righe, impostazioni, stato, controllo, esito);
+        esegui(righe, impostazioni, stato, controllo, listato, esito);
     } catch (const Errore& e) {
         esito.errore = e.what();
     } catch (const std::bad_alloc&) {
         esito.errore = MemoriaInsufficiente;
     }
+    listato.consegna(); // the lines of a failed run too
+    esito.listato = listato.prendiRighe();
     return esito;
 }
 

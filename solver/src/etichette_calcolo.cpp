@@ -5,13 +5,6 @@
 #include "common/numeri.h"
 
 namespace bv {
-namespace {
-
-// A printed page holds 76 listing lines.
-constexpr std::size_t RighePerPagina = 76;
-
-} // namespace
-
 EtichetteCalcolo TestiEtichette(const EsitoCalcolo& esito) {
     EtichetteCalcolo testi;
     if (esito.fase >= FaseCalcolo::ModelloContato) {
@@ -21,7 +14,7 @@ EtichetteCalcolo TestiEtichette(const EsitoCalcolo& esito) {
         testi.iterazioniTXT = "iterazioni " + TestoDaIntero(esito.iterazioni);
     }
     if (esito.fase == FaseCalcolo::Completato) {
-        const auto pagine = static_cast<double>(esito.listato.size() / RighePerPagina + 1);
+        const auto pagine = static_cast<double>(esito.listato.size() / RigheListatoPerPagina + 1);
         testi.Pagine = "Pagine " + TestoDaValore(pagine) + " ";
         testi.didascalia = "Risoluzione Rete Idrica con " + *testi.iterazioniTXT + " e " +
                            *testi.Pagine + " di stampa";

@@ -41,6 +41,10 @@ class SistemaLineare {
     // inverted by Gauss-Jordan instead, which reports the zero pivot.
     void risolvi(const std::vector<double>& B, std::vector<double>& H);
 
+    // Whether every group of unknown nodes held together by pipes with Y > 0
+    // has one such pipe to a reservoir; otherwise C is singular.
+    bool gruppiTuttiAncorati();
+
     // Rows of C and of its inverse, one at a time, for the listing.
     const RigheMatrice& C() const { return vistaC_; }
     const RigheMatrice& Cinversa() const { return vistaInversa_; }
@@ -65,7 +69,6 @@ class SistemaLineare {
         std::ptrdiff_t fuoriBA = -1;
     };
 
-    bool gruppiTuttiAncorati();
     void invertiDensa(const std::vector<double>& B, std::vector<double>& H);
     void rigaInversa(std::size_t i, std::vector<double>& valori);
 

@@ -35,4 +35,74 @@ bool CaricoFuoriLimiti(const StatoCalcolo& stato, std::size_t k, std::string_vie
     return SopraLimite(H, HmaxTXT) || SottoLimite(H, HminTXT);
 }
 
+namespace {
+
+bool suTubazioni(Verifica quale) {
+    return quale == VelocitaElevate || quale == VelocitaBasse;
+}
+
+bool massimo(Verifica quale) {
+    return quale == VelocitaElevate || quale == CarichiAlti;
+}
+
+std::string numero(std::size_t n) {
+    return TestoDaIntero(static_cast<long long>(n));
+}
+
+} // namespace
+
+std::vector<int> ElementiFuoriLimiteDi(const StatoCalcolo& stato, Verifica quale,
+                                       std::string_view limiteTXT) {
+    const std::size_t elementi = suTubazioni(quale) ? stato.nTubazioni() : stato.nNodi();
+    std::vector<int> falliti;
+    if (elementi == 0) {
+        return falliti;
+    }
+    const double limite = ValoreDaTesto(limiteTXT);
+    for (std::size_t e = 0; e < elementi; ++e) {
+        const double valore = suTubazioni(quale) ? stato.velocita(e) : stato.CarichiH[e];
+        const bool fuori = massimo(quale) ? valore > limite : valore < limite;
+        if (fuori && (suTubazioni(quale) || !stato.serbatoio(e))) {
+            falliti.push_back(static_cast<int>(e + 1));
+        }
+    }
+    return falliti;
+}
+
+std::string IntestazioneVerifica(Verifica quale, std::string_view limiteTXT) {
+    const std::string limite(limiteTXT);
+    switch (quale) {
+    case VelocitaElevate:
+        return "Tubazioni con velocità troppo elevate > " + limite + " m/sec :";
+    case VelocitaBasse:
+        return "Tubazioni con velocità troppo basse  < " + limite + " m/sec :";
+    case CarichiAlti:
+        return "Nodi con Carchi troppo alti > " + limite + " m :";
+    case CarichiBassi:
+        break;
+    }
+    return "Nodi con Carchi troppo bassi < " + limite + " m :";
+}
+
+std::string RigaEsitoVerifica(Verifica quale, const std::vector<int>& numeri) {
+    if (numeri.empty()) {
+        return suTubazioni(quale) ? "-- nessuna" : "-- nessuno";
+    }
+    std::string riga;
+    for (const int n : numeri) {
+        riga += " -- " + numero(static_cast<std::size_t>(n));
+    }
+    return riga;
+}
+
+std::string AvvisoVerifica(const StatoCalcolo& stato, Verifica quale, int n) {
+    const auto e = static_cast<std::size_t>(n - 1);
+    if (suTubazioni(quale)) {
+        return "Tubazione " + numero(e + 1) + " con velocità " + TestoDaValore(stato.velocita(e)) +
+               (massimo(quale) ? " troppo elevata" : " troppo bassa");
+    }
+    return "Nodo " + numero(e + 1) + " con carco " + TestoDaValore(stato.CarichiH[e]) +
+           (massimo(quale) ? " troppo alto" : " troppo basso");
+}
+
 } // namespace bv

@@ -4,6 +4,8 @@
 
 #include "common/errori.h"
 #include "document/file_rete.h"
+#include "interruzioni.h"
+#include "uscite.h"
 
 #include <csignal>
 #include <exception>
@@ -20,6 +22,7 @@ constexpr int UscitaUso = 2;
 const char* const TestoAiuto =
     "Uso: brennvale-importa RETE.inp RETE.dri\n"
     "Legge un file di EPANET e lo scrive come nuova rete (Windows-1252, CR LF).\n"
+    "Con - (o /dev/stdout) al posto di RETE.dri la rete va sullo standard output.\n"
     "\n"
     "Sono importati giunzioni, serbatoi, vasche (come serbatoi al livello iniziale),\n"
     "tubazioni e coordinate, in qualunque unità di portata di EPANET; le portate\n"
@@ -40,20 +43,24 @@ int main(int argc, char** argv) {
     // Beyond the file-size limit a write fails with a message instead of the
     // signal killing the process.
     std::signal(SIGXFSZ, SIG_IGN);
+    bv::rimuoviTemporaneiAlleInterruzioni();
     const std::vector<std::string> argomenti(argv + 1, argv + argc);
-    if (argomenti.size() == 1 && (argomenti[0] == "--help" || argomenti[0] == "-h")) {
-        std::cout << TestoAiuto;
-        return 0;
-    }
-    if (argomenti.size() != 2) {
+    if (argomenti.size() != 2 &&
+        !(argomenti.size() == 1 && (argomenti[0] == "--help" || argomenti[0] == "-h"))) {
         std::cerr << "brennvale-importa: indicare il file EPANET e il file della rete\n"
                      "Per l'aiuto: brennvale-importa --help\n";
         return UscitaUso;
     }
     try {
-        bv::verificaFileDiversi(argomenti[1], argomenti[0]);
+        if (argomenti.size() == 1) {
+            std::cout << TestoAiuto;
+            bv::verificaStandardOutput();
+            return 0;
+        }
+        bv::verificaUscite({{"", argomenti[1]}}, argomenti[0]);
         const bv::ReteImportata rete = bv::importaInp(bv::leggiFileTesto(argomenti[0]).righe);
-        bv::scriviFileTesto(argomenti[1], rete.righe);
+        bv::scriviUscita(argomenti[1], bv::byteFileTesto(rete.righe));
+        bv::verificaStandardOutput();
         const std::string messaggio = bv::messaggioImportazione(rete.avvisi);
         if (!messaggio.empty()) {
             std::cerr << messaggio << '\n';

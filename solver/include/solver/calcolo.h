@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "solver/risoluzione.h"
 #include "solver/stato_calcolo.h"
+#include "solver/verifiche.h"
 
 namespace bv {
 
@@ -24,8 +26,8 @@ struct ImpostazioniCalcolo {
     bool MostraIterazioni = false;
 };
 
-// The four limit checks of the listing, in their order.
-enum Verifica : std::size_t { VelocitaElevate, VelocitaBasse, CarichiAlti, CarichiBassi };
+// The limit text the settings give a check.
+std::string_view TestoLimite(const ImpostazioniCalcolo& impostazioni, Verifica quale);
 
 // How far a run got: each stage is reached once the previous one is done.
 enum class FaseCalcolo {
@@ -36,21 +38,23 @@ enum class FaseCalcolo {
 };
 
 struct EsitoCalcolo {
-    std::vector<std::string> listato; // lines written, also when the run failed
+    // Lines written, also when the run failed (none when they went to a
+    // destination of the listing).
+    std::vector<std::string> listato;
     FaseCalcolo fase = FaseCalcolo::Inizio;
     bool completato = false;
     std::string errore; // message for the user when the run stopped
 
     std::int64_t iterazioni = 0; // iterations run (0 when the iteration was not reached)
     bool convergenza = false;    // the last change was below the precision
-    // Failing pipe or node numbers of each check, in listing order.
-    std::array<std::vector<int>, 4> fuoriLimite;
+    ElementiFuoriLimite fuoriLimite; // failing numbers of each check, listing order
 };
 
 // A notice, with the listing as written up to it so that a window can show
 // the lines the notice refers to while the user reads it. The last
 // `righeNuove` lines of `listatoFinora` were added since the previous notice
 // (for the first notice, since the run began), for a window that appends.
+// When the listing goes to a destination, no lines come with the notices.
 using Avviso =
     std::function<void(const std::string& avviso, const std::vector<std::string>& listatoFinora,
                        std::size_t righeNuove)>;
@@ -60,6 +64,10 @@ struct ControlloCalcolo {
     Avviso MostraAvviso;               // notices of the limit checks, one by one
     AvanzamentoIterazione avanzamento; // after each iteration; false stops the run
     bool listato = true;               // false: results only, no listing written
+    // When given, the listing goes here as it is written, in blocks of whole
+    // lines each ended by "\n", also when the run fails, instead of being
+    // kept in EsitoCalcolo::listato.
+    std::function<void(std::string_view blocco)> destinazioneListato;
 };
 
 // Runs the calculation on the document lines. `stato` is rebuilt; it is

@@ -2,12 +2,17 @@
 // page count labels and the window caption.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
 #include "solver/calcolo.h"
 
 namespace bv {
+
+// Listing lines reckoned to a printed page: the "Pagine" count is
+// trunc(lines / 76) + 1, and the printed listing holds as many pages.
+inline constexpr std::size_t RigheListatoPerPagina = 76;
 
 // New texts of the labels and caption; nullopt leaves one as it is. A run
 // that counted the network shows "Pagine 00" until it completes; the count

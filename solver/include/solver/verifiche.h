@@ -3,8 +3,11 @@
 // Limits are the texts of the limit fields, converted at every check.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "solver/stato_calcolo.h"
 
@@ -29,5 +32,30 @@ bool VelocitaFuoriLimiti(double v, std::string_view VminTXT, std::string_view Vm
 // Hmax is read and checked first, then Hmin.
 bool CaricoFuoriLimiti(const StatoCalcolo& stato, std::size_t k, std::string_view HminTXT,
                        std::string_view HmaxTXT);
+
+// The four limit checks, in the order the listing and the report give them.
+enum Verifica : std::size_t { VelocitaElevate, VelocitaBasse, CarichiAlti, CarichiBassi };
+inline constexpr std::array<Verifica, 4> Verifiche = {VelocitaElevate, VelocitaBasse, CarichiAlti,
+                                                      CarichiBassi};
+
+// Failing pipe or node numbers (from 1) of each check, in order.
+using ElementiFuoriLimite = std::array<std::vector<int>, 4>;
+
+// The numbers of the pipes (velocity checks) or nodes (head checks) that
+// fail one check against its limit text: strictly above a maximum or below
+// a minimum; reservoirs never fail a head check. The limit is read as soon
+// as there is an element to compare, reservoirs included, so a text that
+// does not convert throws ErroreConversione unless the check has no element.
+std::vector<int> ElementiFuoriLimiteDi(const StatoCalcolo& stato, Verifica quale,
+                                       std::string_view limiteTXT);
+
+// The check's heading with its limit as typed, e.g.
+// "Tubazioni con velocità troppo elevate > 3 m/sec :".
+std::string IntestazioneVerifica(Verifica quale, std::string_view limiteTXT);
+// The result line: " -- 1 -- 2" for failing elements 1 and 2, otherwise
+// "-- nessuna" for pipes, "-- nessuno" for nodes.
+std::string RigaEsitoVerifica(Verifica quale, const std::vector<int>& numeri);
+// The notice for one failing element, e.g. "Nodo 1 con carco 43,8404 troppo alto".
+std::string AvvisoVerifica(const StatoCalcolo& stato, Verifica quale, int numero);
 
 } // namespace bv

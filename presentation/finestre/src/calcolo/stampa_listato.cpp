@@ -3,6 +3,7 @@
 
 #include "common/errori.h"
 #include "disegno/aspetto.h"
+#include "solver/etichette_calcolo.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -19,9 +20,9 @@ namespace {
 constexpr qreal PuntiPerPollice = 96.0;
 constexpr qreal MezzoPollice = PuntiPerPollice / 2;
 constexpr qreal Margine = PuntiPerPollice * 2.0 / 2.54;
-// The window counts trunc(lines / 76) + 1 pages, so the last page holds at
-// most 75 listing lines plus the closing ones.
-constexpr qsizetype RighePerPagina = 76;
+// As many pages as the window counts, so the last page holds at most 75
+// listing lines plus the closing ones.
+constexpr auto RighePerPagina = static_cast<qsizetype>(RigheListatoPerPagina);
 
 // The listing face, made smaller when its rows would not fit on the page.
 QFont carattereCheSta(qreal altezzaRiga) {
