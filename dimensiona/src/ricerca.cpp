@@ -27,6 +27,9 @@ constexpr double QuotaMargine = 0.5;
 // get it searched in full (8 pipes with 5 sizes: 700).
 constexpr std::size_t VicinatoCompleto = 1000;
 constexpr int Perturbazioni = 3;
+// Beyond this many pipes one start is made, from the economical velocity:
+// each further descent costs as much as the first.
+constexpr std::size_t TubiPerRipartenze = 500;
 
 struct Mossa {
     std::size_t tubo = 0; // among the pipes to design
@@ -57,7 +60,11 @@ class Ricerca {
         }
         const LimitiProgetto& l = v_.limiti();
         const double economica = std::clamp(1.0, l.Vmin, l.Vmax);
-        for (const double velocita : {economica, std::sqrt(l.Vmin * l.Vmax), l.Vmax}) {
+        prova(avvioEconomico(economica, {}));
+        if (n_ > TubiPerRipartenze) {
+            return migliore_;
+        }
+        for (const double velocita : {std::sqrt(l.Vmin * l.Vmax), l.Vmax}) {
             prova(avvioEconomico(velocita, {}));
         }
         // A catalogue of several series: a start in each series alone, the
