@@ -66,11 +66,13 @@ std::string leggiByte(const std::filesystem::path& percorso) {
 }
 
 // A leading byte-order mark selects UTF-8 or UTF-16 and is dropped; any
-// other file is Windows-1252, decoded line by line as it is split. The line
-// count is checked before any line is built: each line costs far more memory
-// than its bytes.
+// other file is Windows-1252, decoded line by line as it is split, or UTF-8
+// when asked and its bytes are valid UTF-8 (Windows-1252 text with accented
+// letters almost never is). The line count is checked before any line is
+// built: each line costs far more memory than its bytes.
 template <typename VerificaRighe>
-TestoLetto righeDecodificate(std::string_view byte, VerificaRighe&& verificaRighe) {
+TestoLetto righeDecodificate(std::string_view byte, VerificaRighe&& verificaRighe,
+                             bool utf8SenzaBom = false) {
     const auto dividi = [&verificaRighe](std::string_view testo, auto&& comeRiga) {
         const std::size_t righe = contaRighe(testo);
         verificaRighe(righe);
@@ -86,6 +88,9 @@ TestoLetto righeDecodificate(std::string_view byte, VerificaRighe&& verificaRigh
     if (byte.starts_with("\xFE\xFF")) {
         return dividi(utf8::daUtf16(byte.substr(2), true), copia);
     }
+    if (utf8SenzaBom && utf8::valido(byte) == byte) {
+        return dividi(byte, copia);
+    }
     // CR and LF are single bytes in Windows-1252 as in UTF-8: the lines of
     // the bytes are the lines of the text.
     return dividi(byte, [](std::string_view riga) { return daCp1252(riga); });
@@ -97,12 +102,27 @@ TestoLetto testoDaByte(std::string_view byte) {
     return righeDecodificate(byte, [](std::size_t) {});
 }
 
+namespace {
+
+TestoLetto leggiConDecodifica(const std::filesystem::path& percorso, bool utf8SenzaBom) {
+    return righeDecodificate(
+        leggiByte(percorso),
+        [&percorso](std::size_t righe) {
+            if (righe > RigheMassime) {
+                throw erroreLettura(percorso, oltreIlLimite(RigheMassime, " righe"));
+            }
+        },
+        utf8SenzaBom);
+}
+
+} // namespace
+
 TestoLetto leggiFileTesto(const std::filesystem::path& percorso) {
-    return righeDecodificate(leggiByte(percorso), [&percorso](std::size_t righe) {
-        if (righe > RigheMassime) {
-            throw erroreLettura(percorso, oltreIlLimite(RigheMassime, " righe"));
-        }
-    });
+    return leggiConDecodifica(percorso, false);
+}
+
+TestoLetto leggiFileTestoAltroProgramma(const std::filesystem::path& percorso) {
+    return leggiConDecodifica(percorso, true);
 }
 
 void verificaFileDiversi(const std::filesystem::path& scritto, const std::filesystem::path& letto) {

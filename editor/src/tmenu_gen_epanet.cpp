@@ -68,13 +68,15 @@ void TmenuGEN::ImportaInpClick() {
         return;
     }
     const QFileInfo inp(*scelto);
-    ReteImportata rete = importaInp(leggiFileTesto(inp.absoluteFilePath().toStdString()).righe);
+    ReteImportata rete =
+        importaInp(leggiFileTestoAltroProgramma(inp.absoluteFilePath().toStdString()).righe);
     sostituisciRete(std::move(rete.righe), false);
     // Not saved yet: "Salva" proposes the input file's name, as a network,
     // in its folder, never the network that was open before.
     ultimoFileSalvato_ = inp.absoluteDir().filePath(inp.completeBaseName());
-    if (const std::string messaggio = messaggioImportazione(rete.avvisi); !messaggio.empty()) {
-        servizi_.avviso(this, QString::fromStdString(messaggio));
+    if (!rete.avvisi.empty()) {
+        servizi_.avvisoConDettagli(this, QString::fromStdString(riepilogoImportazione(rete.avvisi)),
+                                   QString::fromStdString(messaggioImportazione(rete.avvisi)));
     }
 }
 

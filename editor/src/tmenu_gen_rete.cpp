@@ -58,6 +58,9 @@ void TmenuGEN::NuovaReteIMGClick() {
     numeroArchi_ = 0;
     storia_->svuota();
     reteSalvata();
+    if (collegamenti_.reteSostituita) {
+        collegamenti_.reteSostituita();
+    }
 }
 
 void TmenuGEN::ApriReteIMGClick() {
@@ -98,6 +101,9 @@ void TmenuGEN::sostituisciRete(std::vector<std::string> righe, bool ultimaSenzaA
     svuotaPannelloArchi();
     datirete_.sostituisciTutto(std::move(righe), ultimaSenzaACapo);
     storia_->svuota(); // nothing before a new network can be undone into it
+    if (collegamenti_.reteSostituita) {
+        collegamenti_.reteSostituita();
+    }
     numeroNodi_ = static_cast<int>(datirete_.contaMarcatori(marcatore::Nodo));
     numeroArchi_ = static_cast<int>(datirete_.contaMarcatori(marcatore::Arco));
 

@@ -74,6 +74,7 @@ void InsiemeFinestre::collega() {
         .stampaRete = [this] { stampa_->stampaFoglio(); },
         .informazioni = [this] { informazioni_->exec(); },
         .dimensiona = [this] { dimensiona_->apri(); },
+        .reteSostituita = [this] { calcolo_->dimenticaCalcolo(); },
     });
     nuova_->collegaCurvePompe(*curvePompe_);
     stampa_->collega({

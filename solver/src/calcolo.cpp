@@ -23,7 +23,9 @@ void esegui(const std::vector<std::string>& righe, const ImpostazioniCalcolo& im
     }
     ScrittoreIterazione scrivi;
     if (controllo.listato) {
-        scrivi = [&listato](const Iterazione& it) { ScriviIterazione(listato, it); };
+        scrivi = [&listato, &controllo](const Iterazione& it) {
+            ScriviIterazione(listato, it, controllo.fermato);
+        };
     }
     const EsitoIterazione iterazione =
         RisolviRete(modello, stato, imp.PrecisioneTXT, imp.IterazioniMax, imp.MostraIterazioni,
@@ -33,12 +35,12 @@ void esegui(const std::vector<std::string>& righe, const ImpostazioniCalcolo& im
     esito.fase = FaseCalcolo::IterazioneFinita;
     CalcolaRisultatiTubazioni(stato);
     if (controllo.listato) {
-        ScriviRisultati(listato, stato, imp, controllo.MostraAvviso, esito.fuoriLimite);
+        ScriviRisultati(listato, stato, imp, esito.fuoriLimite, esito.rigaVerifica);
     } else {
-        // The checks still run, raise their notices and fail on a limit text
-        // that does not convert; their few lines go nowhere.
+        // The checks still run and fail on a limit text that does not
+        // convert; their few lines go nowhere.
         Listato soloVerifiche;
-        ScriviVerifiche(soloVerifiche, stato, imp, controllo.MostraAvviso, esito.fuoriLimite);
+        ScriviVerifiche(soloVerifiche, stato, imp, esito.fuoriLimite, esito.rigaVerifica);
     }
     esito.fase = FaseCalcolo::Completato;
     esito.completato = true;
@@ -58,6 +60,16 @@ std::string_view TestoLimite(const ImpostazioniCalcolo& impostazioni, Verifica q
         break;
     }
     return impostazioni.HminTXT;
+}
+
+std::vector<AvvisoCalcolo> AvvisiDelCalcolo(const EsitoCalcolo& esito, const StatoCalcolo& stato) {
+    std::vector<AvvisoCalcolo> avvisi;
+    for (const Verifica quale : Verifiche) {
+        for (const int numero : esito.fuoriLimite[quale]) {
+            avvisi.push_back({AvvisoVerifica(stato, quale, numero), quale});
+        }
+    }
+    return avvisi;
 }
 
 EsitoCalcolo EseguiCalcolo(const std::vector<std::string>& righe,

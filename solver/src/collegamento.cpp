@@ -73,8 +73,7 @@ Matrice matriceParte(const StatoCalcolo& stato, const std::vector<std::size_t>& 
 // its last node) whose last pivot comes out as 0. The first entry of that
 // pivot's row, which tells x/0 from 0/0, is 0 unless the part holds the first
 // unknown-head node.
-std::string primaRigaErrore(const StatoCalcolo& stato,
-                            std::vector<std::vector<std::size_t>> parti,
+std::string primaRigaErrore(const StatoCalcolo& stato, std::vector<std::vector<std::size_t>> parti,
                             std::size_t primoIncognito) {
     std::sort(parti.begin(), parti.end(),
               [](const auto& a, const auto& b) { return a.back() < b.back(); });

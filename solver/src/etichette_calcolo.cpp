@@ -16,7 +16,7 @@ EtichetteCalcolo TestiEtichette(const EsitoCalcolo& esito) {
     if (esito.fase == FaseCalcolo::Completato) {
         const auto pagine = static_cast<double>(esito.listato.size() / RigheListatoPerPagina + 1);
         testi.Pagine = "Pagine " + TestoDaValore(pagine) + " ";
-        testi.didascalia = "Risoluzione Rete Idrica con " + *testi.iterazioniTXT + " e " +
+        testi.didascalia = std::string(DidascaliaCalcolo) + " con " + *testi.iterazioniTXT + " e " +
                            *testi.Pagine + " di stampa";
     }
     return testi;

@@ -2,7 +2,9 @@
 // save and print. Numbers go through the fixed-point text helpers only.
 #include "solver/listato.h"
 
+#include "common/errori.h"
 #include "common/numeri.h"
+#include "messaggi.h"
 #include "solver/verifiche.h"
 
 #include <algorithm>
@@ -37,11 +39,16 @@ void titoloMatrice(Listato& listato, std::string_view titolo) {
     listato.riga();
 }
 
-// Row by row, so that only one row of the matrix exists at a time.
-void scriviMatrice(Listato& listato, std::string_view titolo, const RigheMatrice& matrice) {
+// Row by row, so that only one row of the matrix exists at a time; a large
+// matrix takes long to list, so a stop is honoured between rows.
+void scriviMatrice(Listato& listato, std::string_view titolo, const RigheMatrice& matrice,
+                   const Interruzione& fermato = {}) {
     titoloMatrice(listato, titolo);
     std::vector<double> valori;
     for (std::size_t i = 0; i < matrice.righe(); ++i) {
+        if (fermato && fermato()) {
+            throw Errore(MessaggioCalcoloInterrotto);
+        }
         matrice.riga(i, valori);
         listato.valori(valori.data(), valori.size());
         listato.fineRiga();
@@ -220,7 +227,7 @@ void ScriviDatiIngresso(Listato& listato, const StatoCalcolo& stato, const Model
     }
 }
 
-void ScriviIterazione(Listato& listato, const Iterazione& it) {
+void ScriviIterazione(Listato& listato, const Iterazione& it, const Interruzione& fermato) {
     listato.riga();
     if (it.ultima) {
         listato.vuote(2);
@@ -237,8 +244,8 @@ void ScriviIterazione(Listato& listato, const Iterazione& it) {
         listato.valori(it.DatiIterazione.riga(t), iter::colonne);
         listato.fineRiga();
     }
-    scriviMatrice(listato, "Matrice C ", it.C);
-    scriviMatrice(listato, "Matrice C inversa", it.Cinversa);
+    scriviMatrice(listato, "Matrice C ", it.C, fermato);
+    scriviMatrice(listato, "Matrice C inversa", it.Cinversa, fermato);
     scriviMatrice(listato, "Matrice PP ", it.PP);
     scriviVettore(listato, "Qu", it.Qu);
     scriviVettore(listato, "Hs", it.Hs);
@@ -258,30 +265,23 @@ void ScriviIterazione(Listato& listato, const Iterazione& it) {
 }
 
 void ScriviRisultati(Listato& listato, const StatoCalcolo& stato, const ImpostazioniCalcolo& imp,
-                     const Avviso& MostraAvviso, ElementiFuoriLimite& fuoriLimite) {
+                     ElementiFuoriLimite& fuoriLimite, std::array<std::size_t, 4>& rigaVerifica) {
     intestazioneTabella(listato, "---RISULTATI--- TUBAZIONI ",
                         "Arco\tNodoIn\tNodoFn\tLungh.\tdiamet.\tcad. j\tv[m/s]\tQ[mq/s]");
     for (std::size_t t = 0; t < stato.nTubazioni(); ++t) {
         rigaRisultato(listato, stato, t);
     }
     listato.vuote(2);
-    ScriviVerifiche(listato, stato, imp, MostraAvviso, fuoriLimite);
+    ScriviVerifiche(listato, stato, imp, fuoriLimite, rigaVerifica);
 }
 
 void ScriviVerifiche(Listato& listato, const StatoCalcolo& stato, const ImpostazioniCalcolo& imp,
-                     const Avviso& MostraAvviso, ElementiFuoriLimite& fuoriLimite) {
-    std::size_t giaMostrate = 0; // kept lines handed to notices so far
+                     ElementiFuoriLimite& fuoriLimite, std::array<std::size_t, 4>& rigaVerifica) {
     for (const Verifica quale : Verifiche) {
         const std::string_view limite = TestoLimite(imp, quale);
+        rigaVerifica[quale] = listato.conta();
         listato.riga(IntestazioneVerifica(quale, limite));
         fuoriLimite[quale] = ElementiFuoriLimiteDi(stato, quale, limite);
-        for (const int numero : fuoriLimite[quale]) {
-            if (MostraAvviso) {
-                MostraAvviso(AvvisoVerifica(stato, quale, numero), listato.righe(),
-                             listato.righe().size() - giaMostrate);
-                giaMostrate = listato.righe().size();
-            }
-        }
         listato.riga(RigaEsitoVerifica(quale, fuoriLimite[quale]));
         listato.riga();
     }

@@ -220,7 +220,7 @@ EsitoIterazione RisolviRete(const Modello& modello, StatoCalcolo& stato,
                               w.C.Cinversa(), w.PP.righe(), modello.Qu, modello.Hs, w.PPxHs, w.B, w.Hp,
                               stato.ScartoH, stato.CarichiH});
         }
-        if (avanzamento && !avanzamento(esito.iterazioni) && continua) {
+        if (avanzamento && !avanzamento(esito.iterazioni)) {
             throw Errore(MessaggioCalcoloInterrotto);
         }
     }

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace bv {
@@ -69,6 +70,7 @@ class SistemaLineare {
         std::ptrdiff_t fuoriBA = -1;
     };
 
+    bool gruppiAncoratiDaCapo();
     void invertiDensa(const std::vector<double>& B, std::vector<double>& H);
     void rigaInversa(std::size_t i, std::vector<double>& valori);
 
@@ -83,6 +85,7 @@ class SistemaLineare {
     std::vector<double> colonnaDensa_;
     std::vector<std::size_t> radice_;
     std::vector<char> ancorato_;
+    std::optional<bool> ancoratiConTuttiITubi_; // the answer when every Y > 0
     Matrice inversaDensa_; // only when the last solve fell back to Gauss-Jordan
     bool densa_ = false;
     VistaC vistaC_;

@@ -19,7 +19,8 @@ FinestreProva::FinestreProva(std::function<void()> calcola) {
                   .modificaArchi = [this] { modificaArchi.apri(); },
                   .calcola = std::move(calcola),
                   .stampaRete = {},
-                  .informazioni = {}});
+                  .informazioni = {},
+                  .reteSostituita = {}});
     nuova.collegaCurvePompe(curvepompe);
     // Clicks reach the node images through the window, as a user's would.
     menu.show();

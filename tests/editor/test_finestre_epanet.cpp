@@ -137,6 +137,9 @@ TEST_F(ScambioEpanet, ImportaSostituisceLaReteEDiceCosaHaTralasciato) {
     EXPECT_TRUE(
         finestre.servizi.avvisi.front().startsWith(QStringLiteral("Importazione da EPANET:")));
     EXPECT_TRUE(finestre.servizi.avvisi.front().contains(QStringLiteral("\n- pompe: PU1\n")));
+    // The full list behind "Mostra dettagli".
+    ASSERT_EQ(finestre.servizi.dettagli.size(), 1);
+    EXPECT_TRUE(finestre.servizi.dettagli.front().contains(QStringLiteral("\n- curve: C1\n")));
 }
 
 // An imported network is not saved yet: "Salva" proposes the input file's

@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -28,6 +27,10 @@
 
 namespace bv::test {
 namespace {
+
+QString Esempio(const char* nome) {
+    return QDir(QStringLiteral(BRENNVALE_ESEMPI)).filePath(QString::fromLatin1(nome));
+}
 
 class Avvio : public ::testing::Test {
   protected:
@@ -111,7 +114,10 @@ TEST_F(Avvio, FinestraInformazioniSiChiudeSoloSullImmagineDiSfondo) {
 
 TEST_F(Avvio, LoStrumentoCalcolaApreLaFinestraDiCalcoloModale) {
     auto& calcolo = insieme.calcolo();
-    controllo<QPlainTextEdit>(calcolo, "datiottenuti").setPlainText(QStringLiteral("vecchio"));
+    apriFileDallaRigaDiComando(insieme, {QStringLiteral("brennvale"), Esempio("prova.dri")});
+    calcolo.CalcolaReteIMGClick();
+    ASSERT_FALSE(calcolo.righeListato().isEmpty());
+    servizi.avvisi.clear();
 
     QWidget* modale = nullptr;
     QTimer::singleShot(0, &calcolo, [&] {
@@ -122,8 +128,24 @@ TEST_F(Avvio, LoStrumentoCalcolaApreLaFinestraDiCalcoloModale) {
 
     EXPECT_EQ(modale, &calcolo);
     EXPECT_TRUE(calcolo.righeListato().isEmpty());
-    EXPECT_TRUE(controllo<QPlainTextEdit>(calcolo, "datiottenuti").toPlainText().isEmpty());
     EXPECT_TRUE(servizi.avvisi.isEmpty());
+}
+
+// Another network opened: the calculation window lets go of the old one's
+// listing and tables at once, though it stays hidden.
+TEST_F(Avvio, AprireUnAltraReteLiberaIlCalcoloPrecedente) {
+    auto& calcolo = insieme.calcolo();
+    apriFileDallaRigaDiComando(insieme, {QStringLiteral("brennvale"), Esempio("prova.dri")});
+    calcolo.CalcolaReteIMGClick();
+    ASSERT_TRUE(calcolo.calcoloValido());
+    ASSERT_NE(calcolo.windowTitle(), QStringLiteral("Risoluzione Rete Idrica"));
+
+    apriFileDallaRigaDiComando(insieme, {QStringLiteral("brennvale"), Esempio("paese.dri")});
+    EXPECT_TRUE(calcolo.listato().empty());
+    EXPECT_EQ(calcolo.statoCalcolo().nNodi(), 0U);
+    EXPECT_FALSE(calcolo.calcoloValido());
+    EXPECT_EQ(calcolo.windowTitle(), QStringLiteral("Risoluzione Rete Idrica"));
+    EXPECT_EQ(calcolo.testoIterazioni(), QStringLiteral("iterazioni 000"));
 }
 
 // "ModNod" and "ModArc" open their dialogs modally, sized as given, with the

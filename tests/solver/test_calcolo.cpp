@@ -26,6 +26,14 @@ std::vector<std::string> leggiRighe(const std::string& percorso) {
     return righe;
 }
 
+std::vector<std::string> testiAvvisi(const EsitoCalcolo& esito, const StatoCalcolo& stato) {
+    std::vector<std::string> testi;
+    for (const AvvisoCalcolo& avviso : AvvisiDelCalcolo(esito, stato)) {
+        testi.push_back(avviso.testo);
+    }
+    return testi;
+}
+
 struct Corsa {
     EsitoCalcolo esito;
     EtichetteCalcolo testi; // what the window's labels and caption show after the run
@@ -36,11 +44,9 @@ struct Corsa {
 Corsa esegui(const std::vector<std::string>& righe, const ImpostazioniCalcolo& imp = {},
              std::uint64_t rev = 7) {
     Corsa c;
-    ControlloCalcolo controllo;
-    controllo.MostraAvviso = [&c](const std::string& a, const std::vector<std::string>&,
-                                  std::size_t) { c.avvisi.push_back(a); };
-    c.esito = EseguiCalcolo(righe, imp, c.stato, rev, controllo);
+    c.esito = EseguiCalcolo(righe, imp, c.stato, rev);
     c.testi = TestiEtichette(c.esito);
+    c.avvisi = testiAvvisi(c.esito, c.stato);
     return c;
 }
 
@@ -271,31 +277,87 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& caso) { return std::string(caso.param.nome); });
 // clang-format on
 
+// A stop answered after the last iteration still stops the run: it ends
+// interrupted, not with the results of an iteration the user gave up on.
+TEST(EseguiCalcolo, FermatoDopoLUltimaIterazione) {
+    ImpostazioniCalcolo imp;
+    imp.PrecisioneTXT = "0";
+    imp.IterazioniMax = "3";
+    ControlloCalcolo controllo;
+    controllo.avanzamento = [](std::int64_t iterazione) { return iterazione < 3; };
+    StatoCalcolo stato;
+    const EsitoCalcolo esito =
+        EseguiCalcolo(prova::reteEsempio().righe(), imp, stato, 1, controllo);
+    EXPECT_EQ(esito.errore, "Calcolo interrotto: i risultati non sono completi");
+    EXPECT_FALSE(stato.calcoloValidoPer(1, 0, 0));
+}
+
 } // namespace
 } // namespace bv
 
 namespace bv {
 namespace {
 
-// Each notice hands over the lines added since the previous one: together
-// they rebuild the listing as it stood at each notice.
-TEST(EseguiCalcolo, AvvisiConLeSoleRigheNuove) {
-    std::vector<std::string> ricostruito;
-    std::vector<std::size_t> righeAlloAvviso;
+// Each notice names its check, whose heading stands at the line the run
+// gives for it: a window shows that line while the notice is up.
+TEST(EseguiCalcolo, AvvisiConLaRigaDellaLoroVerifica) {
+    ImpostazioniCalcolo imp;
+    imp.VmaxTXT = "0,01"; // both pipes too fast as well
+    StatoCalcolo stato;
+    const EsitoCalcolo esito = EseguiCalcolo(prova::reteEsempio().righe(), imp, stato, 1);
+    ASSERT_TRUE(esito.completato) << esito.errore;
+    const std::vector<AvvisoCalcolo> avvisi = AvvisiDelCalcolo(esito, stato);
+    ASSERT_EQ(avvisi.size(), 4U);
+    const Verifica attese[] = {VelocitaElevate, VelocitaElevate, CarichiAlti, CarichiAlti};
+    for (std::size_t i = 0; i < avvisi.size(); ++i) {
+        EXPECT_EQ(avvisi[i].verifica, attese[i]) << avvisi[i].testo;
+    }
+    EXPECT_EQ(avvisi[0].testo, "Tubazione 1 con velocità 1,9098 troppo elevata");
+    EXPECT_EQ(esito.listato[esito.rigaVerifica[VelocitaElevate]],
+              "Tubazioni con velocità troppo elevate > 0,01 m/sec :");
+    EXPECT_EQ(esito.listato[esito.rigaVerifica[CarichiBassi]],
+              "Nodi con Carchi troppo bassi < 20 m :");
+}
+
+// A failing limit text stops the checks there; the notices of the checks
+// already made still come.
+TEST(EseguiCalcolo, UnLimiteNonValidoTieneGliAvvisiGiaDecisi) {
+    ImpostazioniCalcolo imp;
+    imp.VmaxTXT = "0,01";
+    imp.HmaxTXT = "x";
+    StatoCalcolo stato;
+    const EsitoCalcolo esito = EseguiCalcolo(prova::reteEsempio().righe(), imp, stato, 1);
+    EXPECT_EQ(esito.errore, "'x' is not a valid floating point value");
+    EXPECT_EQ(testiAvvisi(esito, stato),
+              (std::vector<std::string>{"Tubazione 1 con velocità 1,9098 troppo elevata",
+                                        "Tubazione 2 con velocità 0,6366 troppo elevata"}));
+    EXPECT_EQ(esito.listato.back(), "Nodi con Carchi troppo alti > x m :");
+}
+
+// A stop asked while the last iteration is being listed (its matrices take
+// most of a large run's time) ends the run there: interrupted, no notice,
+// no valid state.
+TEST(EseguiCalcolo, FermatoMentreSiScriveLUltimaIterazione) {
+    int domande = 0;
     ControlloCalcolo controllo;
-    controllo.MostraAvviso = [&](const std::string&, const std::vector<std::string>& finora,
-                                 std::size_t nuove) {
-        ASSERT_LE(nuove, finora.size());
-        ricostruito.insert(ricostruito.end(), finora.end() - static_cast<std::ptrdiff_t>(nuove),
-                           finora.end());
-        EXPECT_EQ(ricostruito, finora);
-        righeAlloAvviso.push_back(finora.size());
+    controllo.fermato = [&domande] {
+        ++domande;
+        return true; // at the first row the writer lists
     };
     StatoCalcolo stato;
-    EseguiCalcolo(prova::reteEsempio().righe(), {}, stato, 1, controllo);
-    // Both notices of the head check come after the same lines.
-    ASSERT_EQ(righeAlloAvviso.size(), 2U);
-    EXPECT_EQ(righeAlloAvviso[0], righeAlloAvviso[1]);
+    const EsitoCalcolo esito =
+        EseguiCalcolo(prova::reteEsempio().righe(), {}, stato, 1, controllo);
+    EXPECT_EQ(domande, 1);
+    EXPECT_FALSE(esito.completato);
+    EXPECT_EQ(esito.errore, "Calcolo interrotto: i risultati non sono completi");
+    EXPECT_FALSE(stato.calcoloValidoPer(1, 0, 0));
+    EXPECT_TRUE(AvvisiDelCalcolo(esito, stato).empty());
+    ASSERT_FALSE(esito.listato.empty());
+    EXPECT_EQ(esito.listato.back(), "");
+    EXPECT_EQ(esito.listato[esito.listato.size() - 2], "Matrice C ");
+    EXPECT_EQ(std::count(esito.listato.begin(), esito.listato.end(), "----------FINE----------"),
+              0);
+    EXPECT_EQ(TestiEtichette(esito).didascalia, std::nullopt);
 }
 
 // Without a listing the run gives the same results, checks and notices.
@@ -304,9 +366,8 @@ TEST(EseguiCalcolo, SenzaListatoStessiRisultati) {
     Corsa senza;
     ControlloCalcolo controllo;
     controllo.listato = false;
-    controllo.MostraAvviso = [&senza](const std::string& a, const std::vector<std::string>&,
-                                      std::size_t) { senza.avvisi.push_back(a); };
     senza.esito = EseguiCalcolo(prova::reteEsempio().righe(), {}, senza.stato, 7, controllo);
+    senza.avvisi = testiAvvisi(senza.esito, senza.stato);
     ASSERT_TRUE(senza.esito.completato) << senza.esito.errore;
     EXPECT_TRUE(senza.esito.listato.empty());
     EXPECT_EQ(senza.esito.iterazioni, conListato.esito.iterazioni);

@@ -27,7 +27,7 @@ Risultato calcola(const prova::Rete& rete, MetodoRisoluzione metodo) {
 struct CasoPortataNulla {
     const char* nome;
     prova::Rete rete;
-    std::vector<int> fermi;     // nodes with no flow through them: head of node `guida`
+    std::vector<int> fermi; // nodes with no flow through them: head of node `guida`
     int guida;
     std::vector<int> senzaPortata; // pipes that carry nothing
 };
@@ -43,7 +43,8 @@ class PortataNulla : public ::testing::TestWithParam<CasoPortataNulla> {};
 // Both solvers.
 TEST_P(PortataNulla, CalcolaConICarichiDelNodoVicino) {
     const Risultato esempio = calcola(prova::reteEsempio(), MetodoRisoluzione::Sparso);
-    for (const MetodoRisoluzione metodo : {MetodoRisoluzione::Sparso, MetodoRisoluzione::GaussJordan}) {
+    for (const MetodoRisoluzione metodo :
+         {MetodoRisoluzione::Sparso, MetodoRisoluzione::GaussJordan}) {
         const Risultato r = calcola(GetParam().rete, metodo);
         EXPECT_TRUE(r.esito.convergenza);
         EXPECT_NEAR(r.stato.CarichiH[0], esempio.stato.CarichiH[0], 1e-6);
@@ -72,16 +73,21 @@ INSTANTIATE_TEST_SUITE_P(
     Casi, PortataNulla,
     ::testing::Values(
         CasoPortataNulla{"TerminaleSenzaPortata", esempioCon({"0"}).arco("2", "4"), {4}, 2, {3}},
-        CasoPortataNulla{"RamoDiTreNodiSenzaPortata",
-                         esempioCon({"0", "0", "0"}).arco("1", "4").arco("4", "5").arco("5", "6", "50"),
-                         {4, 5, 6}, 1, {3, 4, 5}},
+        CasoPortataNulla{
+            "RamoDiTreNodiSenzaPortata",
+            esempioCon({"0", "0", "0"}).arco("1", "4").arco("4", "5").arco("5", "6", "50"),
+            {4, 5, 6},
+            1,
+            {3, 4, 5}},
         CasoPortataNulla{"AnelloAppesoSenzaPortata",
                          esempioCon({"0", "0", "0"})
                              .arco("2", "4", "30")
                              .arco("4", "5", "80", "70", "150")
                              .arco("5", "6", "60")
                              .arco("6", "4", "90", "90", "80", "1,82"),
-                         {4, 5, 6}, 2, {3, 4, 5, 6}}),
+                         {4, 5, 6},
+                         2,
+                         {3, 4, 5, 6}}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
 } // namespace

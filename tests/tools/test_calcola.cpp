@@ -393,3 +393,56 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoUso{"--help", 0, "Uso: brennvale-calcola"}));
 
 } // namespace
+
+namespace {
+
+// Junctions each fed by a reservoir of its own and joined to the next.
+void scriviReteConMoltiSerbatoi(const fs::path& rete, int giunzioni) {
+    std::vector<std::string> righe;
+    const auto nodo = [&righe](int numero, bool serbatoio) {
+        righe.insert(righe.end(), {"---NODO---", std::to_string(numero), "X", "1", "Y", "1",
+                                   "Port. Usc", serbatoio ? "0" : "0,001", "Serbatoio",
+                                   serbatoio ? "si" : "no", "Pompa", "no"});
+        if (serbatoio) {
+            righe.insert(righe.end(), {"Carico", "50"});
+        }
+    };
+    int archi = 0;
+    const auto arco = [&](int da, int a) {
+        righe.insert(righe.end(),
+                     {"---ARCO---", std::to_string(++archi), "nodo iniziale", std::to_string(da),
+                      "nodo finale", std::to_string(a), "Lunghezz mtr", "100", "scabrezza", "90",
+                      "diametro mm", "100", "materiale m", "2,00"});
+    };
+    for (int k = 1; k <= 2 * giunzioni; ++k) {
+        nodo(k, k > giunzioni);
+    }
+    for (int k = 1; k <= giunzioni; ++k) {
+        arco(giunzioni + k, k);
+        if (k < giunzioni) {
+            arco(k, k + 1);
+        }
+    }
+    bv::scriviFileTesto(rete, righe);
+}
+
+} // namespace
+
+// As many reservoirs as junctions: the coupling of the junctions to the
+// reservoirs has one entry per pipe, not one per pair (8000 x 8000 numbers,
+// 512 MB), so the results come within a 400 MB address space. The sanitizers
+// reserve far more address space than that, so their builds run it unbounded.
+TEST_F(Calcolatore, MoltiSerbatoiInPocaMemoria) {
+    const fs::path rete = cartella_ / "serbatoi.dri";
+    scriviReteConMoltiSerbatoi(rete, 8000);
+#if defined(__SANITIZE_ADDRESS__)
+    const std::string limite;
+#else
+    const std::string limite = "ulimit -v 400000 &&";
+#endif
+    const Uscita u = eseguiShell(limite + " '" + BRENNVALE_CALCOLA +
+                                 "' --json --vmin 0 --hmin 0 --hmax 100 '" + rete.string() + "' " +
+                                 versoOut());
+    EXPECT_EQ(u.codice, 0) << u.err;
+    EXPECT_NE(u.out.find("\"numero\": 16000"), std::string::npos);
+}

@@ -12,6 +12,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -183,6 +184,27 @@ TEST_F(ConEpanet, RetiMagliateConSerbatoiOvunque) {
     confronta(reteMagliata(3, 8, 1, 23), "maglie_3x8");
 }
 
+// Parts without flow: a grid with a branch of junctions without outflow and
+// a loop hanging from it with none, which EPANET solves at once: their heads
+// follow the junction they hang from, as EPANET's do.
+TEST_F(ConEpanet, PartiSenzaPortataConICarichiDiEpanet) {
+    std::vector<std::string> rete = reteMagliata(4, 4, 2, 7);
+    const auto arco = std::count(rete.begin(), rete.end(), std::string(bv::marcatore::Arco));
+    for (int k = 17; k <= 21; ++k) {
+        rete.insert(rete.end(), {"---NODO---", std::to_string(k), "X", "400", "Y", "400",
+                                 "Port. Usc", "0", "Serbatoio", "no", "Pompa", "no"});
+    }
+    const std::vector<std::pair<int, int>> tubi{{6, 17},  {17, 18}, {11, 19},
+                                                {19, 20}, {20, 21}, {21, 19}};
+    for (std::size_t t = 0; t < tubi.size(); ++t) {
+        rete.insert(rete.end(), {"---ARCO---", std::to_string(arco + 1 + static_cast<long>(t)),
+                                 "nodo iniziale", std::to_string(tubi[t].first), "nodo finale",
+                                 std::to_string(tubi[t].second), "Lunghezz mtr", "120", "scabrezza",
+                                 "90", "diametro mm", "100", "materiale m", "2,00"});
+    }
+    confronta(rete, "senza_portata");
+}
+
 // Exports whose lines EPANET once misread: a name read as a section header
 // or a comment, and warning or pump comments longer than the 1,023 bytes
 // EPANET reads of a line. EPANET must read each file whole, with the name as
@@ -249,7 +271,34 @@ TEST_F(ConEpanet, ImportaDaRigaDiComando) {
     EXPECT_EQ(esegui(importa + tra(rotto), err).codice, 2);
     const Processo aiuto = esegui(importa + "--help", err);
     EXPECT_EQ(aiuto.codice, 0);
-    EXPECT_TRUE(aiuto.out.starts_with("Uso: brennvale-importa RETE.inp RETE.dri")) << aiuto.out;
+    EXPECT_TRUE(aiuto.out.starts_with("Uso: brennvale-importa [--dettagli] RETE.inp RETE.dri"))
+        << aiuto.out;
+}
+
+// A long list is summed up on standard error; --dettagli gives all of it.
+TEST_F(ConEpanet, ImportaRiassumeEConDettagliElencaTutto) {
+    std::vector<std::string> righe{"[JUNCTIONS]", " 1 0 1",  "[RESERVOIRS]",
+                                   " 2 30",       "[PIPES]", " 1 2 1 100 100 130",
+                                   "[PUMPS]"};
+    for (int p = 1; p <= 60; ++p) {
+        righe.push_back(" Pompa" + std::to_string(p) + " 2 1 HEAD C1");
+    }
+    const fs::path inp = cartella_ / "pompe.inp";
+    const fs::path err = cartella_ / "err.txt";
+    bv::scriviFileTesto(inp, righe);
+    const std::string importa = std::string("'") + BRENNVALE_IMPORTA + "' ";
+    ASSERT_EQ(esegui(importa + tra(inp) + " " + tra(cartella_ / "a.dri"), err).codice, 0);
+    const std::string breve = bv::prova::leggiByte(err);
+    EXPECT_NE(breve.find("- pompe: Pompa1, Pompa2, "), std::string::npos) << breve;
+    EXPECT_NE(breve.find(" … e altri "), std::string::npos) << breve;
+    EXPECT_EQ(breve.find("Pompa60"), std::string::npos) << breve;
+    EXPECT_NE(breve.find("(elenco completo con --dettagli)\n"), std::string::npos) << breve;
+
+    ASSERT_EQ(
+        esegui(importa + "--dettagli " + tra(inp) + " " + tra(cartella_ / "b.dri"), err).codice, 0);
+    const std::string completo = bv::prova::leggiByte(err);
+    EXPECT_NE(completo.find("Pompa59, Pompa60\n"), std::string::npos) << completo;
+    EXPECT_EQ(bv::prova::leggiByte(cartella_ / "a.dri"), bv::prova::leggiByte(cartella_ / "b.dri"));
 }
 
 } // namespace

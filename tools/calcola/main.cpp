@@ -99,8 +99,6 @@ int calcola(const bv::OpzioniCalcola& opzioni) {
     bv::StatoCalcolo stato;
     bv::AvvisiSuStderr avvisi;
     bv::ControlloCalcolo controllo;
-    controllo.MostraAvviso = [&avvisi](const std::string& avviso, const std::vector<std::string>&,
-                                       std::size_t) { avvisi.aggiungi(avviso); };
     controllo.listato = !opzioni.json;
     bv::UscitaListato listato(opzioni.uscita);
     if (controllo.listato) {
@@ -108,6 +106,9 @@ int calcola(const bv::OpzioniCalcola& opzioni) {
     }
     const bv::EsitoCalcolo esito =
         bv::EseguiCalcolo(rete.righe, opzioni.impostazioni, stato, 0, controllo);
+    for (const bv::AvvisoCalcolo& avviso : bv::AvvisiDelCalcolo(esito, stato)) {
+        avvisi.aggiungi(avviso.testo);
+    }
     if (esito.completato && !esito.convergenza) {
         avvisi.aggiungi("Attenzione: raggiunto il limite di iterazioni senza convergenza");
     }

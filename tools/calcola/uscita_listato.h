@@ -18,8 +18,9 @@ class UscitaListato {
     std::function<void(std::string_view blocco)> destinazione();
 
     // After the run: the file of -o, in Windows-1252 with CR LF like every
-    // file of the program, for a completed run (the old file is replaced
-    // safely); the held lines of a failed run go to standard output instead.
+    // file of the program, for a completed run (an old file is replaced
+    // safely; "-" writes the bytes to standard output); the held lines of a
+    // failed run go to standard output instead.
     void concludi(bool completato);
 
   private:

@@ -7,6 +7,7 @@
 #include "interruzioni.h"
 #include "uscite.h"
 
+#include <algorithm>
 #include <csignal>
 #include <exception>
 #include <iostream>
@@ -20,7 +21,7 @@ constexpr int UscitaErrore = 1;
 constexpr int UscitaUso = 2;
 
 const char* const TestoAiuto =
-    "Uso: brennvale-importa RETE.inp RETE.dri\n"
+    "Uso: brennvale-importa [--dettagli] RETE.inp RETE.dri\n"
     "Legge un file di EPANET e lo scrive come nuova rete (Windows-1252, CR LF).\n"
     "Con - (o /dev/stdout) al posto di RETE.dri la rete va sullo standard output.\n"
     "\n"
@@ -33,7 +34,7 @@ const char* const TestoAiuto =
     "identificativi se sono già i numeri 1 ... N); le coordinate sono adattate al\n"
     "disegno di 620 x 540 punti.\n"
     "Pompe, valvole, curve, regole, quote dei nodi e perdite localizzate sono\n"
-    "tralasciate ed elencate sullo standard error.\n"
+    "tralasciate e riassunte sullo standard error; con --dettagli l'elenco è completo.\n"
     "\n"
     "Codici di uscita: 0 rete scritta, 1 file illeggibile o non valido, 2 uso errato.\n";
 
@@ -44,7 +45,12 @@ int main(int argc, char** argv) {
     // signal killing the process.
     std::signal(SIGXFSZ, SIG_IGN);
     bv::rimuoviTemporaneiAlleInterruzioni();
-    const std::vector<std::string> argomenti(argv + 1, argv + argc);
+    std::vector<std::string> argomenti(argv + 1, argv + argc);
+    const auto opzioneDettagli = std::find(argomenti.begin(), argomenti.end(), "--dettagli");
+    const bool dettagli = opzioneDettagli != argomenti.end();
+    if (dettagli) {
+        argomenti.erase(opzioneDettagli);
+    }
     if (argomenti.size() != 2 &&
         !(argomenti.size() == 1 && (argomenti[0] == "--help" || argomenti[0] == "-h"))) {
         std::cerr << "brennvale-importa: indicare il file EPANET e il file della rete\n"
@@ -58,12 +64,16 @@ int main(int argc, char** argv) {
             return 0;
         }
         bv::verificaUscite({{"", argomenti[1]}}, argomenti[0]);
-        const bv::ReteImportata rete = bv::importaInp(bv::leggiFileTesto(argomenti[0]).righe);
+        const bv::ReteImportata rete =
+            bv::importaInp(bv::leggiFileTestoAltroProgramma(argomenti[0]).righe);
         bv::scriviUscita(argomenti[1], bv::byteFileTesto(rete.righe));
         bv::verificaStandardOutput();
         const std::string messaggio = bv::messaggioImportazione(rete.avvisi);
-        if (!messaggio.empty()) {
-            std::cerr << messaggio << '\n';
+        const std::string riepilogo = bv::riepilogoImportazione(rete.avvisi);
+        if (dettagli || messaggio == riepilogo) {
+            std::cerr << messaggio << (messaggio.empty() ? "" : "\n");
+        } else {
+            std::cerr << riepilogo << "\n(elenco completo con --dettagli)\n";
         }
         return 0;
     } catch (const std::bad_alloc&) {

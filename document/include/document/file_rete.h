@@ -31,6 +31,11 @@ inline constexpr std::size_t RigheMassime = 8'000'000;
 // the file when it cannot be read.
 TestoLetto leggiFileTesto(const std::filesystem::path& percorso);
 
+// The same for a file written by another program (an EPANET .inp): without
+// a byte-order mark, bytes that are valid UTF-8 are read as UTF-8, others
+// as Windows-1252.
+TestoLetto leggiFileTestoAltroProgramma(const std::filesystem::path& percorso);
+
 // The text of a file's bytes, decoded and split as leggiFileTesto does.
 TestoLetto testoDaByte(std::string_view byte);
 

@@ -47,6 +47,9 @@ struct CollegamentiMenu {
     std::function<void()> stampaRete;    // "StampaReteIMG"
     std::function<void()> informazioni;  // "InfoIMG"
     std::function<void()> dimensiona;    // the drawing's "Dimensiona…"
+    // Another network replaced the current one (opened, imported or new):
+    // what was calculated for the old one can go.
+    std::function<void()> reteSostituita;
 };
 
 class TmenuGEN : public QWidget {

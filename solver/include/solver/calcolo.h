@@ -48,21 +48,16 @@ struct EsitoCalcolo {
     std::int64_t iterazioni = 0; // iterations run (0 when the iteration was not reached)
     bool convergenza = false;    // the last change was below the precision
     ElementiFuoriLimite fuoriLimite; // failing numbers of each check, listing order
+    // Where each check's heading stands in the listing, for a window that
+    // shows the check a notice belongs to.
+    std::array<std::size_t, 4> rigaVerifica{};
 };
 
-// A notice, with the listing as written up to it so that a window can show
-// the lines the notice refers to while the user reads it. The last
-// `righeNuove` lines of `listatoFinora` were added since the previous notice
-// (for the first notice, since the run began), for a window that appends.
-// When the listing goes to a destination, no lines come with the notices.
-using Avviso =
-    std::function<void(const std::string& avviso, const std::vector<std::string>& listatoFinora,
-                       std::size_t righeNuove)>;
-
-// What a caller sees of a run while it goes, and how it steers it.
+// What a caller sees of a run while it goes, and how it steers it. Both are
+// called on the thread that runs the calculation.
 struct ControlloCalcolo {
-    Avviso MostraAvviso;               // notices of the limit checks, one by one
     AvanzamentoIterazione avanzamento; // after each iteration; false stops the run
+    Interruzione fermato;              // polled row by row while an iteration is listed
     bool listato = true;               // false: results only, no listing written
     // When given, the listing goes here as it is written, in blocks of whole
     // lines each ended by "\n", also when the run fails, instead of being
@@ -70,8 +65,20 @@ struct ControlloCalcolo {
     std::function<void(std::string_view blocco)> destinazioneListato;
 };
 
+// One notice of the limit checks: its text and the check that raised it.
+struct AvvisoCalcolo {
+    std::string testo;
+    Verifica verifica;
+};
+
+// The notices of a run, one per failing element, in the order the checks
+// list them: also those of the checks completed before a run failed.
+std::vector<AvvisoCalcolo> AvvisiDelCalcolo(const EsitoCalcolo& esito, const StatoCalcolo& stato);
+
 // Runs the calculation on the document lines. `stato` is rebuilt; it is
-// marked valid for `revisione` only when the pipe results are complete.
+// marked valid for `revisione` only when the pipe results are complete. A
+// run stopped by its caller, at whatever point before its pipe results,
+// fails with "Calcolo interrotto" and leaves the state not valid.
 EsitoCalcolo EseguiCalcolo(const std::vector<std::string>& righe,
                            const ImpostazioniCalcolo& impostazioni, StatoCalcolo& stato,
                            std::uint64_t revisione, const ControlloCalcolo& controllo = {});

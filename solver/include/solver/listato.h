@@ -58,17 +58,20 @@ class Listato {
 void ScriviDatiIngresso(Listato& listato, const StatoCalcolo& stato, const Modello& modello,
                         const ImpostazioniCalcolo& impostazioni);
 
-void ScriviIterazione(Listato& listato, const Iterazione& iterazione);
+// `fermato` is asked before each matrix row: true stops the listing with
+// "Calcolo interrotto".
+void ScriviIterazione(Listato& listato, const Iterazione& iterazione,
+                      const Interruzione& fermato = {});
 
-// Lists the pipe results and runs the four checks; every failing element
-// raises its notice at once. The failing numbers are also returned per check.
+// Lists the pipe results and runs the four checks. The failing numbers of
+// each check and the line of its heading are returned.
 void ScriviRisultati(Listato& listato, const StatoCalcolo& stato,
-                     const ImpostazioniCalcolo& impostazioni, const Avviso& MostraAvviso,
-                     ElementiFuoriLimite& fuoriLimite);
+                     const ImpostazioniCalcolo& impostazioni, ElementiFuoriLimite& fuoriLimite,
+                     std::array<std::size_t, 4>& rigaVerifica);
 
 // The four checks alone, as they close the listing.
 void ScriviVerifiche(Listato& listato, const StatoCalcolo& stato,
-                     const ImpostazioniCalcolo& impostazioni, const Avviso& MostraAvviso,
-                     ElementiFuoriLimite& fuoriLimite);
+                     const ImpostazioniCalcolo& impostazioni, ElementiFuoriLimite& fuoriLimite,
+                     std::array<std::size_t, 4>& rigaVerifica);
 
 } // namespace bv

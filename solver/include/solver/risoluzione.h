@@ -47,8 +47,12 @@ struct Iterazione {
 using ScrittoreIterazione = std::function<void(const Iterazione&)>;
 
 // Called after every iteration with its count; returning false stops the
-// run before the next iteration with the message "Calcolo interrotto".
+// run there, the last iteration included, with the message "Calcolo interrotto".
 using AvanzamentoIterazione = std::function<bool(std::int64_t iterazione)>;
+
+// Asked during long stretches of work within one iteration (listing its
+// matrices); true stops the run with the message "Calcolo interrotto".
+using Interruzione = std::function<bool()>;
 
 // How C H = B is solved: a sparse LDL^T factorisation with a fill-reducing
 // ordering, or the Gauss-Jordan inversion of the whole matrix, kept as the

@@ -2,6 +2,8 @@
 // notices, drawing, saved file and printed pages, and what opening resets.
 #include "presentation/tcalcolo.h"
 
+#include "riquadro_listato.h"
+
 #include "didascalie_strumenti.h"
 #include "disegno/disegno_rete.h"
 #include "disegno/vista_rete.h"
@@ -12,11 +14,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -144,6 +146,12 @@ class TestTcalcolo : public ::testing::Test {
     }
 
     void premi(const char* strumento) { controllo<QToolButton>(strumento)->click(); }
+    // Precision 0 never converges and the limit is beyond any int counter:
+    // the next run goes on until it is stopped.
+    void calcoloSenzaFine() {
+        controllo<QLineEdit>("PrecisioneTXT")->setText(QStringLiteral("0"));
+        controllo<QLineEdit>("IterazioniMax")->setText(QStringLiteral("99999999999"));
+    }
     QString testo(const char* etichetta) { return controllo<QLabel>(etichetta)->text(); }
     QString campo(const char* nome) { return controllo<QLineEdit>(nome)->text(); }
     QStringList listato() { return calcolo.righeListato(); }
@@ -173,7 +181,7 @@ TEST_F(TestTcalcolo, SiPresentaConIValoriIniziali) {
     EXPECT_EQ(testo("Pagine"), QStringLiteral("Pagine 00 "));
     EXPECT_EQ(testo("iterazioniTXT"), QStringLiteral("iterazioni 000"));
     EXPECT_FALSE(controllo<QCheckBox>("MostraIterazioni")->isChecked());
-    EXPECT_TRUE(controllo<QPlainTextEdit>("datiottenuti")->isReadOnly());
+    EXPECT_EQ(controllo<RiquadroListato>("datiottenuti")->font().pixelSize(), 12);
     for (const char* nascosto : {"DisegnaVersi", "datiottenutiSTAMPA", "nodiTXT", "archiTXT"}) {
         EXPECT_TRUE(controllo(nascosto)->isHidden()) << nascosto;
     }
@@ -228,14 +236,11 @@ TEST_F(TestTcalcolo, OgniAvvisoMostraIlListatoFinoAllaSuaVerifica) {
     QStringList ultimaRigaVisibile;
     bool ultimaRigaInVista = false;
     servizi.duranteAvviso = [&](const QString&) {
-        auto* riquadro = controllo<QPlainTextEdit>("datiottenuti");
-        const QStringList righe = riquadro->toPlainText().split(QLatin1Char('\n'));
-        ultimaRigaVisibile.append(righe.last());
-        const int inVistaDa = riquadro->cursorForPosition(QPoint(2, 2)).blockNumber();
-        const int inVistaA =
-            riquadro->cursorForPosition(QPoint(2, riquadro->viewport()->height() - 2))
-                .blockNumber();
-        ultimaRigaInVista = inVistaDa > 0 && inVistaA == righe.size() - 1;
+        auto* riquadro = controllo<RiquadroListato>("datiottenuti");
+        const std::size_t mostrate = riquadro->righeMostrate();
+        ultimaRigaVisibile.append(riquadro->testoRiga(mostrate - 1));
+        ultimaRigaInVista =
+            riquadro->primaRigaInVista() > 0 && riquadro->ultimaRigaInVista() == mostrate - 1;
     };
     premi("CalcolaReteIMG");
     const QString intestazione = QStringLiteral("Nodi con Carchi troppo alti > 40 m :");
@@ -388,7 +393,7 @@ TEST_F(TestTcalcolo, LaCasellaDellAvvisoTaceGliAltriMaIlListatoLiHaTutti) {
     apriEsempio();
     const QStringList avvisiAttesi = {QStringLiteral("Nodo 1 con carco 43,8404 troppo alto"),
                                       QStringLiteral("Nodo 2 con carco 42,4715 troppo alto")};
-    auto* riquadro = controllo<QPlainTextEdit>("datiottenuti");
+    auto* riquadro = controllo<RiquadroListato>("datiottenuti");
 
     servizi.caselleAvvisi = {true};
     premi("CalcolaReteIMG");
@@ -396,7 +401,7 @@ TEST_F(TestTcalcolo, LaCasellaDellAvvisoTaceGliAltriMaIlListatoLiHaTutti) {
     EXPECT_EQ(servizi.caselleMostrate,
               QStringList{QStringLiteral("Non mostrare gli altri avvisi di questo calcolo")});
     EXPECT_EQ(listato(), listatoAtteso());
-    EXPECT_EQ(riquadro->toPlainText(), listatoAtteso().join(QLatin1Char('\n')));
+    EXPECT_EQ(riquadro->righeMostrate(), static_cast<std::size_t>(listatoAtteso().size()));
     EXPECT_TRUE(servizi.errori.isEmpty());
     EXPECT_TRUE(calcolo.calcoloValido());
     // Scrolled to the heading of the first check with entries.
@@ -411,10 +416,13 @@ TEST_F(TestTcalcolo, LaCasellaDellAvvisoTaceGliAltriMaIlListatoLiHaTutti) {
 
 TEST_F(TestTcalcolo, UnCalcoloLungoMostraLAvanzamentoESiPuoFermare) {
     apriEsempio();
-    // Precision 0 never converges; the limit is beyond any int counter.
-    controllo<QLineEdit>("PrecisioneTXT")->setText(QStringLiteral("0"));
-    controllo<QLineEdit>("IterazioniMax")->setText(QStringLiteral("99999999999"));
+    // A completed run first: the stopped one must not leave its figures up.
+    premi("CalcolaReteIMG");
+    ASSERT_NE(calcolo.windowTitle(), QStringLiteral("Risoluzione Rete Idrica"));
+    servizi.avvisi.clear();
     const QImage prima = disegno().copy();
+    // Precision 0 never converges; the limit is beyond any int counter.
+    calcoloSenzaFine();
 
     QString avanzamento;
     bool calcolaAbilitato = true;
@@ -442,9 +450,73 @@ TEST_F(TestTcalcolo, UnCalcoloLungoMostraLAvanzamentoESiPuoFermare) {
               QStringList{QStringLiteral("Calcolo interrotto: i risultati non sono completi")});
     EXPECT_FALSE(calcolo.calcoloValido());
     EXPECT_EQ(disegno(), prima);
+    EXPECT_TRUE(servizi.avvisi.isEmpty());
     EXPECT_EQ(testo("iterazioniTXT"), QStringLiteral("iterazioni 000"));
+    EXPECT_EQ(testo("Pagine"), QStringLiteral("Pagine 00"));
+    EXPECT_EQ(calcolo.windowTitle(), QStringLiteral("Risoluzione Rete Idrica"));
     EXPECT_TRUE(controllo<QToolButton>("CalcolaReteIMG")->isEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The program quits (the desktop logs out, the event loop is left) while a
+// run goes on in the shown window: the run is stopped and the program's
+// event loop returns at once, with no message left waiting for the user.
+TEST_F(TestTcalcolo, UscireDalProgrammaDuranteUnCalcoloLoFermaSubito) {
+    apriEsempio();
+    calcoloSenzaFine();
+    QElapsedTimer dallUscita;
+    QTimer::singleShot(0, &calcolo, [this] { calcolo.apri(); });
+    QTimer::singleShot(50, &calcolo, [this] { premi("CalcolaReteIMG"); });
+    QTimer::singleShot(400, &calcolo, [&dallUscita] {
+        dallUscita.start();
+        QCoreApplication::exit(0);
+    });
+    QApplication::exec();
+
+    ASSERT_TRUE(dallUscita.isValid()) << "the run was still going when it was meant to quit";
+    EXPECT_LT(dallUscita.elapsed(), 1000);
+    EXPECT_FALSE(calcolo.isVisible());
+    EXPECT_TRUE(servizi.errori.isEmpty());
+    EXPECT_TRUE(servizi.avvisi.isEmpty());
+    EXPECT_FALSE(calcolo.calcoloValido());
+}
+
+// Closing the window during a run stops the run and closes the window as
+// soon as the worker has ended.
+TEST_F(TestTcalcolo, ChiudereLaFinestraDuranteUnCalcoloLoFerma) {
+    apriEsempio();
+    calcoloSenzaFine();
+    QElapsedTimer dallaChiusura;
+    QTimer::singleShot(0, &calcolo, [this] { premi("CalcolaReteIMG"); });
+    QTimer::singleShot(300, &calcolo, [this, &dallaChiusura] {
+        dallaChiusura.start();
+        calcolo.close();
+    });
+    calcolo.apri();
+
+    ASSERT_TRUE(dallaChiusura.isValid());
+    EXPECT_LT(dallaChiusura.elapsed(), 1000);
+    EXPECT_FALSE(calcolo.isVisible());
+    EXPECT_TRUE(servizi.errori.isEmpty());
+    EXPECT_FALSE(calcolo.calcoloValido());
+    EXPECT_TRUE(controllo<QToolButton>("CalcolaReteIMG")->isEnabled());
+}
+
+// Reopened for a network that changed since the last run, the window shows
+// none of that run's figures; for the same network its caption stays.
+TEST_F(TestTcalcolo, RiaprireDopoUnaModificaNonMostraCifreVecchie) {
+    apriEsempio();
+    premi("CalcolaReteIMG");
+    const QString didascalia = calcolo.windowTitle();
+    ASSERT_NE(didascalia, QStringLiteral("Risoluzione Rete Idrica"));
+    calcolo.preparaApertura();
+    EXPECT_EQ(calcolo.windowTitle(), didascalia);
+
+    rete.datirete.aggiungi("---NODO---");
+    calcolo.preparaApertura();
+    EXPECT_EQ(calcolo.windowTitle(), QStringLiteral("Risoluzione Rete Idrica"));
+    EXPECT_EQ(testo("Pagine"), QStringLiteral("Pagine 00"));
+    EXPECT_EQ(testo("iterazioniTXT"), QStringLiteral("iterazioni 000"));
 }
 
 TEST_F(TestTcalcolo, AprireSvuotaIlListatoMaTieneLeImpostazioni) {

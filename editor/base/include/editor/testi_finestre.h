@@ -20,6 +20,10 @@ inline const QString VoceEsportaInp = QStringLiteral("Esporta in formato EPANET 
 inline const QString VoceImportaInp = QStringLiteral("Importa da EPANET (.inp)…");
 inline const QString VoceDimensiona = QStringLiteral("Dimensiona…");
 
+// The listing box's right-click menu.
+inline const QString VoceCopia = QStringLiteral("Copia");
+inline const QString VoceSelezionaTutto = QStringLiteral("Seleziona tutto");
+
 // A calculation under way: the progress dialog and the notices' check box.
 inline const QString CalcoloInCorso = QStringLiteral("Calcolo in corso: iterazione %1");
 inline const QString InterrompiCalcolo = QStringLiteral("Interrompi");

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -15,18 +16,19 @@
 #include "disegno/vista_rete.h"
 #include "presentation/disegno_risultati.h"
 #include "solver/calcolo.h"
+#include "solver/etichette_calcolo.h"
 #include "solver/stato_calcolo.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QTextEdit;
 class QToolButton;
 
 namespace bv {
 
+class RiquadroListato;
 class ServiziPiattaforma;
 
 class Tcalcolo : public QDialog {
@@ -42,6 +44,9 @@ class Tcalcolo : public QDialog {
     // window modally.
     void apri();
     void preparaApertura();
+    // Another network is open: the listing, the solver's tables and the
+    // last run's figures are let go.
+    void dimenticaCalcolo();
 
     // The report window, given once the window set exists: shows the report's
     // paragraphs modally.
@@ -57,6 +62,8 @@ class Tcalcolo : public QDialog {
     QString testoIterazioni() const;
     // The listing as its lines (none when it is empty).
     QStringList righeListato() const;
+    // The same lines as the solver wrote them, which the box holds.
+    const std::vector<std::string>& listato() const;
 
   public slots:
     void CalcolaReteIMGClick();
@@ -65,8 +72,8 @@ class Tcalcolo : public QDialog {
     void StampaIMGClick();
     void CreaRelazioneIMGClick();
     void DisegnaVersiClick();
-    // The window stays open while a calculation runs: its worker fills the
-    // solver state that the window owns.
+    // Closing the window during a run stops the run; the window closes
+    // once its worker has ended.
     void reject() override;
 
   private:
@@ -75,16 +82,16 @@ class Tcalcolo : public QDialog {
     void creaListato();
     void creaNascosti();
     void collega();
-    void applicaEsito(const EsitoCalcolo& esito);
-    void mostraEtichette(const EsitoCalcolo& esito);
-    // Adds to the box the lines of `righe` beyond those it already shows.
-    void aggiungiAlListato(const std::vector<std::string>& righe);
+    void iniziaCalcolo();
+    void mostraAvvisi(const EsitoCalcolo& esito);
+    void mostraEtichette(const EtichetteCalcolo& testi);
+    static QString didascaliaIniziale();
     // The tools along the top edge, disabled while a calculation runs.
     void abilitaStrumenti(bool abilitati);
     // A new text for a label that sizes itself to it, so that no text is cut.
     static void riscrivi(QLabel* etichetta, const QString& testo);
-    // The listing kept as its lines and shown in the box in one go.
-    void mostraListato(QStringList righe);
+    // The listing shown in the box, which keeps it.
+    void mostraListato(std::vector<std::string> righe);
     // True with a valid calculation; otherwise tells the user to run one first.
     bool richiediCalcoloValido();
     LimitiVerifica limiti() const;
@@ -96,10 +103,9 @@ class Tcalcolo : public QDialog {
     // Iterations of the calculation the solver state holds.
     std::int64_t iterazioniCalcolo_ = 0;
     MostraRelazione mostraRelazione_;
-    // Saving and printing use these lines, not the box's text, which would
-    // turn a no-break space into a blank.
-    QStringList listato_;
     bool calcoloInCorso_ = false;
+    std::atomic<bool> interrompi_{false}; // read by the worker of a run
+    bool chiudiAllaFine_ = false;
 
     QLabel* Sfondo_ = nullptr;
     QToolButton* CalcolaReteIMG_ = nullptr;
@@ -113,7 +119,7 @@ class Tcalcolo : public QDialog {
     QLineEdit* VmaxTXT_ = nullptr;
     QLineEdit* HminTXT_ = nullptr;
     QLineEdit* HmaxTXT_ = nullptr;
-    QPlainTextEdit* datiottenuti_ = nullptr;
+    RiquadroListato* datiottenuti_ = nullptr;
     QCheckBox* MostraIterazioni_ = nullptr;
     QLabel* Pagine_ = nullptr;
     QLabel* iterazioniTXT_ = nullptr;

@@ -1,5 +1,5 @@
-// The worker thread, the local event loop that waits for it, the progress
-// dialog and the hand-over of each notice to the interface thread.
+// The worker thread, the local event loop that waits for it, and the
+// progress dialog whose button stops the run.
 #include "esecuzione_calcolo.h"
 
 #include "editor/testi_finestre.h"
@@ -24,8 +24,7 @@ constexpr qint64 AttesaPrimaDellAvanzamentoMs = 500;
 constexpr int IntervalloAggiornamentoMs = 100;
 
 // The progress dialog: created only once the run has lasted long enough, and
-// closed for good when the notices begin, since by then the iteration, the
-// only part that can be stopped, is over.
+// closed for good when the run has ended.
 class Avanzamento {
   public:
     Avanzamento(QWidget* finestra, const std::atomic<std::int64_t>& iterazione,
@@ -72,57 +71,53 @@ class Avanzamento {
     std::unique_ptr<QProgressDialog> dialogo_;
 };
 
+// The code with which the worker ends the local event loop; any other
+// means the loop was left from outside, as when the program quits.
+constexpr int LavoroFinito = 1;
+
 } // namespace
 
-EsitoCalcolo eseguiSenzaBloccare(QWidget* finestra, std::vector<std::string> righe,
-                                 const ImpostazioniCalcolo& impostazioni, StatoCalcolo& stato,
-                                 std::uint64_t revisione, const AvvisoInterfaccia& avviso) {
+RisultatoCalcolo eseguiSenzaBloccare(QWidget* finestra, std::vector<std::string> righe,
+                                     const ImpostazioniCalcolo& impostazioni,
+                                     std::uint64_t revisione, std::atomic<bool>& interrompi) {
+    interrompi.store(false);
     std::atomic<std::int64_t> iterazione{0};
-    std::atomic<bool> interrompi{false};
     Avanzamento avanzamento(finestra, iterazione, interrompi);
-    std::exception_ptr eccezione;
 
+    // Only the worker touches these until it has been joined.
+    RisultatoCalcolo risultato;
+    std::exception_ptr eccezione;
     ControlloCalcolo controllo;
     controllo.avanzamento = [&](std::int64_t n) {
         iterazione.store(n);
         return !interrompi.load();
     };
-    // The worker waits here until the notice is closed on the interface thread.
-    controllo.MostraAvviso = [&](const std::string& testo, const std::vector<std::string>& finora,
-                                 std::size_t) {
-        QMetaObject::invokeMethod(
-            finestra,
-            [&] {
-                avanzamento.chiudiPerSempre();
-                if (eccezione) {
-                    return;
-                }
-                try {
-                    avviso(testo, finora, iterazione.load());
-                } catch (...) {
-                    eccezione = std::current_exception();
-                }
-            },
-            Qt::BlockingQueuedConnection);
-    };
+    controllo.fermato = [&] { return interrompi.load(); };
 
-    EsitoCalcolo esito;
     QEventLoop attesa;
     std::thread lavoro([&] {
         try {
-            esito = EseguiCalcolo(righe, impostazioni, stato, revisione, controllo);
+            risultato.esito =
+                EseguiCalcolo(righe, impostazioni, risultato.stato, revisione, controllo);
         } catch (...) {
             eccezione = std::current_exception();
         }
-        QMetaObject::invokeMethod(&attesa, &QEventLoop::quit, Qt::QueuedConnection);
+        // Posted, never waited for: the interface may already have stopped
+        // reading its events.
+        QMetaObject::invokeMethod(
+            &attesa, [&attesa] { attesa.exit(LavoroFinito); }, Qt::QueuedConnection);
     });
-    attesa.exec();
+    const bool abbandonato = attesa.exec() != LavoroFinito;
+    if (abbandonato) {
+        interrompi.store(true); // the worker stops at its next row or iteration
+    }
     lavoro.join();
     avanzamento.chiudiPerSempre();
     if (eccezione) {
         std::rethrow_exception(eccezione);
     }
-    return esito;
+    risultato.abbandonato = abbandonato;
+    return risultato;
 }
 
 } // namespace bv

@@ -1,32 +1,38 @@
 // A calculation that does not freeze the windows: it runs on a worker thread
 // while the caller waits in a local event loop, so every window keeps
 // repainting. A run longer than half a second shows the iteration reached in
-// a progress dialog whose button stops it; notices are shown on the interface
-// thread, one at a time, while the worker waits for each to be closed.
+// a progress dialog whose button stops it. The worker computes into a state
+// of its own and never waits on the interface thread: the window decides
+// the notices from the result once the worker has ended.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "solver/calcolo.h"
+#include "solver/stato_calcolo.h"
 
 class QWidget;
 
 namespace bv {
 
-// One notice, on the interface thread: its text, the listing as written up
-// to it, and the number of iterations the run made.
-using AvvisoInterfaccia =
-    std::function<void(const std::string& avviso, const std::vector<std::string>& listatoFinora,
-                       std::int64_t iterazioni)>;
+// What a run hands back, by value, once its worker has been joined.
+struct RisultatoCalcolo {
+    EsitoCalcolo esito;
+    StatoCalcolo stato; // valid only for a run whose pipe results are complete
+    // The event loop was left during the run (the program is quitting): the
+    // run was stopped, and nothing of it is to be shown.
+    bool abbandonato = false;
+};
 
-// Runs EseguiCalcolo on `righe`, a copy of the document lines that nothing
-// else touches during the run, and returns when it has ended. `stato` must
-// not be read until then. A stopped run fails with "Calcolo interrotto".
-EsitoCalcolo eseguiSenzaBloccare(QWidget* finestra, std::vector<std::string> righe,
-                                 const ImpostazioniCalcolo& impostazioni, StatoCalcolo& stato,
-                                 std::uint64_t revisione, const AvvisoInterfaccia& avviso);
+// Runs EseguiCalcolo on `righe`, a copy of the document lines, and returns
+// when the worker has ended. Setting `interrompi` (the progress dialog's
+// button, or the window being closed) stops the run within a matrix row or
+// an iteration; it then fails with "Calcolo interrotto".
+RisultatoCalcolo eseguiSenzaBloccare(QWidget* finestra, std::vector<std::string> righe,
+                                     const ImpostazioniCalcolo& impostazioni,
+                                     std::uint64_t revisione, std::atomic<bool>& interrompi);
 
 } // namespace bv

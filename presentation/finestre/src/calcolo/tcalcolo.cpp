@@ -6,13 +6,14 @@
 #include "disegno/icone.h"
 #include "editor/controlli.h"
 #include "editor/gestione_errori.h"
+#include "solver/etichette_calcolo.h"
 #include "icone_calcolo.h"
+#include "riquadro_listato.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QToolButton>
@@ -86,7 +87,7 @@ QLineEdit* campoNascosto(QWidget* genitore, const QString& nome, int x,
 Tcalcolo::Tcalcolo(VistaRete rete, ServiziPiattaforma& servizi, QWidget* genitore)
     : QDialog(genitore), rete_(std::move(rete)), servizi_(servizi) {
     setObjectName(QStringLiteral("Tcalcolo"));
-    preparaFinestra(this, QStringLiteral("Risoluzione Rete Idrica"), Larghezza, Altezza,
+    preparaFinestra(this, didascaliaIniziale(), Larghezza, Altezza,
                     aspetto::VerdeFinestra);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     setModal(true);
@@ -161,12 +162,10 @@ void Tcalcolo::creaImpostazioni() {
 }
 
 void Tcalcolo::creaListato() {
-    datiottenuti_ = new QPlainTextEdit(this);
+    datiottenuti_ = new RiquadroListato(this);
     datiottenuti_->setObjectName(QStringLiteral("datiottenuti"));
     datiottenuti_->setGeometry(7, 64, 576, 398);
-    datiottenuti_->setReadOnly(true);
     datiottenuti_->setFrameStyle(QFrame::NoFrame);
-    datiottenuti_->setLineWrapMode(QPlainTextEdit::NoWrap);
     datiottenuti_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     datiottenuti_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     datiottenuti_->setFont(aspetto::carattereListato());
@@ -230,6 +229,16 @@ void Tcalcolo::preparaApertura() {
     mostraListato({});
     riscrivi(Pagine_, QStringLiteral("Pagine 00"));
     riscrivi(iterazioniTXT_, QStringLiteral("iterazioni 000"));
+    // The caption keeps the figures of the last run only while they are
+    // those of the network as it stands.
+    if (!calcoloValido()) {
+        setWindowTitle(didascaliaIniziale());
+    }
+}
+
+QString Tcalcolo::didascaliaIniziale() {
+    return QString::fromUtf8(DidascaliaCalcolo.data(),
+                             static_cast<qsizetype>(DidascaliaCalcolo.size()));
 }
 
 void Tcalcolo::apri() {
@@ -259,14 +268,19 @@ void Tcalcolo::riscrivi(QLabel* etichetta, const QString& testo) {
 }
 
 QStringList Tcalcolo::righeListato() const {
-    return listato_;
+    QStringList righe;
+    for (std::size_t riga = 0; riga < datiottenuti_->righe().size(); ++riga) {
+        righe.append(datiottenuti_->testoRiga(riga));
+    }
+    return righe;
 }
 
-void Tcalcolo::mostraListato(QStringList righe) {
-    listato_ = std::move(righe);
-    // One setPlainText for the whole listing: line by line would be slow for
-    // large networks.
-    datiottenuti_->setPlainText(listato_.join(QLatin1Char('\n')));
+const std::vector<std::string>& Tcalcolo::listato() const {
+    return datiottenuti_->righe();
+}
+
+void Tcalcolo::mostraListato(std::vector<std::string> righe) {
+    datiottenuti_->imposta(std::move(righe));
 }
 
 } // namespace bv

@@ -1,21 +1,21 @@
 // Running a calculation from the window: the settings as typed go to the
-// solver, its notices to message boxes one at a time, and its listing, labels
-// and caption back to the window, the listing growing at every notice.
+// worker; its result comes back whole, and the window shows the notices one
+// at a time, the listing, the labels and the caption.
 #include "presentation/tcalcolo.h"
 
 #include "cursore_occupato.h"
 #include "editor/servizi_piattaforma.h"
 #include "editor/testi_finestre.h"
 #include "esecuzione_calcolo.h"
+#include "riquadro_listato.h"
 #include "solver/etichette_calcolo.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
-#include <optional>
 #include <utility>
 
 namespace bv {
@@ -47,51 +47,34 @@ void Tcalcolo::CalcolaReteIMGClick() {
     if (calcoloInCorso_) {
         return;
     }
-    mostraListato({});
+    iniziaCalcolo();
     const Documento& datirete = rete_.datirete;
-    // Once the user checks the notice's box, the rest of this run's notices
-    // only go to the listing.
-    bool altriAvvisiNascosti = false;
-    std::optional<int> rigaPrimaVerificaConVoci;
-    EsitoCalcolo esito;
+    RisultatoCalcolo risultato;
     {
         CalcoloInCorso inCorso(calcoloInCorso_,
                                [this](bool abilitati) { abilitaStrumenti(abilitati); });
         CursoreOccupato occupato;
-        const auto avviso = [&](const std::string& testo, const std::vector<std::string>& finora,
-                                std::int64_t iterazioni) {
-            aggiungiAlListato(finora);
-            // The check heading the notice belongs to is the newest line.
-            datiottenuti_->verticalScrollBar()->setValue(
-                datiottenuti_->verticalScrollBar()->maximum());
-            // A check writes its heading, then the notices of its failing
-            // elements, then its result line: at the first notice the last
-            // line written is the heading of the first check with entries.
-            if (!rigaPrimaVerificaConVoci) {
-                rigaPrimaVerificaConVoci = static_cast<int>(finora.size()) - 1;
-            }
-            // The iteration has ended: its count shows while the notices do.
-            EsitoCalcolo iterazioneFinita;
-            iterazioneFinita.fase = FaseCalcolo::IterazioneFinita;
-            iterazioneFinita.iterazioni = iterazioni;
-            mostraEtichette(iterazioneFinita);
-            if (altriAvvisiNascosti) {
-                return;
-            }
-            CursoreNormale normale;
-            altriAvvisiNascosti = servizi_.avvisoConCasella(this, QString::fromStdString(testo),
-                                                            testi::NonMostrareAltriAvvisi);
-        };
-        esito = eseguiSenzaBloccare(this, datirete.righe(), impostazioni(), stato_,
-                                    datirete.revisione(), avviso);
+        risultato = eseguiSenzaBloccare(this, datirete.righe(), impostazioni(),
+                                        datirete.revisione(), interrompi_);
     }
-    applicaEsito(esito);
+    stato_ = std::move(risultato.stato);
+    EsitoCalcolo esito = std::move(risultato.esito);
     if (esito.completato) {
         iterazioniCalcolo_ = esito.iterazioni;
     }
-    if (rigaPrimaVerificaConVoci) {
-        datiottenuti_->verticalScrollBar()->setValue(*rigaPrimaVerificaConVoci);
+    if (risultato.abbandonato || chiudiAllaFine_) {
+        // Quitting, or closed by the user: the run was stopped and nothing
+        // of it is worth a message.
+        chiudiAllaFine_ = false;
+        QDialog::reject();
+        return;
     }
+    // The labels are worked out before the listing goes to the box, which
+    // keeps it from then on without a copy.
+    const EtichetteCalcolo etichette = TestiEtichette(esito);
+    datiottenuti_->imposta(std::move(esito.listato));
+    mostraAvvisi(esito);
+    mostraEtichette(etichette);
     if (!esito.errore.empty()) {
         servizi_.errore(this, QString::fromStdString(esito.errore));
         return;
@@ -101,10 +84,63 @@ void Tcalcolo::CalcolaReteIMGClick() {
     }
 }
 
+// The notices, one at a time, in the order the checks raised them: the
+// iteration count shows first, and while each notice is up the box holds the
+// listing down to the heading of its check.
+void Tcalcolo::mostraAvvisi(const EsitoCalcolo& esito) {
+    if (esito.fase >= FaseCalcolo::IterazioneFinita) {
+        EsitoCalcolo iterazioneFinita;
+        iterazioneFinita.fase = FaseCalcolo::IterazioneFinita;
+        iterazioneFinita.iterazioni = esito.iterazioni;
+        mostraEtichette(TestiEtichette(iterazioneFinita));
+    }
+    const std::vector<AvvisoCalcolo> avvisi = AvvisiDelCalcolo(esito, stato_);
+    if (avvisi.empty()) {
+        return;
+    }
+    // Once the user checks the notice's box, the rest of this run's notices
+    // only go to the listing.
+    bool altriAvvisiNascosti = false;
+    for (const AvvisoCalcolo& avviso : avvisi) {
+        datiottenuti_->mostraFino(esito.rigaVerifica[avviso.verifica] + 1);
+        datiottenuti_->verticalScrollBar()->setValue(datiottenuti_->verticalScrollBar()->maximum());
+        if (altriAvvisiNascosti) {
+            continue;
+        }
+        CursoreNormale normale;
+        altriAvvisiNascosti = servizi_.avvisoConCasella(
+            this, QString::fromStdString(avviso.testo), testi::NonMostrareAltriAvvisi);
+    }
+    // Afterwards the box opens at the first check with entries.
+    datiottenuti_->mostraFino(datiottenuti_->righe().size());
+    datiottenuti_->verticalScrollBar()->setValue(
+        static_cast<int>(esito.rigaVerifica[avvisi.front().verifica]));
+}
+
+// A run starts from an empty listing, the labels at their start and the bare
+// caption, so that nothing shows figures of an earlier run.
+void Tcalcolo::iniziaCalcolo() {
+    dimenticaCalcolo();
+    chiudiAllaFine_ = false;
+}
+
+void Tcalcolo::dimenticaCalcolo() {
+    mostraListato({});
+    riscrivi(Pagine_, QStringLiteral("Pagine 00"));
+    riscrivi(iterazioniTXT_, QStringLiteral("iterazioni 000"));
+    setWindowTitle(didascaliaIniziale());
+    stato_ = StatoCalcolo(); // the old tables are released; a run's come with its result
+    iterazioniCalcolo_ = 0;
+}
+
 void Tcalcolo::reject() {
     if (!calcoloInCorso_) {
         QDialog::reject();
+        return;
     }
+    // Closed during a run: the run stops, and the window closes when it has.
+    chiudiAllaFine_ = true;
+    interrompi_.store(true);
 }
 
 void Tcalcolo::abilitaStrumenti(bool abilitati) {
@@ -114,30 +150,7 @@ void Tcalcolo::abilitaStrumenti(bool abilitati) {
     }
 }
 
-void Tcalcolo::aggiungiAlListato(const std::vector<std::string>& righe) {
-    QStringList nuove;
-    for (auto riga = righe.begin() + listato_.size(); riga != righe.end(); ++riga) {
-        nuove.append(QString::fromStdString(*riga));
-    }
-    if (nuove.isEmpty()) {
-        return;
-    }
-    const QString testo = nuove.join(QLatin1Char('\n'));
-    if (listato_.isEmpty()) {
-        datiottenuti_->setPlainText(testo);
-    } else {
-        datiottenuti_->appendPlainText(testo);
-    }
-    listato_.append(nuove);
-}
-
-void Tcalcolo::applicaEsito(const EsitoCalcolo& esito) {
-    aggiungiAlListato(esito.listato);
-    mostraEtichette(esito);
-}
-
-void Tcalcolo::mostraEtichette(const EsitoCalcolo& esito) {
-    const EtichetteCalcolo testi = TestiEtichette(esito);
+void Tcalcolo::mostraEtichette(const EtichetteCalcolo& testi) {
     if (testi.iterazioniTXT) {
         riscrivi(iterazioniTXT_, QString::fromStdString(*testi.iterazioniTXT));
     }

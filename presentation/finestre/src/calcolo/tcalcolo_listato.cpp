@@ -35,11 +35,8 @@ void Tcalcolo::SalvaRisultatiIMGClick() {
     if (QFileInfo(percorso).suffix().isEmpty()) {
         percorso += QStringLiteral(".txt");
     }
-    std::vector<std::string> righe;
-    for (const QString& riga : righeListato()) {
-        righe.push_back(riga.toStdString());
-    }
-    scriviFileTesto(std::filesystem::path(percorso.toStdString()), righe);
+    // The listing's own lines, written as the command-line tool writes them.
+    scriviFileTesto(std::filesystem::path(percorso.toStdString()), listato());
 }
 
 void Tcalcolo::StampaIMGClick() {
