@@ -23,10 +23,13 @@ namespace {
 constexpr std::size_t NodiCritici = 8;
 // A batch may use up this share of each critical node's margin, as predicted.
 constexpr double QuotaMargine = 0.5;
-// Problems with at most this many pipe-size pairs get the exhaustive
-// neighbourhood of one and two pipes.
-constexpr std::size_t VicinatoCompleto = 400;
+// Problems whose neighbourhood of two pipes holds at most this many designs
+// get it searched in full (8 pipes with 5 sizes: 700).
+constexpr std::size_t VicinatoCompleto = 1000;
 constexpr int Perturbazioni = 3;
+// Beyond this many pipes one start is made, from the economical velocity:
+// each further descent costs as much as the first.
+constexpr std::size_t TubiPerRipartenze = 500;
 
 struct Mossa {
     std::size_t tubo = 0; // among the pipes to design
@@ -57,8 +60,20 @@ class Ricerca {
         }
         const LimitiProgetto& l = v_.limiti();
         const double economica = std::clamp(1.0, l.Vmin, l.Vmax);
-        for (const double velocita : {economica, std::sqrt(l.Vmin * l.Vmax), l.Vmax}) {
-            prova(avvioEconomico(velocita));
+        prova(avvioEconomico(economica, {}));
+        if (n_ > TubiPerRipartenze) {
+            return migliore_;
+        }
+        for (const double velocita : {std::sqrt(l.Vmin * l.Vmax), l.Vmax}) {
+            prova(avvioEconomico(velocita, {}));
+        }
+        // A catalogue of several series: a start in each series alone, the
+        // design a user of one material would make.
+        const std::vector<std::string> serie = MaterialiCandidati();
+        if (serie.size() > 1) {
+            for (const std::string& materiale : serie) {
+                prova(avvioEconomico(economica, materiale));
+            }
         }
         prova(massima);
         unsigned seme = 12345u;
@@ -72,7 +87,7 @@ class Ricerca {
             }
             prova(s);
         }
-        if (n_ * nc_ <= VicinatoCompleto) {
+        if (n_ * (n_ - 1) / 2 * (nc_ - 1) * (nc_ - 1) <= VicinatoCompleto) {
             scuoti();
         }
         return migliore_;
@@ -91,18 +106,33 @@ class Ricerca {
     }
     double portata(std::size_t i) { return std::fabs(v_.rete().portata(v_.tubazioni()[i])); }
 
-    // The cheapest size at least as large as `da` that carries Q at velocity v.
-    std::size_t piuEconomicaPer(double Q, double velocita, std::size_t i, std::size_t da) const {
-        std::size_t scelto = nc_ - 1;
+    std::vector<std::string> MaterialiCandidati() const {
+        std::vector<std::string> materiali;
+        for (std::size_t c = 0; c < nc_; ++c) {
+            if (std::find(materiali.begin(), materiali.end(), v_.candidato(c).materiale) ==
+                materiali.end()) {
+                materiali.push_back(v_.candidato(c).materiale);
+            }
+        }
+        return materiali;
+    }
+
+    // The cheapest size at least as large as `da` that carries Q at velocity v,
+    // of the material when one is given.
+    std::size_t piuEconomicaPer(double Q, double velocita, std::size_t i, std::size_t da,
+                                const std::string& materiale = {}) const {
+        std::size_t scelto = nc_;
+        std::size_t massima = nc_ - 1;
         for (std::size_t c = da; c < nc_; ++c) {
-            if (area(c) * velocita >= Q && costo(i, c) < costo(i, scelto)) {
+            if (!materiale.empty() && v_.candidato(c).materiale != materiale) {
+                continue;
+            }
+            massima = c;
+            if (area(c) * velocita >= Q && (scelto == nc_ || costo(i, c) < costo(i, scelto))) {
                 scelto = c;
             }
         }
-        if (area(scelto) * velocita < Q) {
-            scelto = nc_ - 1;
-        }
-        return scelto;
+        return scelto == nc_ ? massima : scelto;
     }
 
     void prova(Scelta s) {
@@ -120,12 +150,12 @@ class Ricerca {
 
     // Sizes that carry the flows of the largest design at the velocity, twice
     // over, since the flows move with the sizes.
-    Scelta avvioEconomico(double velocita) {
+    Scelta avvioEconomico(double velocita, const std::string& materiale) {
         Scelta s(n_, nc_ - 1);
         valuta(s);
         for (int giro = 0; giro < 2; ++giro) {
             for (std::size_t i = 0; i < n_; ++i) {
-                s[i] = piuEconomicaPer(portata(i), velocita, i, 0);
+                s[i] = piuEconomicaPer(portata(i), velocita, i, 0, materiale);
             }
             valuta(s);
         }

@@ -36,9 +36,14 @@ void TmenuGEN::creaMenuDisegno() {
     disegno_->addAction(separatore);
     voce("EsportaInp", testi::VoceEsportaInp, &TmenuGEN::EsportaInpClick);
     voce("ImportaInp", testi::VoceImportaInp, &TmenuGEN::ImportaInpClick);
+    voce("Dimensiona", testi::VoceDimensiona, &TmenuGEN::DimensionaClick);
     disegno_->setContextMenuPolicy(Qt::ActionsContextMenu);
     aggiornaVociStoria();
     passaAnnullaDalleCaselle();
+}
+
+void TmenuGEN::DimensionaClick() {
+    eseguiStrumento(collegamenti_.dimensiona);
 }
 
 // The network is converted before a name is asked: a network that cannot be

@@ -6,15 +6,32 @@
 #include "editor/tmenu_gen.h"
 #include "editor/tmodifica_archi.h"
 #include "editor/tmodifica_nodi.h"
+#include "editor/testi_finestre.h"
 #include "editor/tnuova.h"
 #include "presentation/tcalcolo.h"
+#include "presentation/tdimensiona.h"
 #include "presentation/trelazione.h"
 #include "presentation/tstampa.h"
 #include "shell/suggerimenti.h"
 #include "shell/tform_hint.h"
 #include "shell/tinformazioni.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+
 namespace bv {
+namespace {
+
+// The shipped catalogue: installed beside the program's data, or in the
+// examples of the source tree for a program run from its build folder.
+QString catalogoDistribuito() {
+    const QString installato = QCoreApplication::applicationDirPath() +
+                               QStringLiteral("/../share/brennvale/catalogo_tubi.csv");
+    return QFileInfo::exists(installato) ? QFileInfo(installato).canonicalFilePath()
+                                         : QStringLiteral(BRENNVALE_CATALOGO_SORGENTE);
+}
+
+} // namespace
 
 // Dialogs are children of the main window, so they stay off the task bar and
 // open over it.
@@ -32,6 +49,17 @@ InsiemeFinestre::InsiemeFinestre(ServiziPiattaforma& servizi)
       modificaArchi_(
           std::make_unique<TModificaArchi>(menuGEN_->datirete(), servizi, menuGEN_.get())),
       relazione_(std::make_unique<TRelazione>(servizi, menuGEN_.get())),
+      dimensiona_(std::make_unique<TDimensiona>(
+          AccessoProgetto{
+              .datirete = menuGEN_->datirete(),
+              .modificaRete =
+                  [menu = menuGEN_.get()](const std::function<void(Documento&)>& modifica) {
+                      menu->modificaDocumento(testi::PassoDimensiona,
+                                              [&] { modifica(menu->datirete()); });
+                      menu->ridisegnaRete();
+                  },
+              .impostazioni = [this] { return calcolo_->impostazioni(); }},
+          catalogoDistribuito(), servizi, menuGEN_.get())),
       formHint_(std::make_unique<TFormHint>(menuGEN_.get())) {
     collega();
 }
@@ -47,6 +75,7 @@ void InsiemeFinestre::collega() {
         .calcola = [this] { calcolo_->apri(); },
         .stampaRete = [this] { stampa_->stampaFoglio(); },
         .informazioni = [this] { informazioni_->exec(); },
+        .dimensiona = [this] { dimensiona_->apri(); },
         .reteSostituita = [this] { calcolo_->dimenticaCalcolo(); },
     });
     nuova_->collegaCurvePompe(*curvePompe_);
@@ -70,7 +99,7 @@ void InsiemeFinestre::collega() {
 std::vector<QWidget*> InsiemeFinestre::finestre() const {
     return {menuGEN_.get(),       calcolo_.get(),   informazioni_.get(), stampa_.get(),
             infoNODI_.get(),      nuova_.get(),     curvePompe_.get(),   modificaNodi_.get(),
-            modificaArchi_.get(), relazione_.get(), formHint_.get()};
+            modificaArchi_.get(), relazione_.get(), dimensiona_.get(), formHint_.get()};
 }
 
 void mostraFinestraPrincipale(InsiemeFinestre& insieme) {

@@ -49,10 +49,10 @@ TEST_F(Avvio, FinestreCreateInOrdineESoloLaPrincipaleVisibile) {
         EXPECT_EQ(finestra->isVisible(), finestra == &insieme.menuGEN())
             << finestra->objectName().toStdString();
     }
-    // All eleven, the main window first.
+    // All twelve, the main window first.
     EXPECT_EQ(nomi, (QStringList{"TmenuGEN", "Tcalcolo", "Tinformazioni", "Tstampa", "TinfoNODI",
                                  "Tnuova", "Tcurvepompe", "TModificaNodi", "TModificaArchi",
-                                 "TRelazione", "TFormHint"}));
+                                 "TRelazione", "TDimensiona", "TFormHint"}));
     EXPECT_EQ(insieme.menuGEN().size(), QSize(784, 548));
     EXPECT_EQ(insieme.menuGEN().windowTitle(),
               QStringLiteral("Brennvale Modellizzatore di Reti Idriche    versione  14-1-2010"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "common/numeri.h"
 #include "document/file_rete.h"
 #include "esporta/relazione.h"
 #include "esporta/relazione_rtf.h"
@@ -124,6 +125,39 @@ TEST_F(Calcolatore, JsonConRisultatiEVerifiche) {
     EXPECT_NEAR(tubo["Q"].get<double>(), 0.015, 5e-5);
     EXPECT_EQ(j["verifiche"]["carichiAlti"], (std::vector<int>{1, 2}));
     EXPECT_TRUE(j["verifiche"]["velocitaElevate"].empty());
+}
+
+// The design of the example network: the table on stdout, the designed
+// network in the --progetto file, which then passes the hard checks; the
+// same design as JSON.
+TEST_F(Calcolatore, DimensionaScriveTabellaEReteProgettata) {
+    const std::string catalogo = "--dimensiona '" BRENNVALE_ESEMPI "/catalogo_tubi.csv' ";
+    const fs::path progetto = cartella_ / "progetto.dri";
+    const Uscita u = esegui(catalogo + "--serie 'PE100 PN16' --hmin 40 --progetto '" +
+                            progetto.string() + "' " + prova_);
+    ASSERT_EQ(u.codice, 0) << u.err;
+    EXPECT_EQ(u.out.rfind("Tubazione\tMateriale prima\tDN prima", 0), 0U) << u.out;
+    EXPECT_NE(u.out.find("\n1\tghisa\t-\t100\tPE100 PN16\t"), std::string::npos) << u.out;
+    EXPECT_NE(u.out.find("Costo totale dopo: "), std::string::npos);
+
+    const Uscita calcolo = esegui("--json --hmin 40 '" + progetto.string() + "'");
+    ASSERT_EQ(calcolo.codice, 0) << calcolo.err;
+    const auto j = nlohmann::json::parse(calcolo.out);
+    EXPECT_TRUE(j["verifiche"]["velocitaElevate"].empty());
+    EXPECT_TRUE(j["verifiche"]["carichiBassi"].empty());
+
+    const Uscita json = esegui(catalogo + "--serie 'PE100 PN16' --hmin 40 --json " + prova_);
+    ASSERT_EQ(json.codice, 0) << json.err;
+    const auto tabella = nlohmann::json::parse(json.out);
+    EXPECT_EQ(tabella["fattibile"], true);
+    ASSERT_EQ(tabella["tubazioni"].size(), 2U);
+    EXPECT_EQ(tabella["tubazioni"][0]["materiale"], "PE100 PN16");
+    EXPECT_EQ(tabella["costo_prima"], nullptr);
+    // The network file says which diameter the designed pipe 1 has.
+    const bv::TestoLetto scritto = bv::leggiFileTesto(progetto);
+    const std::string diametro = bv::TestoDaValore(tabella["tubazioni"][0]["diametro"].get<double>());
+    EXPECT_NE(std::find(scritto.righe.begin(), scritto.righe.end(), diametro), scritto.righe.end())
+        << diametro;
 }
 
 // The report file is the one the report window saves for the same
@@ -254,6 +288,9 @@ INSTANTIATE_TEST_SUITE_P(Casi, UsoOstile, ::testing::Values(
     CasoOstile{"UscitaSullaReteStessa", R"~("$CALCOLA" -o ./rete.dri rete.dri)~", "", 1, "è lo stesso file di rete.dri", ""},
     CasoOstile{"UscitaSullaReteDaUnCollegamento", R"~("$CALCOLA" -o collegamento.txt rete.dri)~", "", 1, "è lo stesso file di rete.dri", ""},
     CasoOstile{"EsportazioneSullaReteStessa", R"~("$CALCOLA" --esporta-inp rete.dri rete.dri)~", "", 1, "è lo stesso file di rete.dri", ""},
+    CasoOstile{"ProgettoSullaReteStessa", R"~("$CALCOLA" --dimensiona ')~" BRENNVALE_ESEMPI R"~(/catalogo_tubi.csv' --progetto rete.dri rete.dri)~", "", 1, "è lo stesso file di rete.dri", ""},
+    CasoOstile{"ProgettoImpossibileNonScriveLaRete", R"~("$CALCOLA" --dimensiona ')~" BRENNVALE_ESEMPI R"~(/catalogo_tubi.csv' --hmin 50 --progetto nuovo.dri rete.dri)~", "", 1, "Nessuna scelta del catalogo rispetta i limiti", "test ! -e nuovo.dri"},
+    CasoOstile{"CatalogoSbagliato", R"~("$CALCOLA" --dimensiona rete.dri rete.dri)~", "", 1, "Catalogo dei tubi, riga 2: servono 6 colonne", ""},
     CasoOstile{"UscitaSuUnaPipe", R"~("$CALCOLA" -o tubo.dri rete.dri)~", "", 1, "non è un file regolare", ""},
     CasoOstile{"ReteDaUnaPipe", R"~("$CALCOLA" tubo.dri)~", "", 1, "tubo.dri: non è un file regolare", ""},
     CasoOstile{"ReteDaUnDispositivo", R"~("$CALCOLA" /dev/zero)~", "", 1, "/dev/zero: non è un file regolare", ""},
@@ -349,6 +386,10 @@ INSTANTIATE_TEST_SUITE_P(
                               "--json e --relazione non si possono usare insieme"},
                       CasoUso{"--esporta-inp r.inp --relazione r.rtf r.dri", 2,
                               "--esporta-inp non calcola: niente --relazione"},
+                      CasoUso{"--progetto p.dri rete.dri", 2,
+                              "--progetto, --serie e --tubazioni si usano con --dimensiona"},
+                      CasoUso{"--dimensiona c.csv -o l.txt rete.dri", 2,
+                              "--dimensiona non si usa insieme a -o"},
                       CasoUso{"/non/esiste.dri", 1, "esiste.dri"},
                       CasoUso{"--help", 0, "Uso: brennvale-calcola"}));
 

@@ -1,10 +1,11 @@
 // brennvale-calcola: calculates a network file from the command line and
 // writes the listing, or the results as JSON; or writes the network as an
-// EPANET input file.
+// EPANET input file; or designs its diameters from a pipe catalogue.
 #include "esporta/esito_json.h"
 #include "esporta/inp_esporta.h"
 #include "esporta/relazione.h"
 #include "esporta/relazione_rtf.h"
+#include "esporta/tabella_progetto.h"
 #include "interruzioni.h"
 #include "opzioni.h"
 #include "solver/etichette_calcolo.h"
@@ -13,6 +14,7 @@
 #include "uscite.h"
 
 #include "common/errori.h"
+#include "dimensiona/progetto.h"
 #include "document/file_rete.h"
 #include "solver/calcolo.h"
 
@@ -38,7 +40,7 @@ std::vector<bv::UscitaNominata> uscite(const bv::OpzioniCalcola& opzioni) {
     }
     for (const auto& [opzione, percorso] :
          {std::pair{"-o", opzioni.uscita}, std::pair{"--esporta-inp", opzioni.esportaInp},
-          std::pair{"--relazione", opzioni.relazione}}) {
+          std::pair{"--relazione", opzioni.relazione}, std::pair{"--progetto", opzioni.progetto}}) {
         if (percorso) {
             tutte.push_back({opzione, *percorso});
         }
@@ -46,9 +48,46 @@ std::vector<bv::UscitaNominata> uscite(const bv::OpzioniCalcola& opzioni) {
     return tutte;
 }
 
+// The design of diameters: the table on standard output, the designed
+// network in the --progetto file when the limits are met.
+int dimensiona(const bv::OpzioniCalcola& opzioni, const bv::TestoLetto& rete) {
+    bv::Catalogo catalogo = bv::LeggiFileCatalogo(*opzioni.catalogo);
+    if (opzioni.serie) {
+        catalogo = bv::SerieCatalogo(catalogo, *opzioni.serie);
+    }
+    const bv::ImpostazioniCalcolo& imp = opzioni.impostazioni;
+    bv::Documento documento;
+    bv::leggiFileRete(opzioni.rete, documento);
+    const bv::RichiestaProgetto richiesta{
+        catalogo,
+        bv::TubazioniDaTesto(opzioni.tubazioni, documento.contaMarcatori(bv::marcatore::Arco)),
+        bv::LimitiDaTesti(imp.VminTXT, imp.VmaxTXT, imp.HminTXT, imp.HmaxTXT)};
+    const bv::EsitoProgetto esito = bv::Dimensiona(rete.righe, richiesta);
+    if (opzioni.json) {
+        bv::ScriviJsonProgetto(std::cout, esito);
+        std::cout << '\n';
+    } else {
+        for (const std::string& riga : bv::TestoProgetto(esito, richiesta.limiti)) {
+            std::cout << riga << '\n';
+        }
+    }
+    if (!esito.fattibile) {
+        std::cerr << "Nessuna scelta del catalogo rispetta i limiti: la rete progettata non è "
+                     "salvata\n";
+    } else if (opzioni.progetto) {
+        bv::ApplicaProgetto(documento, esito);
+        bv::scriviFileRete(*opzioni.progetto, documento);
+    }
+    bv::verificaStandardOutput();
+    return esito.fattibile ? 0 : UscitaErrore;
+}
+
 int calcola(const bv::OpzioniCalcola& opzioni) {
     bv::verificaUscite(uscite(opzioni), opzioni.rete);
     const bv::TestoLetto rete = bv::leggiFileTesto(opzioni.rete);
+    if (opzioni.catalogo) {
+        return dimensiona(opzioni, rete);
+    }
     if (opzioni.esportaInp) {
         const bv::InpEsportato inp = bv::esportaInp(rete.righe);
         bv::scriviUscita(*opzioni.esportaInp, bv::byteFileTesto(inp.righe));

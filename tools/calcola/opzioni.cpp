@@ -29,6 +29,14 @@ const char* const TestoAiuto =
     "                        resistenza di Strickler); gli avvisi vanno sullo standard error\n"
     "  --relazione FILE.rtf  salva anche la relazione tecnica del calcolo completato\n"
     "                        (Rich Text Format)\n"
+    "  --dimensiona CATALOGO.csv\n"
+    "                        non calcola: sceglie per ogni tubazione il diametro del\n"
+    "                        catalogo di costo minimo che rispetta carico minimo e\n"
+    "                        velocità massima (e, dove si può, la velocità minima);\n"
+    "                        scrive la tabella delle tubazioni cambiate\n"
+    "  --tubazioni 1,2,5-9   con --dimensiona: le tubazioni da dimensionare (tutte se manca)\n"
+    "  --serie NOME          con --dimensiona: solo i tubi del materiale NOME del catalogo\n"
+    "  --progetto FILE.dri   con --dimensiona: salva la rete con i diametri scelti\n"
     "  --help                mostra questo aiuto\n"
     "\n"
     "Al posto di FILE, - (o /dev/stdout) indica lo standard output: il file vi è scritto\n"
@@ -37,7 +45,8 @@ const char* const TestoAiuto =
     "Gli avvisi delle verifiche e gli errori vanno sullo standard error, come l'avviso\n"
     "di un calcolo fermato dal limite di iterazioni senza convergenza.\n"
     "Un calcolo che non finisce (limite di iterazioni molto alto) si interrompe con Ctrl+C.\n"
-    "Codici di uscita: 0 calcolo completato, 1 calcolo interrotto o file illeggibile,\n"
+    "Codici di uscita: 0 calcolo completato, 1 calcolo interrotto o file illeggibile\n"
+    "(con --dimensiona: nessuna scelta rispetta i limiti),\n"
     "2 uso errato.\n";
 
 OpzioniCalcola leggiOpzioni(const std::vector<std::string>& argomenti) {
@@ -69,6 +78,14 @@ OpzioniCalcola leggiOpzioni(const std::vector<std::string>& argomenti) {
             opzioni.esportaInp = valore();
         } else if (a == "--relazione") {
             opzioni.relazione = valore();
+        } else if (a == "--dimensiona") {
+            opzioni.catalogo = valore();
+        } else if (a == "--tubazioni") {
+            opzioni.tubazioni = valore();
+        } else if (a == "--serie") {
+            opzioni.serie = valore();
+        } else if (a == "--progetto") {
+            opzioni.progetto = valore();
         } else if (a == "--json") {
             opzioni.json = true;
         } else if (a == "--mostra-iterazioni") {
@@ -98,6 +115,12 @@ OpzioniCalcola leggiOpzioni(const std::vector<std::string>& argomenti) {
     }
     if (opzioni.esportaInp && opzioni.relazione) {
         throw ErroreUso("--esporta-inp non calcola: niente --relazione");
+    }
+    if ((opzioni.progetto || opzioni.serie || !opzioni.tubazioni.empty()) && !opzioni.catalogo) {
+        throw ErroreUso("--progetto, --serie e --tubazioni si usano con --dimensiona");
+    }
+    if (opzioni.catalogo && (opzioni.uscita || opzioni.esportaInp || opzioni.relazione)) {
+        throw ErroreUso("--dimensiona non si usa insieme a -o, --esporta-inp o --relazione");
     }
     return opzioni;
 }

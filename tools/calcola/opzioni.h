@@ -15,6 +15,10 @@ struct OpzioniCalcola {
     std::optional<std::string> uscita;     // -o FILE
     std::optional<std::string> esportaInp; // --esporta-inp FILE.inp
     std::optional<std::string> relazione;  // --relazione FILE.rtf
+    std::optional<std::string> catalogo;   // --dimensiona CATALOGO.csv
+    std::string tubazioni;                 // --tubazioni 1,2,5-9 (blank: all)
+    std::optional<std::string> serie;      // --serie NOME: one material of the catalogue
+    std::optional<std::string> progetto;   // --progetto OUT.dri
     bool json = false;
     bool aiuto = false;
     std::string rete;

@@ -47,6 +47,7 @@ struct CollegamentiMenu {
     std::function<void()> calcola;       // "CalcolaReteIMG"
     std::function<void()> stampaRete;    // "StampaReteIMG"
     std::function<void()> informazioni;  // "InfoIMG"
+    std::function<void()> dimensiona;    // the drawing's "Dimensiona…"
     // Another network replaced the current one (opened, imported or new):
     // what was calculated for the old one can go.
     std::function<void()> reteSostituita;
@@ -112,6 +113,8 @@ class TmenuGEN : public QWidget {
     // The drawing's right-click menu: exchange with EPANET.
     void EsportaInpClick();
     void ImportaInpClick();
+    // The drawing's right-click menu: the design of diameters.
+    void DimensionaClick();
     // Undo and redo of document changes (Ctrl+Z; Ctrl+Y or Ctrl+Shift+Z).
     void AnnullaClick();
     void RipristinaClick();

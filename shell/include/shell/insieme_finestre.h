@@ -22,6 +22,7 @@ class TmenuGEN;
 class TModificaArchi;
 class TModificaNodi;
 class TRelazione;
+class TDimensiona;
 class Tstampa;
 class Tnuova;
 
@@ -43,6 +44,7 @@ class InsiemeFinestre {
     TModificaNodi& modificaNodi() { return *modificaNodi_; }
     TModificaArchi& modificaArchi() { return *modificaArchi_; }
     TRelazione& relazione() { return *relazione_; }
+    TDimensiona& dimensiona() { return *dimensiona_; }
     TFormHint& formHint() { return *formHint_; }
 
     // Windows in creation order (the main window first).
@@ -65,6 +67,7 @@ class InsiemeFinestre {
     std::unique_ptr<TModificaNodi> modificaNodi_;
     std::unique_ptr<TModificaArchi> modificaArchi_;
     std::unique_ptr<TRelazione> relazione_;
+    std::unique_ptr<TDimensiona> dimensiona_;
     std::unique_ptr<TFormHint> formHint_;
 };
 

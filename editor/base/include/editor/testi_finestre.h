@@ -26,6 +26,8 @@ inline const QString PassoArco = QStringLiteral("memorizzazione dell'arco");
 inline const QString PassoModificaNodo = QStringLiteral("modifica del nodo");
 inline const QString PassoModificaArco = QStringLiteral("modifica dell'arco");
 inline const QString PassoSfondo = QStringLiteral("cambio dello sfondo");
+inline const QString PassoDimensiona = QStringLiteral("dimensionamento dei diametri");
+inline const QString VoceDimensiona = QStringLiteral("Dimensiona…");
 
 // The listing box's right-click menu.
 inline const QString VoceCopia = QStringLiteral("Copia");
@@ -42,6 +44,19 @@ inline const QString StampaInCorso = QStringLiteral("Stampa in corso");
 inline const QString StampaDellaPagina = QStringLiteral("Stampa della pagina %1");
 inline const QString PreparazioneDellaPagina = QStringLiteral("Impaginazione: pagina %1");
 inline const QString AnnullaStampa = QStringLiteral("Annulla");
+
+// The design of diameters.
+inline const QString ProgettoInCorso =
+    QStringLiteral("Ricerca dei diametri in corso: %1 soluzioni di prova");
+inline const QString ProgettoApplicato =
+    QStringLiteral("Diametri applicati alla rete: %1 tubazioni cambiate. Ctrl+Z li annulla.");
+inline const QString ProgettoNonFattibile =
+    QStringLiteral("Nessuna scelta del catalogo rispetta i limiti: la tabella mostra i "
+                   "diametri più grandi, che non si possono applicare.");
+inline const QString TitoloCatalogo = QStringLiteral("Catalogo dei tubi");
+inline const QString FiltroCatalogo = QStringLiteral("Catalogo dei tubi (*.csv)");
+inline const QString TitoloSalvaTabella = QStringLiteral("Salva la tabella del progetto");
+inline const QString FiltroTabella = QStringLiteral("Tabella CSV (*.csv)");
 
 // One-line warnings beside values stored as typed.
 // Short: the pipe panel's line is 152 pixels wide.
