@@ -109,9 +109,13 @@ std::string rigaNodo(const StatoCalcolo& stato, std::size_t k) {
 std::string rigaTubazione(const StatoCalcolo& stato, std::size_t t) {
     const double* tubo = stato.DatiTubazioni.riga(t);
     std::string riga = rigaValori(etichetta(t + 1), tubo, tubo::Alfa);
-    riga += "\t" + TestoConSchema("#.#", tubo[tubo::Alfa]);
-    riga += "\t" + TestoConSchema("#.#", tubo[tubo::R]);
-    riga += "\t" + TestoConSchema("#.####", tubo[tubo::y]);
+    // Appended piece by piece: "\t" + text would copy each text once more.
+    riga += '\t';
+    riga += TestoConSchema("#.#", tubo[tubo::Alfa]);
+    riga += '\t';
+    riga += TestoConSchema("#.#", tubo[tubo::R]);
+    riga += '\t';
+    riga += TestoConSchema("#.####", tubo[tubo::y]);
     return riga;
 }
 
