@@ -48,7 +48,15 @@ void SoloRisultati(benchmark::State& state) {
 }
 
 BENCHMARK(ConListato)->Arg(500)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SoloRisultati)->Arg(500)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+// The listing of 10,000 nodes would be two 10,000 x 10,000 tables (1.5 GB of
+// text): results only at that size.
+BENCHMARK(SoloRisultati)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -71,7 +71,8 @@ std::vector<std::string> reteAMaglie(int nNodi) {
     return righe;
 }
 
-std::vector<std::string> reteIrregolare(int nNodi, unsigned seme) {
+std::vector<std::string> reteIrregolare(int nNodi, unsigned seme, int nodiPerSerbatoio,
+                                        bool soloGhisa) {
     std::minstd_rand caso(seme);
     const auto tra = [&caso](int da, int a) {
         return da + static_cast<int>(caso() % static_cast<unsigned>(a - da + 1));
@@ -82,10 +83,10 @@ std::vector<std::string> reteIrregolare(int nNodi, unsigned seme) {
     const auto datiCasuali = [&] {
         return DatiArco{std::to_string(tra(50, 400)), std::to_string(tra(70, 100)),
                         diametri[static_cast<std::size_t>(tra(0, 7))],
-                        materiali[static_cast<std::size_t>(tra(0, 2))]};
+                        materiali[soloGhisa ? 0 : static_cast<std::size_t>(tra(0, 2))]};
     };
 
-    const int serbatoi = 1 + nNodi / 1000;
+    const int serbatoi = 1 + nNodi / nodiPerSerbatoio;
     const int giunzioni = nNodi - serbatoi;
     const int larghezza = static_cast<int>(std::ceil(std::sqrt(giunzioni)));
     std::vector<std::string> righe = intestazione();

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace bv {
@@ -321,7 +322,39 @@ long double PotenzaEstesa(long double x, long double e) {
     return risultato;
 }
 
+namespace {
+
+// x^(-1/2), the linearised conductance of every cast-iron pipe, as 1/sqrt(x)
+// in extended precision: a few times faster than exp(e ln x), and within
+// 2 units of the last extended place of the exact value, while exp(e ln x)
+// is within 42 of it for x in [1e-30, 1e30]. Both round to the same double
+// unless they lie near the midpoint between two doubles, i.e. unless the 11
+// extended bits that rounding drops are near 1024: there the value is left to
+// the general formula, so that every result keeps the same bits.
+std::optional<double> inversoRadice(double x) {
+    if (!(x >= 1e-30 && x <= 1e30)) {
+        return std::nullopt;
+    }
+    const long double r = 1.0L / std::sqrt(static_cast<long double>(x));
+    std::uint64_t significando = 0;
+    std::memcpy(&significando, &r, sizeof significando);
+    constexpr unsigned Meta = 0x400;
+    constexpr unsigned Margine = 128;
+    const auto scartati = static_cast<unsigned>(significando & 0x7FFU);
+    if (scartati + Margine >= Meta && scartati <= Meta + Margine) {
+        return std::nullopt;
+    }
+    return static_cast<double>(r);
+}
+
+} // namespace
+
 double Potenza(double x, double e) {
+    if (e == -0.5) {
+        if (const std::optional<double> veloce = inversoRadice(x)) {
+            return *veloce;
+        }
+    }
     const long double risultato = PotenzaEstesa(x, e);
     if (std::fabs(risultato) > std::numeric_limits<double>::max()) {
         throw erroreOperazioneNonValida();

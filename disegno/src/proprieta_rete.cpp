@@ -6,6 +6,7 @@
 
 #include "disegno/aspetto.h"
 #include "disegno/etichette.h"
+#include "document/indice_nodi.h"
 #include "document/tracciato.h"
 
 namespace bv {
@@ -27,11 +28,13 @@ void mostraProprieta(Tela& tela, const Documento& documento, PuntoEtichetta& eti
     Punto inizio;
     Punto fine;
     const auto& righe = documento.righe();
+    const IndiceNodi nodi(righe);
+    const Tela::Serie serie(tela);
     for (std::size_t i = 0; i < righe.size(); ++i) {
         if (righe[i] == marcatore::Arco) {
             const RecordArco arco(righe, i);
-            inizio = documento.posizioneNodo(arco.nodoIniziale()).value_or(inizio);
-            fine = documento.posizioneNodo(arco.nodoFinale()).value_or(fine);
+            inizio = nodi.posizione(arco.nodoIniziale()).value_or(inizio);
+            fine = nodi.posizione(arco.nodoFinale()).value_or(fine);
             impostaStileEtichetta(tela, aspetto::VerdeEtichetteTubazioni);
             // diameter on the end node's side of the middle, length on the start's
             scriviEtichetteTubazione(tela, etichetta, fine, inizio, testo("d:", arco.diametro()),

@@ -1,8 +1,11 @@
 // The background picture: which file a stored name stands for, and reading it
-// strictly as a Windows bitmap.
+// in one of the usual picture formats.
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+
+#include <algorithm>
+#include <iterator>
 
 #include "common/errori.h"
 #include "disegno/disegno_rete.h"
@@ -16,10 +19,24 @@ QString daUtf8(std::string_view testo) {
     return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
 }
 
+const QString ImpossibileLeggere = QStringLiteral("Impossibile leggere l'immagine di sfondo \"%1\"");
+
 Errore erroreSfondo(const QString& file) {
-    return Errore(QStringLiteral("Impossibile leggere l'immagine di sfondo \"%1\"")
-                      .arg(QDir::toNativeSeparators(file))
+    return Errore(ImpossibileLeggere.arg(QDir::toNativeSeparators(file)).toStdString());
+}
+
+// A file that is there but is not a picture the program reads.
+Errore erroreFormatoSfondo(const QString& file) {
+    return Errore((ImpossibileLeggere.arg(QDir::toNativeSeparators(file)) +
+                   QStringLiteral(": si leggono immagini BMP, PNG, JPEG, TIFF e GIF"))
                       .toStdString());
+}
+
+const char* const FormatiSfondo[] = {"bmp", "png", "jpeg", "tiff", "gif"};
+
+bool formatoAccettato(const QByteArray& formato) {
+    return std::any_of(std::begin(FormatiSfondo), std::end(FormatiSfondo),
+                       [&](const char* accettato) { return formato == accettato; });
 }
 
 // Only the last component of the stored name counts, so a name written by hand
@@ -68,20 +85,23 @@ QString SfondoRete::percorsoPer(std::string_view nomeNelDocumento) const {
 }
 
 QImage SfondoRete::carica(std::string_view nomeNelDocumento) const {
-    return caricaBitmap(percorsoPer(nomeNelDocumento));
+    return caricaImmagineSfondo(percorsoPer(nomeNelDocumento));
 }
 
 // The reader's allocation limit stays at Qt's default, so a header claiming
 // an enormous picture is refused instead of exhausting memory.
-QImage caricaBitmap(const QString& percorso) {
+QImage caricaImmagineSfondo(const QString& percorso) {
     if (!QFileInfo(percorso).isFile()) {
         throw erroreSfondo(percorso);
     }
-    QImageReader lettore(percorso, "bmp");
-    lettore.setAutoDetectImageFormat(false);
+    QImageReader lettore(percorso);
+    lettore.setDecideFormatFromContent(true);
+    if (!formatoAccettato(lettore.format())) {
+        throw erroreFormatoSfondo(percorso);
+    }
     QImage immagine = lettore.read();
     if (immagine.isNull()) {
-        throw erroreSfondo(percorso);
+        throw erroreFormatoSfondo(percorso);
     }
     return immagine.convertToFormat(QImage::Format_RGB32);
 }

@@ -1,4 +1,5 @@
 // Windows-1252, the 8-bit code page of network files, to and from UTF-8.
+#include <algorithm>
 #include <array>
 
 #include "document/file_rete.h"
@@ -23,6 +24,32 @@ constexpr char32_t codiceDiByte(unsigned char byte) {
     return (byte >= 0x80 && byte <= 0x9F) ? BloccoC1[byte - 0x80u] : byte;
 }
 
+// The UTF-8 bytes of every byte's character (all below U+10000: at most three).
+struct Utf8DiByte {
+    std::array<char, 3> byte{};
+    unsigned char lunghezza = 0;
+};
+
+constexpr Utf8DiByte codificaUtf8(char32_t c) {
+    if (c < 0x80) {
+        return {{static_cast<char>(c)}, 1};
+    }
+    if (c < 0x800) {
+        return {{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))}, 2};
+    }
+    return {{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+             static_cast<char>(0x80 | (c & 0x3F))},
+            3};
+}
+
+constexpr std::array<Utf8DiByte, 256> TabellaUtf8 = [] {
+    std::array<Utf8DiByte, 256> tabella{};
+    for (unsigned b = 0; b < 256; ++b) {
+        tabella[b] = codificaUtf8(codiceDiByte(static_cast<unsigned char>(b)));
+    }
+    return tabella;
+}();
+
 } // namespace
 
 std::optional<char> byteCp1252(char32_t codice) {
@@ -41,16 +68,30 @@ char32_t leggiCodiceUtf8(std::string_view utf8, std::size_t& pos) {
     return utf8::leggiCodice(utf8, pos);
 }
 
+// Sized first, then filled from the table: a text of plain ASCII (nearly
+// every line of a network file) is a single copy.
 std::string daCp1252(std::string_view byte) {
-    std::string uscita;
-    uscita.reserve(byte.size());
+    std::size_t lunghezza = 0;
     for (const char b : byte) {
-        utf8::aggiungiCodice(uscita, codiceDiByte(static_cast<unsigned char>(b)));
+        lunghezza += TabellaUtf8[static_cast<unsigned char>(b)].lunghezza;
+    }
+    if (lunghezza == byte.size()) {
+        return std::string(byte);
+    }
+    std::string uscita(lunghezza, '\0');
+    char* fine = uscita.data();
+    for (const char b : byte) {
+        const Utf8DiByte& c = TabellaUtf8[static_cast<unsigned char>(b)];
+        fine = std::copy_n(c.byte.data(), c.lunghezza, fine);
     }
     return uscita;
 }
 
 std::string aCp1252(std::string_view testo) {
+    if (std::all_of(testo.begin(), testo.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return std::string(testo);
+    }
     std::string uscita;
     uscita.reserve(testo.size());
     for (std::size_t pos = 0; pos < testo.size();) {

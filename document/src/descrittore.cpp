@@ -24,12 +24,14 @@ std::string motivo(int codice) {
     return std::generic_category().message(codice);
 }
 
+// A file name is quoted as any text from outside: a name may hold control
+// characters, or be long enough to drown the message.
 Errore erroreLettura(const std::filesystem::path& percorso, const std::string& perche) {
-    return Errore("Impossibile leggere il file " + percorso.string() + ": " + perche);
+    return Errore("Impossibile leggere il file " + citazione(percorso.string()) + ": " + perche);
 }
 
 Errore erroreScrittura(const std::filesystem::path& percorso, const std::string& perche) {
-    return Errore("Impossibile scrivere il file " + percorso.string() + ": " + perche);
+    return Errore("Impossibile scrivere il file " + citazione(percorso.string()) + ": " + perche);
 }
 
 } // namespace bv

@@ -64,7 +64,12 @@ void Documento::svuota() {
 }
 
 std::string Documento::testo() const {
+    std::size_t lunghezza = 0;
+    for (const std::string& r : righe_) {
+        lunghezza += r.size() + 2;
+    }
     std::string uscita;
+    uscita.reserve(lunghezza);
     for (std::size_t i = 0; i < righe_.size(); ++i) {
         uscita += righe_[i];
         if (i + 1 < righe_.size() || !ultimaSenzaACapo_) {

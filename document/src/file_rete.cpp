@@ -66,42 +66,69 @@ std::string leggiByte(const std::filesystem::path& percorso) {
 }
 
 // A leading byte-order mark selects UTF-8 or UTF-16 and is dropped; any
-// other file is Windows-1252.
-std::string decodifica(std::string_view byte) {
+// other file is Windows-1252, decoded line by line as it is split, or UTF-8
+// when asked and its bytes are valid UTF-8 (Windows-1252 text with accented
+// letters almost never is). The line count is checked before any line is
+// built: each line costs far more memory than its bytes.
+template <typename VerificaRighe>
+TestoLetto righeDecodificate(std::string_view byte, VerificaRighe&& verificaRighe,
+                             bool utf8SenzaBom = false) {
+    const auto dividi = [&verificaRighe](std::string_view testo, auto&& comeRiga) {
+        const std::size_t righe = contaRighe(testo);
+        verificaRighe(righe);
+        return dividiInRighe(testo, righe, comeRiga);
+    };
+    const auto copia = [](std::string_view riga) { return std::string(riga); };
     if (byte.starts_with("\xEF\xBB\xBF")) {
-        return utf8::valido(byte.substr(3));
+        return dividi(utf8::valido(byte.substr(3)), copia);
     }
     if (byte.starts_with("\xFF\xFE")) {
-        return utf8::daUtf16(byte.substr(2), false);
+        return dividi(utf8::daUtf16(byte.substr(2), false), copia);
     }
     if (byte.starts_with("\xFE\xFF")) {
-        return utf8::daUtf16(byte.substr(2), true);
+        return dividi(utf8::daUtf16(byte.substr(2), true), copia);
     }
-    return daCp1252(byte);
+    if (utf8SenzaBom && utf8::valido(byte) == byte) {
+        return dividi(byte, copia);
+    }
+    // CR and LF are single bytes in Windows-1252 as in UTF-8: the lines of
+    // the bytes are the lines of the text.
+    return dividi(byte, [](std::string_view riga) { return daCp1252(riga); });
 }
 
 } // namespace
 
 TestoLetto testoDaByte(std::string_view byte) {
-    return dividiInRighe(decodifica(byte));
+    return righeDecodificate(byte, [](std::size_t) {});
 }
 
+namespace {
+
+TestoLetto leggiConDecodifica(const std::filesystem::path& percorso, bool utf8SenzaBom) {
+    return righeDecodificate(
+        leggiByte(percorso),
+        [&percorso](std::size_t righe) {
+            if (righe > RigheMassime) {
+                throw erroreLettura(percorso, oltreIlLimite(RigheMassime, " righe"));
+            }
+        },
+        utf8SenzaBom);
+}
+
+} // namespace
+
 TestoLetto leggiFileTesto(const std::filesystem::path& percorso) {
-    const std::string testo = decodifica(leggiByte(percorso));
-    // Each line costs far more memory than its bytes: count before splitting.
-    if (contaRighe(testo) > RigheMassime) {
-        throw erroreLettura(percorso, oltreIlLimite(RigheMassime, " righe"));
-    }
-    return dividiInRighe(testo);
+    return leggiConDecodifica(percorso, false);
+}
+
+TestoLetto leggiFileTestoAltroProgramma(const std::filesystem::path& percorso) {
+    return leggiConDecodifica(percorso, true);
 }
 
 void verificaFileDiversi(const std::filesystem::path& scritto, const std::filesystem::path& letto) {
-    struct stat infoScritto {};
-    struct stat infoLetto {};
-    if (::stat(scritto.c_str(), &infoScritto) == 0 && ::stat(letto.c_str(), &infoLetto) == 0 &&
-        infoScritto.st_dev == infoLetto.st_dev && infoScritto.st_ino == infoLetto.st_ino) {
-        throw Errore("Il file di uscita " + scritto.string() + " è lo stesso file di " +
-                     letto.string() + ": scriverlo cancellerebbe i dati letti");
+    if (stessoFile(scritto, letto)) {
+        throw Errore("Il file di uscita " + citazione(scritto.string()) + " è lo stesso file di " +
+                     citazione(letto.string()) + ": scriverlo cancellerebbe i dati letti");
     }
 }
 

@@ -4,11 +4,8 @@
 namespace bv {
 
 TestoLetto dividiInRighe(std::string_view testo) {
-    TestoLetto letto;
-    letto.ultimaSenzaACapo = scorriRighe(testo, [&](std::size_t inizio, std::size_t lunghezza) {
-        letto.righe.emplace_back(testo.substr(inizio, lunghezza));
-    });
-    return letto;
+    return dividiInRighe(testo, contaRighe(testo),
+                         [](std::string_view riga) { return std::string(riga); });
 }
 
 std::size_t contaRighe(std::string_view testo) {

@@ -4,11 +4,14 @@
 #include "document/file_rete.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <vector>
 
 #include "descrittore.h"
@@ -17,19 +20,13 @@ namespace bv {
 
 namespace {
 
+// A file the user may change in a folder where he may not create files.
+const char* const CartellaNonScrivibile =
+    "la cartella non permette di crearvi file, e il salvataggio scrive il nuovo contenuto in un "
+    "file temporaneo accanto al vecchio prima di sostituirlo";
+
 // The longest chain of symbolic links followed, as the kernel does.
 constexpr int CollegamentiMassimi = 40;
-
-std::string codifica(const std::vector<std::string>& righe, bool ultimaSenzaACapo) {
-    std::string byte;
-    for (std::size_t i = 0; i < righe.size(); ++i) {
-        byte += aCp1252(righe[i]);
-        if (i + 1 < righe.size() || !ultimaSenzaACapo) {
-            byte += "\r\n";
-        }
-    }
-    return byte;
-}
 
 // Saving through a symbolic link replaces the file it points to, not the
 // link; a dangling link names the file to create.
@@ -110,19 +107,33 @@ std::string modelloTemporaneo(const std::filesystem::path& destinazione) {
     return (destinazione.parent_path() / ("." + nome + ".XXXXXX")).string();
 }
 
+// The name of the temporary file being written, where a signal handler can
+// read it: a fixed buffer, and a flag set only while the name is whole.
+char temporaneoInCorso[PATH_MAX];
+volatile std::sig_atomic_t temporaneoPresente = 0;
+
 // The temporary file, removed unless it has been renamed over the target.
 class Temporaneo {
   public:
-    explicit Temporaneo(std::string nome) : nome_(std::move(nome)) {}
+    explicit Temporaneo(std::string nome) : nome_(std::move(nome)) {
+        if (nome_.size() < sizeof temporaneoInCorso) {
+            std::memcpy(temporaneoInCorso, nome_.c_str(), nome_.size() + 1);
+            temporaneoPresente = 1;
+        }
+    }
     Temporaneo(const Temporaneo&) = delete;
     Temporaneo& operator=(const Temporaneo&) = delete;
     ~Temporaneo() {
         if (!nome_.empty()) {
             ::unlink(nome_.c_str());
         }
+        temporaneoPresente = 0;
     }
     const std::string& nome() const { return nome_; }
-    void rinominato() { nome_.clear(); }
+    void rinominato() {
+        temporaneoPresente = 0;
+        nome_.clear();
+    }
 
   private:
     std::string nome_;
@@ -142,23 +153,61 @@ int scriviTutto(int fd, std::string_view byte) {
     return 0;
 }
 
+std::string nomeGruppo(gid_t gruppo) {
+    std::vector<char> spazio(4096);
+    struct group voce {};
+    struct group* trovato = nullptr;
+    if (::getgrgid_r(gruppo, &voce, spazio.data(), spazio.size(), &trovato) == 0 &&
+        trovato != nullptr) {
+        return citazione(trovato->gr_name);
+    }
+    return std::to_string(gruppo);
+}
+
 // The replacement keeps the permissions, owner and group of the file it
-// replaces; a new file gets the permissions the process would give it.
-int comeIlVecchio(int fd, const struct stat* vecchio) {
+// replaces; a new file gets the permissions the process would give it (and
+// the group a shared folder gives its files). Only the superuser can give a
+// file to another user: a member of the group saving a colleague's file
+// becomes its owner and keeps its group. Returns why it failed, or "".
+std::string comeIlVecchio(int fd, const struct stat* vecchio) {
     if (vecchio == nullptr) {
         const mode_t maschera = ::umask(0);
         ::umask(maschera);
-        return ::fchmod(fd, 0666 & ~maschera) == 0 ? 0 : errno;
+        return ::fchmod(fd, 0666 & ~maschera) == 0 ? "" : motivo(errno);
     }
     struct stat nuovo {};
     if (::fstat(fd, &nuovo) != 0) {
-        return errno;
+        return motivo(errno);
     }
     if ((nuovo.st_uid != vecchio->st_uid || nuovo.st_gid != vecchio->st_gid) &&
         ::fchown(fd, vecchio->st_uid, vecchio->st_gid) != 0) {
-        return errno;
+        if (errno != EPERM) {
+            return motivo(errno);
+        }
+        if (nuovo.st_gid != vecchio->st_gid &&
+            ::fchown(fd, static_cast<uid_t>(-1), vecchio->st_gid) != 0) {
+            return errno != EPERM ? motivo(errno)
+                                  : "il file appartiene al gruppo " + nomeGruppo(vecchio->st_gid) +
+                                        ", di cui l'utente non fa parte: salvandolo il file "
+                                        "perderebbe il suo gruppo";
+        }
     }
-    return ::fchmod(fd, vecchio->st_mode & 07777) == 0 ? 0 : errno;
+    return ::fchmod(fd, vecchio->st_mode & 07777) == 0 ? "" : motivo(errno);
+}
+
+// A folder with the sticky bit (as shared folders often have) lets only
+// the owner of a file replace it.
+std::string motivoRinomina(int codice, const std::filesystem::path& destinazione,
+                           const struct stat* vecchio) {
+    struct stat cartella {};
+    const std::filesystem::path nome =
+        destinazione.has_parent_path() ? destinazione.parent_path() : ".";
+    if (codice == EPERM && vecchio != nullptr && vecchio->st_uid != ::geteuid() &&
+        ::stat(nome.c_str(), &cartella) == 0 && (cartella.st_mode & S_ISVTX) != 0) {
+        return "la cartella permette di sostituire soltanto i propri file (permesso \"sticky\") "
+               "e il file è di un altro utente";
+    }
+    return motivo(codice);
 }
 
 // The rename is only durable once the folder that holds the name is synced.
@@ -178,9 +227,43 @@ int sincronizzaCartella(const std::filesystem::path& destinazione) {
 
 } // namespace
 
+std::string byteFileTesto(const std::vector<std::string>& righe, bool ultimaSenzaACapo) {
+    std::string byte;
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        byte += aCp1252(righe[i]);
+        if (i + 1 < righe.size() || !ultimaSenzaACapo) {
+            byte += "\r\n";
+        }
+    }
+    return byte;
+}
+
 void scriviFileTesto(const std::filesystem::path& percorso, const std::vector<std::string>& righe,
                      bool ultimaSenzaACapo) {
-    scriviFileByte(percorso, codifica(righe, ultimaSenzaACapo));
+    scriviFileByte(percorso, byteFileTesto(righe, ultimaSenzaACapo));
+}
+
+bool stessoFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    const std::filesystem::path fileA = fileCollegato(a);
+    const std::filesystem::path fileB = fileCollegato(b);
+    struct stat infoA {};
+    struct stat infoB {};
+    const bool esisteA = ::stat(fileA.c_str(), &infoA) == 0;
+    const bool esisteB = ::stat(fileB.c_str(), &infoB) == 0;
+    if (esisteA || esisteB) {
+        return esisteA && esisteB && infoA.st_dev == infoB.st_dev && infoA.st_ino == infoB.st_ino;
+    }
+    std::error_code erroreA;
+    std::error_code erroreB;
+    const std::filesystem::path nomeA = std::filesystem::weakly_canonical(fileA, erroreA);
+    const std::filesystem::path nomeB = std::filesystem::weakly_canonical(fileB, erroreB);
+    return !erroreA && !erroreB && nomeA == nomeB;
+}
+
+void rimuoviTemporaneoInCorso() noexcept {
+    if (temporaneoPresente != 0) {
+        ::unlink(temporaneoInCorso);
+    }
 }
 
 void scriviFileByte(const std::filesystem::path& percorso, std::string_view byte) {
@@ -194,24 +277,28 @@ void scriviFileByte(const std::filesystem::path& percorso, std::string_view byte
     std::string modello = modelloTemporaneo(destinazione);
     Descrittore file(::mkstemp(modello.data()));
     if (file.fd() < 0) {
-        throw erroreScrittura(percorso, motivo(errno));
+        const int codice = errno;
+        throw erroreScrittura(percorso,
+                              codice == EACCES && esiste ? CartellaNonScrivibile : motivo(codice));
     }
     Temporaneo temporaneo(modello);
-    int errore = comeIlVecchio(file.fd(), esiste ? &vecchio : nullptr);
-    if (errore == 0) {
-        errore = scriviTutto(file.fd(), byte);
+    if (const std::string perche = comeIlVecchio(file.fd(), esiste ? &vecchio : nullptr);
+        !perche.empty()) {
+        throw erroreScrittura(percorso, perche);
     }
+    int errore = scriviTutto(file.fd(), byte);
     if (errore == 0 && ::fsync(file.fd()) != 0) {
         errore = errno;
     }
     if (errore == 0) {
         errore = file.chiudi();
     }
-    if (errore == 0 && ::rename(temporaneo.nome().c_str(), destinazione.c_str()) != 0) {
-        errore = errno;
-    }
     if (errore != 0) {
         throw erroreScrittura(percorso, motivo(errore));
+    }
+    if (::rename(temporaneo.nome().c_str(), destinazione.c_str()) != 0) {
+        throw erroreScrittura(percorso,
+                              motivoRinomina(errno, destinazione, esiste ? &vecchio : nullptr));
     }
     temporaneo.rinominato();
     if (const int sincronia = sincronizzaCartella(destinazione); sincronia != 0) {

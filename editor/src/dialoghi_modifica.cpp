@@ -5,7 +5,9 @@
 #include "editor/controlli.h"
 
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QShortcut>
 
 namespace bv {
 namespace {
@@ -32,6 +34,13 @@ QLineEdit* campoModifica(QWidget* genitore, const QString& nome, int x, int y, i
 
 void carattereListaModifica(QComboBox* lista) {
     lista->setFont(carattere(Tahoma, 19));
+}
+
+void confermaConCtrlInvio(QWidget* dialogo, const std::function<void()>& conferma) {
+    for (const QKeyCombination tasti : {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter}) {
+        auto* scorciatoia = new QShortcut(QKeySequence(tasti), dialogo);
+        QObject::connect(scorciatoia, &QShortcut::activated, dialogo, conferma);
+    }
 }
 
 PulsantiModifica pulsantiModifica(QWidget* dialogo, const QString& nomeTrova,

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 
 #include "editor/controlli.h"
@@ -36,10 +37,13 @@ struct PulsantiModifica {
 PulsantiModifica pulsantiModifica(QWidget* dialogo, const QString& nomeTrova,
                                   const QString& testoTrova, const QRect& trova, int yFondo);
 
+// Ctrl+Enter (either Enter key) runs conferma from anywhere in the dialog.
+void confermaConCtrlInvio(QWidget* dialogo, const std::function<void()>& conferma);
+
 // Each button to its handler. Enter in a look-up field runs Find; no button
 // is the default one, so Enter in a value field never finds again over the
-// values typed, nor confirms them unfinished. Every showing starts from the
-// first look-up field.
+// values typed, nor confirms them unfinished: Ctrl+Enter confirms from any
+// field. Every showing starts from the first look-up field.
 template <typename Dialogo>
 void collegaPulsanti(Dialogo* dialogo, ServiziPiattaforma& servizi,
                      const PulsantiModifica& pulsanti, std::initializer_list<QLineEdit*> ricerca,
@@ -54,6 +58,7 @@ void collegaPulsanti(Dialogo* dialogo, ServiziPiattaforma& servizi,
                      protetto(dialogo, servizi, trova));
     QObject::connect(pulsanti.conferma, &QPushButton::clicked, dialogo,
                      protetto(dialogo, servizi, conferma));
+    confermaConCtrlInvio(dialogo, protetto(dialogo, servizi, conferma));
     QObject::connect(pulsanti.annulla, &QPushButton::clicked, dialogo,
                      protetto(dialogo, servizi, annulla));
 }

@@ -71,6 +71,7 @@ void TinfoNODI::creaControlli() {
 
     pompaTXT_ = casellaTipoNodo(this, QStringLiteral("pompaTXT"), QStringLiteral("nodo pompa"), 56,
                                 133, carattereCaselle());
+    allineaCaselleTipo(serbatoioTXT_, pompaTXT_, LarghezzaCaselleTipo);
     QLabel* pompa =
         didascaliaNodo(this, QStringLiteral("Pompa"), 0, 132, aspetto::CelesteDidascalie);
     pompa->move(277 - pompa->width(), 132);

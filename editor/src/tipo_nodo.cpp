@@ -64,6 +64,15 @@ QCheckBox* casellaTipoNodo(QWidget* genitore, const QString& nome, const QString
     return risultato;
 }
 
+void allineaCaselleTipo(QCheckBox* serbatoio, QCheckBox* pompa, int larghezza) {
+    entraInLarghezza(serbatoio, larghezza);
+    pompa->setFont(serbatoio->font());
+    for (QCheckBox* casella : {serbatoio, pompa}) {
+        casella->adjustSize();
+        casella->resize(larghezza, casella->height());
+    }
+}
+
 TipoNodo::TipoNodo(QWidget* finestra, const Documento& datirete, ServiziPiattaforma& servizi,
                    QCheckBox* serbatoioTXT, QLineEdit* caricoTXT, QCheckBox* pompaTXT,
                    QComboBox* numeropompaTXT)

@@ -32,6 +32,14 @@ QLabel* iconaNodo(QWidget* genitore, int y, StileNodo stile);
 QCheckBox* casellaTipoNodo(QWidget* genitore, const QString& nome, const QString& testo, int x,
                            int y, const QFont& carattereCasella);
 
+// Room for a kind box and its caption before the head and pump captions.
+constexpr int LarghezzaCaselleTipo = 145;
+
+// Both kind boxes of a dialog `larghezza` wide, so that their boxes, at the
+// right edge, stand in one column; one font, the one in which the longer
+// caption ("nodo serbatoio") fits, for both captions.
+void allineaCaselleTipo(QCheckBox* serbatoio, QCheckBox* pompa, int larghezza);
+
 // A node is a reservoir (with a head) or a pump node (with a pump number),
 // never both: checking one box unchecks the other. The head field is enabled
 // exactly while the reservoir box is checked and the pump list exactly while

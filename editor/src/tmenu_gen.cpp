@@ -9,6 +9,7 @@
 #include "editor/controlli.h"
 #include "editor/gestione_errori.h"
 #include "editor/servizi_piattaforma.h"
+#include "editor/testi_finestre.h"
 #include "icone_palette.h"
 #include "immagine_nodo.h"
 #include "materiali.h"
@@ -104,7 +105,7 @@ void TmenuGEN::creaSfondo() {
 // Panels under the palette rows and the pipe panel: decoration only.
 void TmenuGEN::creaContenitori() {
     const QRect riquadri[] = {{3, 6, 156, 72},   {3, 81, 156, 73},   {3, 157, 156, 74},
-                              {3, 234, 156, 70}, {3, 307, 156, 196}, {3, 506, 156, 38}};
+                              {3, 234, 156, 70}, {3, 307, 156, 203}, {3, 511, 156, 33}};
     int numero = 1;
     for (const QRect& riquadro : riquadri) {
         auto* contenitore = new QFrame(this);
@@ -225,16 +226,25 @@ void TmenuGEN::creaCampiArco() {
     materiale_->setGeometry(68, 446, 75, 21);
 }
 
-// Under "2. Memorizza Arco": what the calculation will refuse in the pipe
-// being typed or just stored.
+// Under "2. Memorizza Arco", in the pipe panel: what the calculation will
+// refuse in the pipe being typed or just stored, dark red on a light box
+// that shows only while there is something to say.
 void TmenuGEN::creaAvvisoArco() {
-    avvisoArco_ = etichetta(this, QString(), 5, 495);
+    avvisoArco_ = etichetta(this, QString(), 5, 496);
     avvisoArco_->setObjectName(QStringLiteral("avvisoArco"));
     QFont avviso = carattereDidascalieArco(font());
-    avviso.setPixelSize(9);
-    avvisoArco_->setFont(avviso);
-    avvisoArco_->setFixedSize(152, 10);
+    avviso.setPixelSize(11);
+    avvisoArco_->setFixedSize(152, 13);
+    avvisoArco_->setFont(
+        carattereCheEntra(avviso,
+                          {testi::ValoreNonNumerico.arg(QStringLiteral("scabrezza")),
+                           testi::ValoreNonNumerico.arg(QStringLiteral("lunghezza"))},
+                          avvisoArco_->width()));
+    avvisoArco_->setAlignment(Qt::AlignCenter);
     colora(avvisoArco_, QPalette::WindowText, aspetto::RossoAvviso);
+    colora(avvisoArco_, QPalette::Window, aspetto::FondoAvviso);
+    avvisoArco_->setAutoFillBackground(true);
+    avvisoArco_->hide();
     for (QLineEdit* casella : {NodoIniziale_, NodoFinale_, Lunghezza_, scabrezza_, diametro_}) {
         connect(casella, &QLineEdit::textChanged, this,
                 [this] { eseguiProtetto(this, servizi_, [this] { aggiornaAvvisoArco(); }); });

@@ -103,8 +103,13 @@ DatiNuovoArco TmenuGEN::arcoScritto() const {
     return arco;
 }
 
+void TmenuGEN::mostraAvvisoArco(const QString& avviso) {
+    avvisoArco_->setText(avviso);
+    avvisoArco_->setVisible(!avviso.isEmpty());
+}
+
 void TmenuGEN::aggiornaAvvisoArco() {
-    avvisoArco_->setText(avvisoArco(datirete_, arcoScritto(), Vuoti::Ignorati));
+    mostraAvvisoArco(avvisoArco(datirete_, arcoScritto(), Vuoti::Ignorati));
 }
 
 // The pipe is stored as typed, whatever it holds; a warning says what the
@@ -120,7 +125,7 @@ void TmenuGEN::memorizzaArco() {
     disegnaTubazione(tela_, da, a);
     aggiornaDisegno();
     svuotaPannelloArchi();
-    avvisoArco_->setText(avvisoArco(datirete_, arco, Vuoti::Segnalati));
+    mostraAvvisoArco(avvisoArco(datirete_, arco, Vuoti::Segnalati));
 }
 
 void TmenuGEN::svuotaPannelloArchi() {

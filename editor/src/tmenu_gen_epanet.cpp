@@ -62,10 +62,16 @@ void TmenuGEN::ImportaInpClick() {
     if (!scelto || scelto->isEmpty()) {
         return;
     }
-    ReteImportata rete = importaInp(leggiFileTesto(scelto->toStdString()).righe);
+    const QFileInfo inp(*scelto);
+    ReteImportata rete =
+        importaInp(leggiFileTestoAltroProgramma(inp.absoluteFilePath().toStdString()).righe);
     sostituisciRete(std::move(rete.righe), false);
-    if (const std::string messaggio = messaggioImportazione(rete.avvisi); !messaggio.empty()) {
-        servizi_.avviso(this, QString::fromStdString(messaggio));
+    // Not saved yet: "Salva" proposes the input file's name, as a network,
+    // in its folder, never the network that was open before.
+    ultimoFileSalvato_ = inp.absoluteDir().filePath(inp.completeBaseName());
+    if (!rete.avvisi.empty()) {
+        servizi_.avvisoConDettagli(this, QString::fromStdString(riepilogoImportazione(rete.avvisi)),
+                                   QString::fromStdString(messaggioImportazione(rete.avvisi)));
     }
 }
 

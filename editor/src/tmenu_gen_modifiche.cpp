@@ -50,7 +50,7 @@ void TmenuGEN::ripristinaStato(StatoRete stato) {
     datirete_.sostituisciTutto(std::move(stato.righe), stato.ultimaSenzaACapo);
     numeroNodi_ = stato.numeroNodi;
     numeroArchi_ = stato.numeroArchi;
-    avvisoArco_->clear(); // it spoke of a pipe that may no longer be there
+    mostraAvvisoArco({}); // it spoke of a pipe that may no longer be there
     if (!immaginiNodi_.isEmpty()) {
         mostraImmaginiNodi();
     }

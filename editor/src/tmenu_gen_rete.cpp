@@ -81,8 +81,11 @@ void TmenuGEN::apriFile(const QString& percorso) {
 }
 
 // The whole file is read before anything changes, so a failed read leaves the
-// current network as it was.
-void TmenuGEN::apriRete(const QString& percorso) {
+// current network as it was. The path is kept absolute: "Salva" proposes that
+// very file, and the background is looked for in its folder, whatever the
+// working folder becomes.
+void TmenuGEN::apriRete(const QString& scelto) {
+    const QString percorso = QFileInfo(scelto).absoluteFilePath();
     TestoLetto letto = leggiFileTesto(percorso.toStdString());
     ultimoFileAperto_ = percorso;
     ultimoFileSalvato_ = percorso;
@@ -152,11 +155,11 @@ bool TmenuGEN::salvaRete() {
 // loaded, its full path serves later repaints while the document names it.
 void TmenuGEN::CambiaSfondoIMGClick() {
     const auto scelto = servizi_.scegliFileDaAprire(
-        this, {testi::TitoloDialoghiRete, testi::FiltroBitmap, {}, QStringLiteral("bmp")});
+        this, {testi::TitoloDialoghiRete, testi::FiltroSfondo, {}, QStringLiteral("bmp")});
     if (!scelto || scelto->isEmpty()) {
         return;
     }
-    const QImage immagine = caricaBitmap(*scelto);
+    const QImage immagine = caricaImmagineSfondo(*scelto);
     pulisciDisegno(tela_);
     tela_.impostaImmagine(immagine);
     modificaDocumento([&] {

@@ -19,13 +19,6 @@
 
 namespace bv {
 
-namespace {
-
-// Room for a kind box and its caption before the head and pump captions.
-constexpr int LarghezzaCaselle = 145;
-
-} // namespace
-
 TModificaNodi::TModificaNodi(Documento& datirete, Tela& tela, std::function<void()> mostraDisegno,
                              ServiziPiattaforma& servizi, QWidget* genitore)
     : QDialog(genitore), datirete_(datirete), tela_(tela), mostraDisegno_(std::move(mostraDisegno)),
@@ -55,7 +48,6 @@ void TModificaNodi::creaControlli() {
     iconaNodo(this, 107, StileNodo::Serbatoio);
     serbatoioTXT_ = casellaTipoNodo(this, QStringLiteral("serbatoioTXT"),
                                     QStringLiteral("nodo serbatoio"), 56, 114, caselle);
-    entraInLarghezza(serbatoioTXT_, LarghezzaCaselle);
     didascaliaNodo(this, QStringLiteral("Carico"), 207, 114, didascalie);
     caricoTXT_ =
         campoModifica(this, QStringLiteral("caricoTXT"), 282, 107, 79, QStringLiteral("00,0"));
@@ -65,8 +57,7 @@ void TModificaNodi::creaControlli() {
     iconaNodo(this, 144, StileNodo::Pompa);
     pompaTXT_ = casellaTipoNodo(this, QStringLiteral("pompaTXT"), QStringLiteral("nodo pompa"), 56,
                                 149, caselle);
-    pompaTXT_->setFont(serbatoioTXT_->font()); // the longer caption sets the size of both
-    pompaTXT_->adjustSize();
+    allineaCaselleTipo(serbatoioTXT_, pompaTXT_, LarghezzaCaselleTipo);
     didascaliaNodo(this, QStringLiteral("Pompa"), 207, 150, didascalie);
     numeropompaTXT_ = new QComboBox(this);
     numeropompaTXT_->setObjectName(QStringLiteral("numeropompaTXT"));

@@ -79,13 +79,13 @@ std::optional<QString> Tnuova::sfondoScelto() const {
 }
 
 void Tnuova::CaricaUnoSfondoClick() {
-    const FiltroFile filtro{testi::TitoloDialoghiRete, testi::FiltroBitmap, percorsoSfondo_,
+    const FiltroFile filtro{testi::TitoloDialoghiRete, testi::FiltroSfondo, percorsoSfondo_,
                             QStringLiteral("bmp")};
     const auto scelto = servizi_.scegliFileDaAprire(this, filtro);
     if (!scelto || scelto->isEmpty()) {
         return;
     }
-    const QImage immagine = caricaBitmap(*scelto);
+    const QImage immagine = caricaImmagineSfondo(*scelto);
     percorsoSfondo_ = *scelto;
     sfondoTXT_->setText(Si);
     emit sfondoCaricato(immagine);

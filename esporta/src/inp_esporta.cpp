@@ -10,6 +10,7 @@
 #include "inp_idraulica.h"
 #include "inp_messaggi.h"
 #include "inp_numeri.h"
+#include "inp_righe.h"
 #include "solver/modello.h"
 
 #include <cmath>
@@ -57,6 +58,11 @@ class ScrittoreInp {
 
   private:
     void aggiungi(std::string riga) { esito_.righe.push_back(std::move(riga)); }
+    void commento(std::string_view testo) {
+        for (std::string& riga : inp::righeCommento(testo)) {
+            aggiungi(std::move(riga));
+        }
+    }
     void sezione(std::string_view nome) {
         if (!esito_.righe.empty()) {
             aggiungi("");
@@ -67,10 +73,14 @@ class ScrittoreInp {
         return inp::numeroIntero(static_cast<long long>(indice + 1));
     }
 
+    // An empty designer gets no line: its bare prefix would be read back as
+    // the name of a network that has none.
     void titolo() {
         sezione("[TITLE]");
-        aggiungi(modello_.nomeRete);
-        aggiungi(std::string(inp::PrefissoProgettista) + modello_.progettista);
+        aggiungi(inp::rigaTitolo(modello_.nomeRete));
+        if (!modello_.progettista.empty()) {
+            aggiungi(inp::rigaTitolo(std::string(inp::PrefissoProgettista) + modello_.progettista));
+        }
     }
 
     // Junctions: elevation 0 and the outflow as demand. Reservoirs: fixed head.
@@ -102,7 +112,7 @@ class ScrittoreInp {
         }
         if (!altriMateriali.empty()) {
             esito_.avvisi.push_back(inp::avvisoEsponente(altriMateriali));
-            aggiungi(";" + esito_.avvisi.back());
+            commento(esito_.avvisi.back());
         }
         aggiungi(";ID\tNode1\tNode2\tLength\tDiameter\tRoughness\tMinorLoss\tStatus");
         for (std::size_t t = 0; t < stato_.nTubazioni(); ++t) {
@@ -123,7 +133,7 @@ class ScrittoreInp {
             return;
         }
         sezione("[PUMPS]");
-        aggiungi(";" + inp::commentoPompe());
+        commento(inp::commentoPompe());
         for (std::size_t p = 0; p < stato_.nPompe(); ++p) {
             std::vector<std::size_t> nodiPompa;
             for (std::size_t k = 0; k < stato_.nNodi(); ++k) {
@@ -137,19 +147,20 @@ class ScrittoreInp {
                 carichi.push_back(inp::numeroDecimale(punto.Prev));
                 portate.push_back(inp::numeroDecimale(punto.Qp));
             }
-            aggiungi(";" + inp::commentoPompa(p + 1, nodiPompa, carichi, portate));
+            commento(inp::commentoPompa(p + 1, nodiPompa, carichi, portate));
         }
         esito_.avvisi.push_back(inp::avvisoPompe(stato_.nPompe()));
     }
 
-    // EPANET's y grows upwards, the drawing's downwards.
+    // EPANET's y grows upwards, the drawing's downwards; the sign is changed
+    // in 64 bits, where the most negative int has its opposite.
     void coordinate() {
         sezione("[COORDINATES]");
         aggiungi(";Node\tX-Coord\tY-Coord");
         const std::vector<Punto> posizioni = posizioniNodi(documento_);
         for (std::size_t k = 0; k < posizioni.size(); ++k) {
-            aggiungi(campi(
-                {id(k), inp::numeroIntero(posizioni[k].x), inp::numeroIntero(-posizioni[k].y)}));
+            aggiungi(campi({id(k), inp::numeroIntero(posizioni[k].x),
+                            inp::numeroIntero(-static_cast<long long>(posizioni[k].y))}));
         }
     }
 

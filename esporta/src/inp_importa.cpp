@@ -11,6 +11,7 @@
 #include "inp_lettura.h"
 #include "inp_messaggi.h"
 #include "inp_numeri.h"
+#include "solver/modello.h"
 
 #include <algorithm>
 #include <array>
@@ -98,12 +99,43 @@ template <typename T> std::vector<std::size_t> ordine(const std::vector<T>& elem
     return posti;
 }
 
+// A title or designer line that reads as a marker of the network file
+// would cut the document: it is written between quotes.
+std::string testoNonMarcatore(const std::string& testo) {
+    return eMarcatore(testo) ? "\"" + testo + "\"" : testo;
+}
+
+// The document holds outflows in ten-thousandths of m³/s (0,1 l/s): the
+// demands that this rounds to 0, and the total before and after.
+class Arrotondamenti {
+  public:
+    void aggiungi(const std::string& id, double portata, const std::string& testo) {
+        totaleFile_ += portata;
+        totaleRete_ += ValoreDaTesto(testo);
+        if (portata != 0.0 && testo == "0") {
+            annullate_.push_back(id);
+        }
+    }
+    void avvisa(std::vector<std::string>& avvisi) const {
+        if (!annullate_.empty()) {
+            avvisi.push_back(inp::avvisoPortateArrotondate(annullate_, totaleFile_, totaleRete_));
+        }
+    }
+
+  private:
+    double totaleFile_ = 0.0;
+    double totaleRete_ = 0.0;
+    std::vector<std::string> annullate_;
+};
+
 class LettoreInp {
   public:
     explicit LettoreInp(const std::vector<std::string>& righe) : file_(inp::leggiSezioni(righe)) {}
 
     ReteImportata importa() {
+        limiteNodi();
         opzioni();
+        modulazioni();
         nodi();
         domande();
         tubazioni();
@@ -152,12 +184,25 @@ class LettoreInp {
         return n->second;
     }
 
+    // The calculation's own limit, applied before anything is built.
+    void limiteNodi() const {
+        std::size_t nodi = 0;
+        for (const char* s : {"JUNCTIONS", "RESERVOIRS", "TANKS"}) {
+            nodi += sezione(s).size();
+        }
+        if (nodi > NodiMassimi) {
+            throw Errore(inp::erroreTroppiNodi(nodi, NodiMassimi));
+        }
+    }
+
     void opzioni() {
         for (const RigaDati& riga : sezione("OPTIONS")) {
             const std::string chiave = maiuscolo(riga.campi[0]);
             if (chiave == "UNITS") {
                 richiedi(riga, 2);
-                const std::string nome = maiuscolo(riga.campi[1]);
+                // "SI" is not a flow unit, and EPANET reads it as litres per second.
+                const std::string nome =
+                    maiuscolo(riga.campi[1]) == "SI" ? "LPS" : maiuscolo(riga.campi[1]);
                 const auto u = std::find_if(Unita.begin(), Unita.end(),
                                             [&](const UnitaPortata& x) { return x.nome == nome; });
                 if (u == Unita.end()) {
@@ -181,8 +226,34 @@ class LettoreInp {
             } else if (chiave == "DEMAND" && riga.campi.size() >= 3 &&
                        maiuscolo(riga.campi[1]) == "MULTIPLIER") {
                 moltiplicatore_ = numero(riga, 2);
+            } else if (chiave == "PATTERN") {
+                richiedi(riga, 2);
+                modulazionePredefinita_ = riga.campi[1];
             }
         }
+    }
+
+    // The factor of each pattern's first period: EPANET's demands at time 0.
+    void modulazioni() {
+        for (const RigaDati& riga : sezione("PATTERNS")) {
+            if (riga.campi.size() >= 2 && !primoFattore_.contains(riga.campi[0])) {
+                primoFattore_.emplace(riga.campi[0], numero(riga, 1));
+            }
+        }
+    }
+
+    // A base demand at time 0: times the factor of the named pattern, or of
+    // the default one (option PATTERN, otherwise the pattern "1" if any).
+    double domanda(const RigaDati& riga, std::size_t base, std::size_t modulazione) {
+        const double valore = riga.campi.size() > base ? numero(riga, base) : 0.0;
+        const std::string& id =
+            riga.campi.size() > modulazione ? riga.campi[modulazione] : modulazionePredefinita_;
+        const auto fattore = primoFattore_.find(id);
+        if (fattore == primoFattore_.end() || fattore->second == 1.0 || valore == 0.0) {
+            return valore;
+        }
+        modulate_ = true;
+        return valore * fattore->second;
     }
 
     double lunghezza(double valore) const { return unita_.americane ? valore * Piede : valore; }
@@ -213,7 +284,7 @@ class LettoreInp {
             if (tipo == "JUNCTIONS") {
                 richiedi(*riga, 2);
                 nodo.quota = lunghezza(numero(*riga, 1));
-                nodo.portata = riga->campi.size() > 2 ? numero(*riga, 2) : 0.0;
+                nodo.portata = domanda(*riga, 2, 3);
             } else if (tipo == "RESERVOIRS") {
                 richiedi(*riga, 2);
                 nodo.serbatoio = true;
@@ -241,7 +312,7 @@ class LettoreInp {
             if (sostituite.insert(k).second) {
                 nodi_[k].portata = 0.0;
             }
-            nodi_[k].portata += numero(riga, 1);
+            nodi_[k].portata += domanda(riga, 1, 2);
         }
     }
 
@@ -288,10 +359,21 @@ class LettoreInp {
         }
     }
 
+    // EPANET ignores a position of a node that is not in the network: one
+    // line of the message says which.
     void coordinate() {
+        std::vector<std::string> sconosciuti;
         for (const RigaDati& riga : sezione("COORDINATES")) {
             richiedi(riga, 3);
-            nodi_[indiceNodo(riga, 0)].coordinate = std::pair{numero(riga, 1), numero(riga, 2)};
+            const auto n = indici_.find(riga.campi[0]);
+            if (n == indici_.end()) {
+                sconosciuti.push_back(riga.campi[0]);
+                continue;
+            }
+            nodi_[n->second].coordinate = std::pair{numero(riga, 1), numero(riga, 2)};
+        }
+        if (!sconosciuti.empty()) {
+            avvisi_.push_back(inp::avvisoNodiSconosciuti("COORDINATES", sconosciuti));
         }
     }
 
@@ -318,7 +400,11 @@ class LettoreInp {
         tralascia("tubazioni chiuse", chiuse_);
         tralascia("valvole di ritegno delle tubazioni", valvoleRitegno_);
         tralascia("perdite localizzate delle tubazioni", perditeLocalizzate_);
-        tralascia("curve di modulazione", ids(sezione("PATTERNS")));
+        tralascia("vertici delle tubazioni", ids(sezione("VERTICES")));
+        tralascia("etichette", ids(sezione("TAGS")));
+        if (modulate_) {
+            avvisi_.push_back(inp::avvisoModulazione());
+        }
         tralascia("curve", ids(sezione("CURVES")));
         tralascia("stati iniziali", ids(sezione("STATUS")));
         tralascia("erogatori", ids(sezione("EMITTERS")));
@@ -376,6 +462,7 @@ class LettoreInp {
 
     std::vector<std::string> documento() {
         const std::vector<Punto> punti = posizioni();
+        Arrotondamenti arrotondamenti;
         const std::vector<std::size_t> postoNodo = ordine(nodi_);
         std::vector<std::size_t> nodoAlPosto(nodi_.size());
         for (std::size_t k = 0; k < nodi_.size(); ++k) {
@@ -391,7 +478,8 @@ class LettoreInp {
             }
         }
         Documento doc;
-        doc.scriviIntestazione(nome, progettista, std::nullopt, "0");
+        doc.scriviIntestazione(testoNonMarcatore(nome), testoNonMarcatore(progettista),
+                               std::nullopt, "0");
         doc.aggiungi(std::string(marcatore::DatiRete));
         for (std::size_t posto = 0; posto < nodi_.size(); ++posto) {
             const std::size_t k = nodoAlPosto[posto];
@@ -400,12 +488,15 @@ class LettoreInp {
             dati.numero = TestoDaIntero(static_cast<long long>(posto + 1));
             dati.x = TestoDaIntero(punti[k].x);
             dati.y = TestoDaIntero(punti[k].y);
-            dati.portata = TestoDaValore(
-                nodo.serbatoio ? 0.0 : nodo.portata * moltiplicatore_ * unita_.metriCubiAlSecondo);
+            const double portata =
+                nodo.serbatoio ? 0.0 : nodo.portata * moltiplicatore_ * unita_.metriCubiAlSecondo;
+            dati.portata = TestoDaValore(portata);
+            arrotondamenti.aggiungi(nodo.id, portata, dati.portata);
             dati.serbatoio = nodo.serbatoio;
             dati.carico = TestoDaValore(nodo.carico);
             doc.aggiungiNodo(dati);
         }
+        arrotondamenti.avvisa(avvisi_);
         const std::vector<std::size_t> postoTubo = ordine(tubazioni_);
         std::vector<const Tubazione*> tubiAlPosto(tubazioni_.size());
         for (std::size_t t = 0; t < tubazioni_.size(); ++t) {
@@ -426,6 +517,9 @@ class LettoreInp {
     UnitaPortata unita_ = Unita[0]; // EPANET's default: cubic feet per second
     Formula formula_ = Formula::HazenWilliams;
     double moltiplicatore_ = 1.0;
+    std::map<std::string, double> primoFattore_;
+    std::string modulazionePredefinita_ = "1";
+    bool modulate_ = false;
     std::vector<Nodo> nodi_;
     std::map<std::string, std::size_t> indici_;
     std::vector<Tubazione> tubazioni_;
@@ -440,6 +534,29 @@ class LettoreInp {
 
 ReteImportata importaInp(const std::vector<std::string>& righeInp) {
     return LettoreInp(righeInp).importa();
+}
+
+std::string riepilogoImportazione(const std::vector<std::string>& avvisi) {
+    constexpr std::size_t LunghezzaRiga = 120;
+    if (avvisi.empty()) {
+        return {};
+    }
+    std::string testo = inp::intestazioneImportazione();
+    for (const std::string& avviso : avvisi) {
+        const std::size_t taglio =
+            avviso.size() > LunghezzaRiga ? avviso.rfind(", ", LunghezzaRiga) : std::string::npos;
+        if (taglio == std::string::npos) {
+            testo += "\n- " + avviso;
+            continue;
+        }
+        std::size_t altri = 1;
+        for (std::size_t p = avviso.find(", ", taglio + 2); p != std::string::npos;
+             p = avviso.find(", ", p + 2)) {
+            ++altri;
+        }
+        testo += "\n- " + avviso.substr(0, taglio) + inp::altriElementi(altri);
+    }
+    return testo;
 }
 
 std::string messaggioImportazione(const std::vector<std::string>& avvisi) {

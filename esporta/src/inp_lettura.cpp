@@ -4,6 +4,7 @@
 
 #include "common/errori.h"
 #include "inp_messaggi.h"
+#include "inp_righe.h"
 
 #include <algorithm>
 #include <array>
@@ -87,7 +88,7 @@ FileInp leggiSezioni(const std::vector<std::string>& righe) {
         }
         if (sezione == "TITLE") {
             if (!riga.empty()) {
-                file.titolo.emplace_back(riga);
+                file.titolo.emplace_back(titoloLetto(riga));
             }
             continue;
         }

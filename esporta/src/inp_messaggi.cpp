@@ -1,6 +1,7 @@
 // The Italian texts of the EPANET export and import, in one place.
 #include "inp_messaggi.h"
 
+#include "common/errori.h"
 #include "common/numeri.h"
 
 namespace bv::inp {
@@ -66,7 +67,7 @@ std::string erroreRiga(std::size_t riga, std::string_view motivo) {
 }
 
 std::string motivoSezioneSconosciuta(std::string_view sezione) {
-    return "sezione " + std::string(sezione) + " sconosciuta";
+    return "sezione " + citazione(sezione) + " sconosciuta";
 }
 
 std::string motivoCampiMancanti(std::size_t richiesti) {
@@ -74,7 +75,7 @@ std::string motivoCampiMancanti(std::size_t richiesti) {
 }
 
 std::string motivoNumeroNonValido(std::string_view testo) {
-    return "'" + std::string(testo) + "' non è un numero valido";
+    return "'" + citazione(testo) + "' non è un numero valido";
 }
 
 std::string motivoValoreNonPositivo(std::string_view nome) {
@@ -82,19 +83,19 @@ std::string motivoValoreNonPositivo(std::string_view nome) {
 }
 
 std::string motivoIdRipetuto(std::string_view id) {
-    return "l'identificativo " + std::string(id) + " è ripetuto";
+    return "l'identificativo " + citazione(id) + " è ripetuto";
 }
 
 std::string motivoNodoSconosciuto(std::string_view id) {
-    return "il nodo " + std::string(id) + " non esiste";
+    return "il nodo " + citazione(id) + " non esiste";
 }
 
 std::string motivoUnitaSconosciute(std::string_view unita) {
-    return "unità di portata " + std::string(unita) + " sconosciute";
+    return "unità di portata " + citazione(unita) + " sconosciute";
 }
 
 std::string motivoFormulaSconosciuta(std::string_view formula) {
-    return "formula di perdita di carico " + std::string(formula) + " sconosciuta";
+    return "formula di perdita di carico " + citazione(formula) + " sconosciuta";
 }
 
 std::string motivoFuoriSezione() {
@@ -105,8 +106,38 @@ std::string erroreNessunNodo() {
     return "Il file EPANET non contiene nodi (giunzioni, serbatoi o vasche)";
 }
 
+std::string erroreTroppiNodi(std::size_t nodi, std::size_t massimo) {
+    return "Il file EPANET ha " + TestoDaIntero(static_cast<long long>(nodi)) +
+           " nodi: il calcolo ne accetta al massimo " +
+           TestoDaIntero(static_cast<long long>(massimo));
+}
+
+// Ids come from the file: each quoted as the calculator quotes file text.
 std::string tralasciati(std::string_view cosa, const std::vector<std::string>& id) {
-    return std::string(cosa) + ": " + elenco(id);
+    std::vector<std::string> citati;
+    citati.reserve(id.size());
+    for (const std::string& voce : id) {
+        citati.push_back(citazione(voce));
+    }
+    return std::string(cosa) + ": " + elenco(citati);
+}
+
+std::string avvisoNodiSconosciuti(std::string_view sezione, const std::vector<std::string>& id) {
+    return tralasciati("righe di [" + std::string(sezione) + "] di nodi inesistenti, ignorate", id);
+}
+
+std::string avvisoPortateArrotondate(const std::vector<std::string>& nodi, double totaleFile,
+                                     double totaleRete) {
+    return tralasciati("portate arrotondate al decimo di litro al secondo della rete (totale " +
+                           TestoDaValore(totaleRete * 1000.0) + " l/s invece di " +
+                           TestoDaValore(totaleFile * 1000.0) +
+                           " l/s); portate diverse da 0 diventate 0 nei nodi",
+                       nodi);
+}
+
+std::string avvisoModulazione() {
+    return "portate moltiplicate per il coefficiente del primo periodo delle curve di modulazione "
+           "(istante 0 di EPANET)";
 }
 
 std::string avvisoQuote(std::size_t nodi) {
@@ -121,6 +152,10 @@ std::string avvisoApprossimazione(std::string_view formula) {
 
 std::string avvisoCoordinateMancanti() {
     return "coordinate mancanti per uno o più nodi: tutti i nodi sono disposti su una griglia";
+}
+
+std::string altriElementi(std::size_t quanti) {
+    return " … e altri " + TestoDaIntero(static_cast<long long>(quanti));
 }
 
 std::string intestazioneImportazione() {

@@ -32,12 +32,18 @@ std::string motivoUnitaSconosciute(std::string_view unita);
 std::string motivoFormulaSconosciuta(std::string_view formula);
 std::string motivoFuoriSezione();
 std::string erroreNessunNodo();
+std::string erroreTroppiNodi(std::size_t nodi, std::size_t massimo);
 
 // Import: what was dropped or approximated, one item each.
 std::string tralasciati(std::string_view cosa, const std::vector<std::string>& id);
 std::string avvisoQuote(std::size_t nodi);
 std::string avvisoApprossimazione(std::string_view formula);
 std::string avvisoCoordinateMancanti();
+std::string avvisoNodiSconosciuti(std::string_view sezione, const std::vector<std::string>& id);
+std::string avvisoPortateArrotondate(const std::vector<std::string>& nodi, double totaleFile,
+                                     double totaleRete);
+std::string avvisoModulazione();
 std::string intestazioneImportazione();
+std::string altriElementi(std::size_t quanti);
 
 } // namespace bv::inp

@@ -25,11 +25,12 @@ const QColor& coloreEtichetta(bool fuori) {
     return fuori ? aspetto::RossoFuoriLimite : aspetto::BluNotte;
 }
 
-void scriviSuTubazioni(Tela& tela, const DatiRisultati& dati, PuntoEtichetta& punto) {
+void scriviSuTubazioni(Tela& tela, const DatiRisultati& dati, const IndiceNodi& nodi,
+                       PuntoEtichetta& punto) {
     risultati::EstremiTubazione estremi;
     const std::size_t n = risultati::tubazioniDaVisitare(dati);
     for (std::size_t t = 0; t < n; ++t) {
-        if (!risultati::localizzaEstremi(dati, t, estremi)) {
+        if (!risultati::localizzaEstremi(dati, nodi, t, estremi)) {
             continue;
         }
         impostaStileEtichetta(
@@ -43,13 +44,13 @@ void scriviSuTubazioni(Tela& tela, const DatiRisultati& dati, PuntoEtichetta& pu
     }
 }
 
-void scriviSuNodi(Tela& tela, const DatiRisultati& dati) {
+void scriviSuNodi(Tela& tela, const DatiRisultati& dati, const IndiceNodi& nodi) {
     Punto posizione;
     const std::size_t n = risultati::nodiDaVisitare(dati);
     for (std::size_t k = 0; k < n; ++k) {
         const bool fuori =
             CaricoFuoriLimiti(dati.stato, k, dati.limiti.HminTXT, dati.limiti.HmaxTXT);
-        risultati::localizzaNodo(dati.documento, static_cast<int>(k) + 1, posizione);
+        risultati::localizzaNodo(nodi, static_cast<int>(k) + 1, posizione);
         impostaStileEtichetta(tela, coloreEtichetta(fuori));
         scriviEtichettaNodo(tela, posizione, testoEtichetta("H:", dati.stato.CarichiH[k]));
     }
@@ -64,11 +65,14 @@ bool DisegnaCarichi(Tela& tela, const DatiRisultati& dati, PuntoEtichetta& etich
     }
     pulisciDisegno(tela);
     caricaSfondoRete(tela, dati.documento, sfondo);
+    // One index of the node positions and one painter serve the whole drawing.
+    const Tela::Serie serie(tela);
     disegnaElementiRete(tela, dati.documento, etichetta);
-    DisegnaVersi(tela, dati, etichetta);
+    const IndiceNodi nodi(dati.documento.righe());
+    risultati::segnaVersi(tela, dati, nodi, etichetta);
     etichetta = {};
-    scriviSuTubazioni(tela, dati, etichetta);
-    scriviSuNodi(tela, dati);
+    scriviSuTubazioni(tela, dati, nodi, etichetta);
+    scriviSuNodi(tela, dati, nodi);
     return true;
 }
 

@@ -13,11 +13,12 @@ namespace {
 constexpr int DistanzaPunto = 20;
 constexpr int RaggioPunto = 4;
 
-void segnaTubazioni(Tela& tela, const DatiRisultati& dati, PuntoEtichetta& etichetta) {
+void segnaTubazioni(Tela& tela, const DatiRisultati& dati, const IndiceNodi& nodi,
+                    PuntoEtichetta& etichetta) {
     risultati::EstremiTubazione estremi;
     const std::size_t n = risultati::tubazioniDaVisitare(dati);
     for (std::size_t t = 0; t < n; ++t) {
-        if (!risultati::localizzaEstremi(dati, t, estremi)) {
+        if (!risultati::localizzaEstremi(dati, nodi, t, estremi)) {
             continue;
         }
         const bool fuori =
@@ -28,7 +29,7 @@ void segnaTubazioni(Tela& tela, const DatiRisultati& dati, PuntoEtichetta& etich
 
 // The node circle painted again, white with a red outline, and its number in
 // whatever font the canvas holds.
-void cerchiaNodiFuoriLimiti(Tela& tela, const DatiRisultati& dati) {
+void cerchiaNodiFuoriLimiti(Tela& tela, const DatiRisultati& dati, const IndiceNodi& nodi) {
     Punto posizione;
     const std::size_t n = risultati::nodiDaVisitare(dati);
     for (std::size_t k = 0; k < n; ++k) {
@@ -36,7 +37,7 @@ void cerchiaNodiFuoriLimiti(Tela& tela, const DatiRisultati& dati) {
             continue;
         }
         const int numero = static_cast<int>(k) + 1;
-        risultati::localizzaNodo(dati.documento, numero, posizione);
+        risultati::localizzaNodo(nodi, numero, posizione);
         cerchiaNodo(tela, posizione, TestoDaIntero(numero));
     }
 }
@@ -65,13 +66,19 @@ bool risultatiDisegnabili(const DatiRisultati& dati) {
                                        static_cast<std::size_t>(dati.numeroNodi));
 }
 
+void risultati::segnaVersi(Tela& tela, const DatiRisultati& dati, const IndiceNodi& nodi,
+                           PuntoEtichetta& etichetta) {
+    const Tela::Serie serie(tela);
+    etichetta = {};
+    segnaTubazioni(tela, dati, nodi, etichetta);
+    cerchiaNodiFuoriLimiti(tela, dati, nodi);
+}
+
 bool DisegnaVersi(Tela& tela, const DatiRisultati& dati, PuntoEtichetta& etichetta) {
     if (!risultatiDisegnabili(dati)) {
         return false;
     }
-    etichetta = {};
-    segnaTubazioni(tela, dati, etichetta);
-    cerchiaNodiFuoriLimiti(tela, dati);
+    risultati::segnaVersi(tela, dati, IndiceNodi(dati.documento.righe()), etichetta);
     return true;
 }
 

@@ -31,18 +31,19 @@ std::size_t nodiDaVisitare(const DatiRisultati& dati) {
     return std::min({contatore(dati.numeroNodi), dati.stato.nNodi(), dati.stato.CarichiH.size()});
 }
 
-bool localizzaEstremi(const DatiRisultati& dati, std::size_t t, EstremiTubazione& estremi) {
+bool localizzaEstremi(const DatiRisultati& dati, const IndiceNodi& nodi, std::size_t t,
+                      EstremiTubazione& estremi) {
     if (!nodoNoto(dati.stato, t, tubo::NodoIn) || !nodoNoto(dati.stato, t, tubo::NodoFn)) {
         return false;
     }
-    const NodiMonteValle nodi = MonteValle(dati.stato, t);
-    localizzaNodo(dati.documento, nodi.monte, estremi.monte);
-    localizzaNodo(dati.documento, nodi.valle, estremi.valle);
+    const NodiMonteValle monteValle = MonteValle(dati.stato, t);
+    localizzaNodo(nodi, monteValle.monte, estremi.monte);
+    localizzaNodo(nodi, monteValle.valle, estremi.valle);
     return true;
 }
 
-void localizzaNodo(const Documento& documento, int numero, Punto& posizione) {
-    if (const auto trovata = documento.posizioneNodo(TestoDaIntero(numero))) {
+void localizzaNodo(const IndiceNodi& nodi, int numero, Punto& posizione) {
+    if (const auto trovata = nodi.posizione(TestoDaIntero(numero))) {
         posizione = *trovata;
     }
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "disegno/aspetto.h"
+#include "document/indice_nodi.h"
 #include "presentation/disegno_risultati.h"
 
 namespace bv::risultati {
@@ -23,9 +24,15 @@ struct EstremiTubazione {
 // Finds which end of pipe t is upstream (the higher head) and moves the two
 // positions to those nodes' records. False, with nothing moved, when the pipe
 // names a node outside the heads table.
-bool localizzaEstremi(const DatiRisultati& dati, std::size_t t, EstremiTubazione& estremi);
+bool localizzaEstremi(const DatiRisultati& dati, const IndiceNodi& nodi, std::size_t t,
+                      EstremiTubazione& estremi);
 
 // Moves the position to the last record of node `numero`, when there is one.
-void localizzaNodo(const Documento& documento, int numero, Punto& posizione);
+void localizzaNodo(const IndiceNodi& nodi, int numero, Punto& posizione);
+
+// The directions and marks over what the canvas shows, the nodes located
+// through an index of the document the caller built once for its drawing.
+void segnaVersi(Tela& tela, const DatiRisultati& dati, const IndiceNodi& nodi,
+                PuntoEtichetta& etichetta);
 
 } // namespace bv::risultati

@@ -13,17 +13,18 @@ namespace bv {
 namespace {
 
 void esegui(const std::vector<std::string>& righe, const ImpostazioniCalcolo& imp,
-            StatoCalcolo& stato, const ControlloCalcolo& controllo, EsitoCalcolo& esito) {
+            StatoCalcolo& stato, const ControlloCalcolo& controllo, Listato& listato,
+            EsitoCalcolo& esito) {
     Modello modello = ContaModello(righe);
     esito.fase = FaseCalcolo::ModelloContato;
     LeggiValori(righe, modello, stato);
     if (controllo.listato) {
-        ScriviDatiIngresso(esito.listato, stato, modello, imp);
+        ScriviDatiIngresso(listato, stato, modello, imp);
     }
     ScrittoreIterazione scrivi;
     if (controllo.listato) {
-        scrivi = [&esito, &controllo](const Iterazione& it) {
-            ScriviIterazione(esito.listato, it, controllo.fermato);
+        scrivi = [&listato, &controllo](const Iterazione& it) {
+            ScriviIterazione(listato, it, controllo.fermato);
         };
     }
     const EsitoIterazione iterazione =
@@ -34,7 +35,7 @@ void esegui(const std::vector<std::string>& righe, const ImpostazioniCalcolo& im
     esito.fase = FaseCalcolo::IterazioneFinita;
     CalcolaRisultatiTubazioni(stato);
     if (controllo.listato) {
-        ScriviRisultati(esito.listato, stato, imp, esito.fuoriLimite, esito.rigaVerifica);
+        ScriviRisultati(listato, stato, imp, esito.fuoriLimite, esito.rigaVerifica);
     } else {
         // The checks still run and fail on a limit text that does not
         // convert; their few lines go nowhere.
@@ -77,13 +78,16 @@ EsitoCalcolo EseguiCalcolo(const std::vector<std::string>& righe,
     EsitoCalcolo esito;
     stato.valido = false;
     stato.revisione = revisione;
+    Listato listato(controllo.destinazioneListato);
     try {
-        esegui(righe, impostazioni, stato, controllo, esito);
+        esegui(righe, impostazioni, stato, controllo, listato, esito);
     } catch (const Errore& e) {
         esito.errore = e.what();
     } catch (const std::bad_alloc&) {
         esito.errore = MemoriaInsufficiente;
     }
+    listato.consegna(); // the lines of a failed run too
+    esito.listato = listato.prendiRighe();
     return esito;
 }
 

@@ -7,68 +7,42 @@
 #include "messaggi.h"
 #include "solver/verifiche.h"
 
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
 namespace bv {
 namespace {
 
+// Whole lines are handed to a destination in blocks of about this size.
+constexpr std::size_t Blocco = std::size_t{1} << 20;
+
 const std::string Regola = "+" + std::string(56, '-') + "+";
 
-std::string intero(std::size_t n) {
-    return TestoDaIntero(static_cast<long long>(n));
-}
-
 // Row label of the input and result tables: the number, two blanks and a colon.
-std::string etichetta(std::size_t numero) {
-    return intero(numero) + "  :";
+void etichetta(Listato& listato, std::size_t numero) {
+    listato.intero(numero);
+    listato.testo("  :");
 }
 
-void vuote(Listato& listato, int quante) {
-    listato.insert(listato.end(), static_cast<std::size_t>(quante), std::string());
+void intestazioneTabella(Listato& listato, std::string_view titolo, std::string_view colonne) {
+    listato.vuote(2);
+    listato.riga(titolo);
+    listato.vuote(2);
+    listato.riga(colonne);
+    listato.riga();
 }
 
-void aggiungiValore(std::string& riga, double valore) {
-    riga += '\t';
-    AggiungiTestoDaValore(riga, valore);
-}
-
-// Each value after a tab, written straight into the line's buffer.
-std::string rigaValori(std::string riga, const double* valori, std::size_t n) {
-    std::size_t fine = riga.size();
-    riga.resize(fine + n * (1 + MassimoCaratteriValore));
-    for (std::size_t c = 0; c < n; ++c) {
-        riga[fine++] = '\t';
-        fine = static_cast<std::size_t>(ScriviTestoDaValore(riga.data() + fine, valori[c]) -
-                                        riga.data());
-    }
-    riga.resize(fine);
-    riga.shrink_to_fit();
-    return riga;
-}
-
-void intestazioneTabella(Listato& listato, const std::string& titolo, const std::string& colonne) {
-    vuote(listato, 2);
-    listato.push_back(titolo);
-    vuote(listato, 2);
-    listato.push_back(colonne);
-    listato.emplace_back();
-}
-
-void titoloMatrice(Listato& listato, const std::string& titolo) {
-    listato.emplace_back();
-    listato.push_back(titolo);
-    listato.emplace_back();
-}
-
-void scriviMatrice(Listato& listato, const std::string& titolo, const Matrice& matrice) {
-    titoloMatrice(listato, titolo);
-    for (std::size_t i = 0; i < matrice.righe(); ++i) {
-        listato.push_back(rigaValori({}, matrice.riga(i), matrice.colonne()));
-    }
+void titoloMatrice(Listato& listato, std::string_view titolo) {
+    listato.riga();
+    listato.riga(titolo);
+    listato.riga();
 }
 
 // Row by row, so that only one row of the matrix exists at a time; a large
 // matrix takes long to list, so a stop is honoured between rows.
-void scriviMatrice(Listato& listato, const std::string& titolo, const RigheMatrice& matrice,
-                   const Interruzione& fermato) {
+void scriviMatrice(Listato& listato, std::string_view titolo, const RigheMatrice& matrice,
+                   const Interruzione& fermato = {}) {
     titoloMatrice(listato, titolo);
     std::vector<double> valori;
     for (std::size_t i = 0; i < matrice.righe(); ++i) {
@@ -76,104 +50,199 @@ void scriviMatrice(Listato& listato, const std::string& titolo, const RigheMatri
             throw Errore(MessaggioCalcoloInterrotto);
         }
         matrice.riga(i, valori);
-        listato.push_back(rigaValori({}, valori.data(), valori.size()));
+        listato.valori(valori.data(), valori.size());
+        listato.fineRiga();
     }
 }
 
-void scriviVettore(Listato& listato, const std::string& nome, const std::vector<double>& vettore) {
-    listato.emplace_back();
-    listato.push_back("Vettore " + nome + " ");
-    listato.emplace_back();
-    listato.push_back(rigaValori(nome + " :", vettore.data(), vettore.size()));
+void scriviVettore(Listato& listato, std::string_view nome, const std::vector<double>& vettore) {
+    listato.riga();
+    listato.testo("Vettore ");
+    listato.testo(nome);
+    listato.riga(" ");
+    listato.riga();
+    listato.testo(nome);
+    listato.testo(" :");
+    listato.valori(vettore.data(), vettore.size());
+    listato.fineRiga();
 }
 
 void scriviTitolo(Listato& listato, const Modello& modello) {
-    listato.emplace_back();
-    listato.push_back(Regola);
-    listato.push_back("|" + std::string(56, ' ') + "|");
-    listato.push_back(Regola);
-    listato.push_back("|  CALCOLO rete idrica col metodo dell\"Analisi lineare   |");
-    listato.push_back("|  della " + modello.nomeRete + " con progettista " + modello.progettista);
-    listato.push_back(Regola);
+    listato.riga();
+    listato.riga(Regola);
+    listato.riga("|" + std::string(56, ' ') + "|");
+    listato.riga(Regola);
+    listato.riga("|  CALCOLO rete idrica col metodo dell\"Analisi lineare   |");
+    listato.testo("|  della ");
+    listato.testo(modello.nomeRete);
+    listato.testo(" con progettista ");
+    listato.riga(modello.progettista);
+    listato.riga(Regola);
 }
 
-std::string rigaNodo(const StatoCalcolo& stato, std::size_t k) {
+void rigaNodo(Listato& listato, const StatoCalcolo& stato, std::size_t k) {
     const bool serbatoio = stato.serbatoio(k);
     const double pompa = stato.DatiNodi(k, nodo::Pompa);
-    return etichetta(k + 1) + "\t" + (serbatoio ? "si" : "no") + "\t" +
-           (serbatoio ? TestoDaValore(stato.DatiNodi(k, nodo::Carico)) : "no") + "\t" +
-           TestoDaValore(stato.DatiNodi(k, nodo::Qui)) + "\t" +
-           (pompa == 0.0 ? "no" : TestoDaValore(pompa));
+    etichetta(listato, k + 1);
+    if (serbatoio) {
+        listato.testo("\tsi");
+        listato.valore(stato.DatiNodi(k, nodo::Carico));
+    } else {
+        listato.testo("\tno\tno");
+    }
+    listato.valore(stato.DatiNodi(k, nodo::Qui));
+    if (pompa == 0.0) {
+        listato.testo("\tno");
+    } else {
+        listato.valore(pompa);
+    }
+    listato.fineRiga();
 }
 
-std::string rigaTubazione(const StatoCalcolo& stato, std::size_t t) {
+void rigaTubazione(Listato& listato, const StatoCalcolo& stato, std::size_t t) {
     const double* tubo = stato.DatiTubazioni.riga(t);
-    std::string riga = rigaValori(etichetta(t + 1), tubo, tubo::Alfa);
-    // Appended piece by piece: "\t" + text would copy each text once more.
-    riga += '\t';
-    riga += TestoConSchema("#.#", tubo[tubo::Alfa]);
-    riga += '\t';
-    riga += TestoConSchema("#.#", tubo[tubo::R]);
-    riga += '\t';
-    riga += TestoConSchema("#.####", tubo[tubo::y]);
-    return riga;
+    etichetta(listato, t + 1);
+    listato.valori(tubo, tubo::Alfa);
+    for (const auto& [schema, valore] : {std::pair{"#.#", tubo[tubo::Alfa]},
+                                         std::pair{"#.#", tubo[tubo::R]},
+                                         std::pair{"#.####", tubo[tubo::y]}}) {
+        listato.testo("\t");
+        listato.testo(TestoConSchema(schema, valore));
+    }
+    listato.fineRiga();
 }
 
-std::string rigaRisultato(const StatoCalcolo& stato, std::size_t t) {
+void rigaRisultato(Listato& listato, const StatoCalcolo& stato, std::size_t t) {
     const double* tubo = stato.DatiTubazioni.riga(t);
-    const double* ris = stato.RisultatiTubazioni.riga(t);
-    std::string riga = etichetta(t + 1);
+    etichetta(listato, t + 1);
     for (const double valore :
          {tubo[tubo::NodoIn], tubo[tubo::NodoFn], tubo[tubo::L], tubo[tubo::D] * 1000.0}) {
-        aggiungiValore(riga, valore);
+        listato.valore(valore);
     }
-    return rigaValori(std::move(riga), ris, risultato::colonne);
+    listato.valori(stato.RisultatiTubazioni.riga(t), risultato::colonne);
+    listato.fineRiga();
 }
 
 } // namespace
 
+char* Listato::spazio(std::size_t caratteri) {
+    if (fine_ + caratteri > testo_.size()) {
+        testo_.resize(std::max({2 * testo_.size(), fine_ + caratteri, std::size_t{4096}}));
+    }
+    return testo_.data() + fine_;
+}
+
+void Listato::testo(std::string_view parte) {
+    std::copy(parte.begin(), parte.end(), spazio(parte.size()));
+    fine_ += parte.size();
+}
+
+void Listato::intero(std::size_t numero) {
+    constexpr std::size_t Cifre = 20;
+    char* inizio = spazio(Cifre);
+    fine_ = static_cast<std::size_t>(std::to_chars(inizio, inizio + Cifre, numero).ptr -
+                                     testo_.data());
+}
+
+void Listato::valore(double numero) {
+    valori(&numero, 1);
+}
+
+void Listato::valori(const double* numeri, std::size_t n) {
+    char* fine = spazio(n * (1 + MassimoCaratteriValore));
+    for (std::size_t c = 0; c < n; ++c) {
+        *fine++ = '\t';
+        fine = ScriviTestoDaValore(fine, numeri[c]);
+    }
+    fine_ = static_cast<std::size_t>(fine - testo_.data());
+}
+
+void Listato::fineRiga() {
+    ++conta_;
+    if (!destinazione_) {
+        righe_.emplace_back(testo_.data(), fine_);
+        fine_ = 0;
+        return;
+    }
+    *spazio(1) = '\n';
+    ++fine_;
+    if (fine_ >= Blocco) {
+        consegna();
+    }
+}
+
+void Listato::riga(std::string_view testo) {
+    this->testo(testo);
+    fineRiga();
+}
+
+void Listato::vuote(std::size_t quante) {
+    for (std::size_t i = 0; i < quante; ++i) {
+        fineRiga();
+    }
+}
+
+void Listato::consegna() {
+    if (destinazione_ && fine_ > 0) {
+        const std::string_view blocco(testo_.data(), fine_);
+        fine_ = 0; // handed over once, also when the destination fails
+        destinazione_(blocco);
+    }
+}
+
 void ScriviDatiIngresso(Listato& listato, const StatoCalcolo& stato, const Modello& modello,
                         const ImpostazioniCalcolo& impostazioni) {
     scriviTitolo(listato, modello);
-    vuote(listato, 2);
-    listato.push_back("----------DATI GENERALI----------");
-    vuote(listato, 2);
-    listato.push_back("nodi : " + intero(stato.nNodi()) +
-                      "\ttubazioni : " + intero(stato.nTubazioni()));
-    listato.push_back("precisione " + impostazioni.PrecisioneTXT +
-                      "\titerazioni massime : " + impostazioni.IterazioniMax);
-    vuote(listato, 1);
+    listato.vuote(2);
+    listato.riga("----------DATI GENERALI----------");
+    listato.vuote(2);
+    listato.testo("nodi : ");
+    listato.intero(stato.nNodi());
+    listato.testo("\ttubazioni : ");
+    listato.intero(stato.nTubazioni());
+    listato.fineRiga();
+    listato.testo("precisione ");
+    listato.testo(impostazioni.PrecisioneTXT);
+    listato.testo("\titerazioni massime : ");
+    listato.riga(impostazioni.IterazioniMax);
+    listato.vuote(1);
     intestazioneTabella(listato, "----------DATI POMPE-----", "Pompa\tPrev\tQp");
     for (std::size_t p = 0; p < stato.nPompe(); ++p) {
         for (const PuntoPompa& punto : stato.DatiPompe[p]) {
-            listato.push_back(etichetta(p + 1) + "\t" + TestoConSchema("#.#", punto.Prev) + "\t" +
-                              TestoConSchema("#.###", punto.Qp));
+            etichetta(listato, p + 1);
+            listato.testo("\t");
+            listato.testo(TestoConSchema("#.#", punto.Prev));
+            listato.testo("\t");
+            listato.riga(TestoConSchema("#.###", punto.Qp));
         }
     }
     intestazioneTabella(listato, "----------DATI NODI-----", "Nodo\tSerb.\tCarico\tQui\tPompa");
     for (std::size_t k = 0; k < stato.nNodi(); ++k) {
-        listato.push_back(rigaNodo(stato, k));
+        rigaNodo(listato, stato, k);
     }
     intestazioneTabella(listato, "----------DATI TUBAZIONE-----",
                         "Arco\tNodoIn\tNodoFn\tK\tD\tL\tm\tAlfa\tR\tY");
     for (std::size_t t = 0; t < stato.nTubazioni(); ++t) {
-        listato.push_back(rigaTubazione(stato, t));
+        rigaTubazione(listato, stato, t);
     }
 }
 
 void ScriviIterazione(Listato& listato, const Iterazione& it, const Interruzione& fermato) {
-    listato.emplace_back();
+    listato.riga();
     if (it.ultima) {
-        vuote(listato, 2);
-        listato.push_back("***************************ULTIMA ITERAZIONE*****");
-        listato.emplace_back();
+        listato.vuote(2);
+        listato.riga("***************************ULTIMA ITERAZIONE*****");
+        listato.riga();
     }
-    listato.push_back("---RISULTATI--- iterazione " + TestoDaIntero(it.conteggio));
-    vuote(listato, 2);
-    listato.push_back("Arco\tNodoIn\tNodoFi\ty\tEpsil\th\tY");
-    listato.emplace_back();
+    listato.testo("---RISULTATI--- iterazione ");
+    listato.riga(TestoDaIntero(it.conteggio));
+    listato.vuote(2);
+    listato.riga("Arco\tNodoIn\tNodoFi\ty\tEpsil\th\tY");
+    listato.riga();
     for (std::size_t t = 0; t < it.DatiIterazione.righe(); ++t) {
-        listato.push_back(rigaValori(etichetta(t + 1), it.DatiIterazione.riga(t), iter::colonne));
+        etichetta(listato, t + 1);
+        listato.valori(it.DatiIterazione.riga(t), iter::colonne);
+        listato.fineRiga();
     }
     scriviMatrice(listato, "Matrice C ", it.C, fermato);
     scriviMatrice(listato, "Matrice C inversa", it.Cinversa, fermato);
@@ -183,14 +252,15 @@ void ScriviIterazione(Listato& listato, const Iterazione& it, const Interruzione
     scriviVettore(listato, "PPxHs", it.PPxHs);
     scriviVettore(listato, "B", it.B);
     scriviVettore(listato, "Hp", it.Hp);
-    listato.emplace_back();
-    listato.push_back("nodo\tscartoH\tCarichi H");
-    listato.emplace_back();
+    listato.riga();
+    listato.riga("nodo\tscartoH\tCarichi H");
+    listato.riga();
     for (std::size_t k = 0; k < it.CarichiH.size(); ++k) {
-        std::string riga = intero(k + 1) + " :";
-        aggiungiValore(riga, it.ScartoH[k]);
-        aggiungiValore(riga, it.CarichiH[k]);
-        listato.push_back(std::move(riga));
+        listato.intero(k + 1);
+        listato.testo(" :");
+        listato.valore(it.ScartoH[k]);
+        listato.valore(it.CarichiH[k]);
+        listato.fineRiga();
     }
 }
 
@@ -199,9 +269,9 @@ void ScriviRisultati(Listato& listato, const StatoCalcolo& stato, const Impostaz
     intestazioneTabella(listato, "---RISULTATI--- TUBAZIONI ",
                         "Arco\tNodoIn\tNodoFn\tLungh.\tdiamet.\tcad. j\tv[m/s]\tQ[mq/s]");
     for (std::size_t t = 0; t < stato.nTubazioni(); ++t) {
-        listato.push_back(rigaRisultato(stato, t));
+        rigaRisultato(listato, stato, t);
     }
-    vuote(listato, 2);
+    listato.vuote(2);
     ScriviVerifiche(listato, stato, imp, fuoriLimite, rigaVerifica);
 }
 
@@ -209,13 +279,13 @@ void ScriviVerifiche(Listato& listato, const StatoCalcolo& stato, const Impostaz
                      ElementiFuoriLimite& fuoriLimite, std::array<std::size_t, 4>& rigaVerifica) {
     for (const Verifica quale : Verifiche) {
         const std::string_view limite = TestoLimite(imp, quale);
-        rigaVerifica[quale] = listato.size();
-        listato.push_back(IntestazioneVerifica(quale, limite));
+        rigaVerifica[quale] = listato.conta();
+        listato.riga(IntestazioneVerifica(quale, limite));
         fuoriLimite[quale] = ElementiFuoriLimiteDi(stato, quale, limite);
-        listato.push_back(RigaEsitoVerifica(quale, fuoriLimite[quale]));
-        listato.emplace_back();
+        listato.riga(RigaEsitoVerifica(quale, fuoriLimite[quale]));
+        listato.riga();
     }
-    listato.push_back("----------FINE----------");
+    listato.riga("----------FINE----------");
 }
 
 } // namespace bv

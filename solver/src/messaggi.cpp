@@ -31,6 +31,21 @@ std::string messaggioTroppiNodi(std::size_t nodi, std::size_t massimo) {
            numero(massimo);
 }
 
+std::string messaggioNodiStaccati(const std::vector<std::size_t>& nodi) {
+    constexpr std::size_t Elencati = 10;
+    if (nodi.size() == 1) {
+        return "Nodo non collegato ad alcun serbatoio: " + numero(nodi.front());
+    }
+    std::string testo = "Nodi non collegati ad alcun serbatoio: ";
+    for (std::size_t i = 0; i < nodi.size() && i < Elencati; ++i) {
+        testo += (i == 0 ? "" : ", ") + numero(nodi[i]);
+    }
+    if (nodi.size() > Elencati) {
+        testo += " …";
+    }
+    return testo + " (" + numero(nodi.size()) + " nodi)";
+}
+
 std::string messaggioValoreIn(std::string_view errore, std::string_view elemento,
                               std::size_t numeroElemento, std::string_view campo) {
     return std::string(errore) + "\n(" + std::string(elemento) + " " + numero(numeroElemento) +

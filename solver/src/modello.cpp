@@ -14,11 +14,6 @@
 namespace bv {
 namespace {
 
-// The sparse solution handles this many nodes in well under a second per
-// iteration and a few hundred megabytes; a larger network is refused before
-// its tables are sized.
-constexpr std::size_t NodiMassimi = 100000;
-
 struct Conteggi {
     std::size_t nNodiIncogniti = 0;
     std::size_t nSerbatoi = 0;

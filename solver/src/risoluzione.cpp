@@ -3,7 +3,10 @@
 #include "solver/risoluzione.h"
 
 #include "common/errori.h"
+#include "carico_minimo.h"
+#include "collegamento.h"
 #include "common/numeri.h"
+#include "accoppiamento_serbatoi.h"
 #include "messaggi.h"
 #include "sistema_lineare.h"
 
@@ -52,25 +55,42 @@ std::vector<EstremiNodali> estremiNodali(const std::vector<Tubo>& tubi) {
     return estremi;
 }
 
+std::vector<CoppiaSerbatoio> coppieSerbatoio(const std::vector<Tubo>& tubi) {
+    std::vector<CoppiaSerbatoio> coppie(tubi.size());
+    for (std::size_t t = 0; t < tubi.size(); ++t) {
+        const Estremo& a = tubi[t].in;
+        const Estremo& b = tubi[t].fn;
+        if (a.incognito && !b.incognito) {
+            coppie[t] = {a.posto, b.posto};
+        } else if (!a.incognito && b.incognito) {
+            coppie[t] = {b.posto, a.posto};
+        }
+    }
+    return coppie;
+}
+
 // The working data of the iteration, sized once per calculation.
 struct Lavoro {
     Lavoro(const std::vector<Tubo>& tubi, std::size_t n, std::size_t s, std::size_t nNodi,
            MetodoRisoluzione metodo)
-        : DatiIterazione(tubi.size(), iter::colonne), C(n, estremiNodali(tubi), metodo), PP(n, s),
+        : DatiIterazione(tubi.size(), iter::colonne), C(n, estremiNodali(tubi), metodo),
+          PP(n, s, coppieSerbatoio(tubi)),
           PPxHs(n), B(n), Hp(n), Hprec(nNodi) {}
     Matrice DatiIterazione;
     SistemaLineare C;
-    Matrice PP;
+    AccoppiamentoSerbatoi PP;
     std::vector<double> PPxHs;
     std::vector<double> B;
     std::vector<double> Hp;
     std::vector<double> Hprec;
+    bool conMinimo = false; // the floor of carico_minimo.h is in force
 };
 
 // Y = y h^(Alfa-1): the conductance of the pipe law linearised around the
-// head difference h (h = 1 in the first iteration).
+// head difference h (h = 1 in the first iteration), with the floor HMinimo
+// under h when `conMinimo`.
 void linearizza(const StatoCalcolo& stato, const std::vector<Tubo>& tubi, std::int64_t conteggio,
-                Matrice& dati) {
+                bool conMinimo, Matrice& dati) {
     for (std::size_t t = 0; t < tubi.size(); ++t) {
         double* d = dati.riga(t);
         if (conteggio == 1) {
@@ -82,41 +102,29 @@ void linearizza(const StatoCalcolo& stato, const std::vector<Tubo>& tubi, std::i
             d[iter::h] = std::fabs(hFn - hIn);
             d[iter::Epsil] = hIn > hFn ? -1.0 : 1.0;
         }
-        d[iter::Y] = d[iter::y] * Potenza(d[iter::h], stato.DatiTubazioni(t, tubo::Alfa) - 1.0);
+        d[iter::Y] = conduttanzaLinearizzata(d[iter::y], d[iter::h],
+                                             stato.DatiTubazioni(t, tubo::Alfa) - 1.0, conMinimo);
     }
 }
 
 // Continuity at every unknown node: C holds the sum of Y on the diagonal and
 // -Y between joined unknown nodes; PP couples unknown nodes to reservoirs.
 // Parallel pipes add up; a pipe between two reservoirs has no part here.
-void assembla(const std::vector<Tubo>& tubi, const Matrice& dati, SistemaLineare& C, Matrice& PP) {
+void assembla(const std::vector<Tubo>& tubi, const Matrice& dati, SistemaLineare& C,
+              AccoppiamentoSerbatoi& PP) {
     C.azzera();
     PP.azzera();
     for (std::size_t t = 0; t < tubi.size(); ++t) {
-        const Estremo& a = tubi[t].in;
-        const Estremo& b = tubi[t].fn;
         const double Y = dati(t, iter::Y);
         C.aggiungiTubo(t, Y);
-        if (a.incognito && !b.incognito) {
-            PP(a.posto, b.posto) -= Y;
-        } else if (!a.incognito && b.incognito) {
-            PP(b.posto, a.posto) -= Y;
-        }
+        PP.aggiungiTubo(t, Y);
     }
-}
-
-double prodottoScalare(const double* riga, const std::vector<double>& x) {
-    double somma = 0.0;
-    for (std::size_t c = 0; c < x.size(); ++c) {
-        somma += riga[c] * x[c];
-    }
-    return somma;
 }
 
 // B = -Qu - PP x Hs: outflows of the unknown nodes minus what the reservoirs push in.
 void terminiNoti(const Modello& modello, Lavoro& w) {
+    w.PP.moltiplica(modello.Hs, w.PPxHs);
     for (std::size_t i = 0; i < w.B.size(); ++i) {
-        w.PPxHs[i] = prodottoScalare(w.PP.riga(i), modello.Hs);
         w.B[i] = -modello.Qu[i] - w.PPxHs[i];
     }
 }
@@ -127,6 +135,33 @@ void nuoviCarichi(Lavoro& w) {
     if (!std::all_of(w.Hp.begin(), w.Hp.end(), [](double h) { return std::isfinite(h); })) {
         throw erroreOperazioneNonValida();
     }
+}
+
+// One linearised solve. When the pipe law as it stands leaves C singular (a
+// group of nodes that no pipe with Y > 0 ties to a reservoir, or a solve that
+// fails), this iteration is linearised again with the floor, which then stays
+// in force to the end of the calculation: a network that solves without it
+// solves exactly as before.
+void iterazione(const Modello& modello, const StatoCalcolo& stato, const std::vector<Tubo>& tubi,
+                std::int64_t conteggio, Lavoro& w) {
+    const auto prepara = [&] {
+        linearizza(stato, tubi, conteggio, w.conMinimo, w.DatiIterazione);
+        assembla(tubi, w.DatiIterazione, w.C, w.PP);
+        terminiNoti(modello, w);
+    };
+    prepara();
+    if (!w.conMinimo) {
+        if (w.C.gruppiTuttiAncorati()) {
+            try {
+                nuoviCarichi(w);
+                return;
+            } catch (const ErroreAritmetico&) {
+            }
+        }
+        w.conMinimo = true;
+        prepara();
+    }
+    nuoviCarichi(w);
 }
 
 void caricaNodi(const Modello& modello, const StatoCalcolo& stato, const std::vector<double>& Hp,
@@ -153,6 +188,7 @@ EsitoIterazione RisolviRete(const Modello& modello, StatoCalcolo& stato,
                             std::string_view precisioneTXT, std::string_view limiteTXT, bool mostra,
                             const ScrittoreIterazione& scrivi,
                             const AvanzamentoIterazione& avanzamento, MetodoRisoluzione metodo) {
+    verificaCollegamentoSerbatoi(stato);
     const std::vector<Tubo> tubi = estremiTubazioni(modello, stato);
     Lavoro w(tubi, modello.nNodiIncogniti, modello.nSerbatoi, stato.nNodi(), metodo);
     for (std::size_t t = 0; t < tubi.size(); ++t) {
@@ -167,10 +203,7 @@ EsitoIterazione RisolviRete(const Modello& modello, StatoCalcolo& stato,
     bool continua = true;
     while (continua) {
         ++esito.iterazioni;
-        linearizza(stato, tubi, esito.iterazioni, w.DatiIterazione);
-        assembla(tubi, w.DatiIterazione, w.C, w.PP);
-        terminiNoti(modello, w);
-        nuoviCarichi(w);
+        iterazione(modello, stato, tubi, esito.iterazioni, w);
         caricaNodi(modello, stato, w.Hp, stato.CarichiH);
         const double scarto = scartoMassimo(stato, w.Hprec);
 
@@ -184,7 +217,7 @@ EsitoIterazione RisolviRete(const Modello& modello, StatoCalcolo& stato,
         }
         if (scrivi && (mostra || !continua)) {
             scrivi(Iterazione{esito.iterazioni, !continua, w.DatiIterazione, w.C.C(),
-                              w.C.Cinversa(), w.PP, modello.Qu, modello.Hs, w.PPxHs, w.B, w.Hp,
+                              w.C.Cinversa(), w.PP.righe(), modello.Qu, modello.Hs, w.PPxHs, w.B, w.Hp,
                               stato.ScartoH, stato.CarichiH});
         }
         if (avanzamento && !avanzamento(esito.iterazioni)) {

@@ -88,6 +88,20 @@ void SistemaLineare::aggiungiTubo(std::size_t t, double Y) {
 // such pipe to a reservoir (or closing on its own node): otherwise the heads
 // of the group are undetermined and C is singular.
 bool SistemaLineare::gruppiTuttiAncorati() {
+    // With every Y > 0 (nearly every iteration) the answer depends on the
+    // pattern alone: it is found once per calculation.
+    const bool tuttiPositivi = std::all_of(Y_.begin(), Y_.end(), [](double Y) { return Y > 0.0; });
+    if (tuttiPositivi && ancoratiConTuttiITubi_) {
+        return *ancoratiConTuttiITubi_;
+    }
+    const bool ancorati = gruppiAncoratiDaCapo();
+    if (tuttiPositivi) {
+        ancoratiConTuttiITubi_ = ancorati;
+    }
+    return ancorati;
+}
+
+bool SistemaLineare::gruppiAncoratiDaCapo() {
     std::iota(radice_.begin(), radice_.end(), std::size_t{0});
     std::fill(ancorato_.begin(), ancorato_.end(), char{0});
     const auto trova = [this](std::size_t i) {

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace bv {
@@ -41,6 +42,10 @@ class SistemaLineare {
     // inverted by Gauss-Jordan instead, which reports the zero pivot.
     void risolvi(const std::vector<double>& B, std::vector<double>& H);
 
+    // Whether every group of unknown nodes held together by pipes with Y > 0
+    // has one such pipe to a reservoir; otherwise C is singular.
+    bool gruppiTuttiAncorati();
+
     // Rows of C and of its inverse, one at a time, for the listing.
     const RigheMatrice& C() const { return vistaC_; }
     const RigheMatrice& Cinversa() const { return vistaInversa_; }
@@ -65,7 +70,7 @@ class SistemaLineare {
         std::ptrdiff_t fuoriBA = -1;
     };
 
-    bool gruppiTuttiAncorati();
+    bool gruppiAncoratiDaCapo();
     void invertiDensa(const std::vector<double>& B, std::vector<double>& H);
     void rigaInversa(std::size_t i, std::vector<double>& valori);
 
@@ -80,6 +85,7 @@ class SistemaLineare {
     std::vector<double> colonnaDensa_;
     std::vector<std::size_t> radice_;
     std::vector<char> ancorato_;
+    std::optional<bool> ancoratiConTuttiITubi_; // the answer when every Y > 0
     Matrice inversaDensa_; // only when the last solve fell back to Gauss-Jordan
     bool densa_ = false;
     VistaC vistaC_;

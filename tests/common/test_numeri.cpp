@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 
 namespace bv {
@@ -211,6 +212,17 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoPotenza{-2, -1, -0.5}, CasoPotenza{0, 0.5, 0},  CasoPotenza{0, -0.5, 0},
                       CasoPotenza{4, 0.5, 2},    CasoPotenza{0.025, 2.0 / 3.0, 0.085498797333834853}));
 // clang-format on
+
+// The square-root path of x^(-1/2) keeps the bits of the general extended
+// formula, for results near a rounding midpoint and outside its range too.
+TEST(Potenza, AllaMenoUnMezzoComeLaFormulaEstesa) {
+    std::mt19937_64 caso(5);
+    std::uniform_real_distribution<double> logaritmo(-75.0, 75.0);
+    for (int i = 0; i < 300000; ++i) {
+        const double x = std::exp(logaritmo(caso));
+        ASSERT_EQ(Potenza(x, -0.5), static_cast<double>(PotenzaEstesa(x, -0.5L))) << x;
+    }
+}
 
 TEST(Potenza, ErroriDellaBaseNegativaEDelloZeroAllaMenoUno) {
     EXPECT_THAT([] { Potenza(-2, 0.5); },

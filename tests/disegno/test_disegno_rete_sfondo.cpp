@@ -89,11 +89,12 @@ TEST_F(SfondoDellaRete, NameDifferingOnlyInCaseIsFound) {
     EXPECT_EQ(sfondo.percorsoPer("sito.bmp"), a + "/Sito.BMP");
 }
 
-TEST_F(SfondoDellaRete, MissingOrNonBitmapFileIsAnErrorNamingItAfterTheClearing) {
+// An icon is a picture Qt reads, but not a map: refused like a text file.
+TEST_F(SfondoDellaRete, MissingOrUnreadableFileIsAnErrorNamingItAfterTheClearing) {
     const QString a = cartella("A");
-    QImage png(10, 10, QImage::Format_RGB32);
-    png.fill(Qt::red);
-    ASSERT_TRUE(png.save(a + "/finto.bmp", "PNG"));
+    QImage icona(16, 16, QImage::Format_RGB32);
+    icona.fill(Qt::red);
+    ASSERT_TRUE(icona.save(a + "/finto.bmp", "ICO"));
     QFile testo(a + "/testo.bmp");
     ASSERT_TRUE(testo.open(QIODevice::WriteOnly));
     testo.write("non sono un'immagine\r\n");
@@ -133,7 +134,7 @@ TEST_F(SfondoDellaRete, HugeBitmapHeaderIsRefused) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bmp);
     file.close();
-    EXPECT_THROW(caricaBitmap(percorso), Errore);
+    EXPECT_THROW(caricaImmagineSfondo(percorso), Errore);
 }
 
 TEST_F(SfondoDellaRete, PictureChosenInTheSessionIsUsedUntilTheNextOpen) {

@@ -137,6 +137,27 @@ TEST_F(ScambioEpanet, ImportaSostituisceLaReteEDiceCosaHaTralasciato) {
     EXPECT_TRUE(
         finestre.servizi.avvisi.front().startsWith(QStringLiteral("Importazione da EPANET:")));
     EXPECT_TRUE(finestre.servizi.avvisi.front().contains(QStringLiteral("\n- pompe: PU1\n")));
+    // The full list behind "Mostra dettagli".
+    ASSERT_EQ(finestre.servizi.dettagli.size(), 1);
+    EXPECT_TRUE(finestre.servizi.dettagli.front().contains(QStringLiteral("\n- curve: C1\n")));
+}
+
+// An imported network is not saved yet: "Salva" proposes the input file's
+// name in its folder, as an absolute path, never the network open before.
+TEST_F(ScambioEpanet, ImportataSiSalvaAccantoAlFileInp) {
+    apriEsempio(QStringLiteral("paese.dri"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(BRENNVALE_DATI_TEST "/quartiere_lps_hw.inp"),
+                            percorso(QStringLiteral("quartiere.inp"))));
+    const QString lavoro = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(cartella.path()));
+    finestre.servizi.fileDaAprire.push_back(QStringLiteral("quartiere.inp"));
+    voce("ImportaInp");
+    ASSERT_TRUE(QDir::setCurrent(lavoro));
+    ASSERT_EQ(finestre.menu.numeroNodi(), 5);
+    finestre.servizi.fileDaSalvare.push_back(std::nullopt);
+    clicca(finestre.menu, "SalvaReteIMG");
+    EXPECT_EQ(finestre.servizi.dialoghiSalvati.constLast().nomeProposto,
+              percorso(QStringLiteral("quartiere")));
 }
 
 TEST_F(ScambioEpanet, ImportaAnnullataOFileCattivoLasciaLaReteComEra) {

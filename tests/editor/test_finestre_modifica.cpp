@@ -6,6 +6,7 @@
 
 #include "disegno/proprieta_rete.h"
 #include "document/file_rete.h"
+#include "document/tracciato.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -219,6 +220,36 @@ TEST_F(Modifiche, InvioCercaDalNumeroSoltanto) {
         clicca(dialogo, "Annulla");
     });
     EXPECT_EQ(righe(), reteDiProva());
+}
+
+// Ctrl+Enter confirms from any field, a look-up field included, with either
+// Enter key: the values typed are written and the dialog closes.
+TEST_F(Modifiche, CtrlInvioConfermaDaOgniCampo) {
+    apri(reteDiProva());
+    modificaNodi([](TModificaNodi& dialogo) {
+        trovaNodo(dialogo, "2");
+        testo(dialogo, "caricoTXT").setText("50");
+        // A shortcut reaches only the active window: on a busy machine the
+        // dialog may become active after it is shown.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+        QTest::keyClick(&testo(dialogo, "caricoTXT"), Qt::Key_Enter,
+                        Qt::ControlModifier | Qt::KeypadModifier);
+        EXPECT_FALSE(dialogo.isVisible());
+        dialogo.close();
+    });
+    modificaArchi([](TModificaArchi& dialogo) {
+        testo(dialogo, "NodoIniziale").setText("2");
+        testo(dialogo, "NodoFinale").setText("3");
+        clicca(dialogo, "TrovaArco");
+        testo(dialogo, "diametro").setText("350");
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+        QTest::keyClick(&testo(dialogo, "NodoFinale"), Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_FALSE(dialogo.isVisible());
+        dialogo.close();
+    });
+    const Documento& documento = finestre.menu.datirete();
+    EXPECT_EQ(RecordNodo(documento, static_cast<std::size_t>(documento.cercaNodo("2"))).carico(), "50");
+    EXPECT_EQ(documento.righe().at(documento.cercaArchi("2", "3").front() + 11), "350");
 }
 
 TEST_F(Modifiche, UnNodoOrdinarioDiventaSerbatoioESpostaTuttoDiDueRighe) {

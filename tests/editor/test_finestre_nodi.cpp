@@ -7,8 +7,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -230,8 +234,52 @@ TEST_F(ImmaginiNodi, ValoriDaRifiutareSegnalatiMentreSiScrivonoEDopo) {
         EXPECT_EQ(avviso.text(), caso.mentreSiScrive);
         clicca(finestre.menu, "MemorizzaArco");
         EXPECT_EQ(avviso.text(), caso.dopo);
+        EXPECT_EQ(avviso.isVisibleTo(&finestre.menu), !caso.dopo.isEmpty());
         const auto& righe = finestre.menu.datirete().righe();
         EXPECT_EQ(righe[righe.size() - 9], caso.a) << "stored as typed";
+    }
+    // Readable, and whole inside the pipe panel, the longest warning included.
+    EXPECT_TRUE(controllo<QWidget>(finestre.menu, "contenitore5")
+                    .geometry()
+                    .contains(avviso.geometry()));
+    EXPECT_GE(QFontInfo(avviso.font()).pixelSize(), 11);
+    EXPECT_LE(QFontMetrics(avviso.font()).horizontalAdvance(
+                  QStringLiteral("scabrezza: non è un numero")),
+              avviso.width());
+}
+
+// Where a check box's box is drawn, in its window's pixels.
+int xDelQuadratino(const QCheckBox& casella) {
+    QStyleOptionButton opzioni;
+    opzioni.initFrom(&casella);
+    opzioni.text = casella.text();
+    const QRect quadratino =
+        casella.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opzioni, &casella);
+    return casella.mapTo(casella.window(), quadratino.topLeft()).x();
+}
+
+// The two kind boxes of both node dialogs are 145 pixels wide with their
+// boxes in one column, show their whole captions, and keep clear of "Carico".
+TEST(CaselleTipoNodo, InColonnaInteriEStaccateDalCarico) {
+    FinestreProva finestre;
+    QDialog* const dialoghi[] = {&finestre.infoNODI, &finestre.modificaNodi};
+    for (QDialog* dialogo : dialoghi) {
+        SCOPED_TRACE(dialogo->objectName().toStdString());
+        const auto& serbatoio = controllo<QCheckBox>(*dialogo, "serbatoioTXT");
+        const auto& pompa = controllo<QCheckBox>(*dialogo, "pompaTXT");
+        EXPECT_EQ(xDelQuadratino(serbatoio), xDelQuadratino(pompa));
+        for (const QCheckBox* casella : {&serbatoio, &pompa}) {
+            EXPECT_EQ(casella->width(), 145);
+            EXPECT_LE(casella->sizeHint().width(), casella->width()) << "caption cut";
+        }
+        const QLabel* carico = nullptr;
+        for (const QLabel* scritta : dialogo->findChildren<QLabel*>()) {
+            if (scritta->text() == QStringLiteral("Carico")) {
+                carico = scritta;
+            }
+        }
+        ASSERT_NE(carico, nullptr);
+        EXPECT_GE(carico->x() - (serbatoio.x() + serbatoio.width()), 4);
     }
 }
 

@@ -148,7 +148,8 @@ TEST_F(NuovaRete, SfondoBitmapMostratoSubitoERegistratoConIlSoloNome) {
     });
     clicca(finestre.menu, "NuovaReteIMG");
     EXPECT_EQ(mostratoPrimaDellaConferma, Verde);
-    EXPECT_EQ(finestre.servizi.dialoghiAperti.front().filtro, QStringLiteral("Bitmaps (*.bmp)"));
+    EXPECT_TRUE(finestre.servizi.dialoghiAperti.front().filtro.startsWith(
+        QStringLiteral("Immagini (*.bmp *.png *.jpg *.jpeg *.tif *.tiff *.gif)")));
     EXPECT_EQ(bloccoAltriDati(),
               (Righe{"***DATIALTRI***", "sfondo", "si", "immagine", "sito.bmp"}));
     EXPECT_TRUE(controllo<QToolButton>(finestre.menu, "CambiaSfondoIMG").isEnabled());
@@ -160,11 +161,13 @@ TEST_F(NuovaRete, SfondoBitmapMostratoSubitoERegistratoConIlSoloNome) {
     EXPECT_EQ(colore(finestre.menu.tela().immagine(), 100, 90), QColor(Qt::black));
 }
 
-TEST_F(NuovaRete, SfondoNonBitmapSegnalatoENonRegistrato) {
-    QImage immagine(20, 20, QImage::Format_RGB32);
-    immagine.fill(Verde);
+TEST_F(NuovaRete, SfondoIlleggibileSegnalatoENonRegistrato) {
     const QString finto = cartella.filePath(QStringLiteral("finto.bmp"));
-    ASSERT_TRUE(immagine.save(finto, "PNG"));
+    {
+        QFile file(finto);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("BM, ma solo per finta");
+    }
     nuovaConSfondo(finto);
     EXPECT_EQ(finestre.servizi.errori.size(), 1);
     EXPECT_EQ(bloccoAltriDati(), (Righe{"***DATIALTRI***", "sfondo", "no"}));

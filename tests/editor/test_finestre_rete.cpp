@@ -7,6 +7,7 @@
 #include "document/file_rete.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -202,6 +203,31 @@ TEST_F(AperturaRete, DialogoApriProponeLUltimaReteAperta) {
     EXPECT_TRUE(dialoghi[0].nomeProposto.isEmpty());
     EXPECT_EQ(dialoghi[1].nomeProposto, percorso(QStringLiteral("dieci.dri")));
     EXPECT_EQ(dialoghi[2].nomeProposto, percorso(QStringLiteral("dieci.dri")));
+}
+
+// A network opened by a path relative to the working folder is saved back to
+// that very file, whatever the working folder is by the time of "Salva".
+TEST_F(AperturaRete, PercorsoRelativoSalvatoNelFileAperto) {
+    const std::pair<const char*, std::function<void(const QString&)>> aperture[] = {
+        {"riga di comando", [&](const QString& file) { finestre.menu.apriFile(file); }},
+        {"Apri", [&](const QString& file) { apri(file); }},
+    };
+    const QString assoluto = percorso(QStringLiteral("dieci.dri"));
+    const QString lavoro = QDir::currentPath();
+    for (const auto& [modo, apriRelativo] : aperture) {
+        SCOPED_TRACE(modo);
+        ASSERT_TRUE(QDir::setCurrent(cartella.path()));
+        apriRelativo(QStringLiteral("dieci.dri"));
+        ASSERT_TRUE(QDir::setCurrent(lavoro));
+        ASSERT_TRUE(finestre.servizi.errori.isEmpty());
+        finestre.servizi.fileDaSalvare.push_back(std::nullopt);
+        clicca(finestre.menu, "SalvaReteIMG");
+        EXPECT_EQ(finestre.servizi.dialoghiSalvati.constLast().nomeProposto, assoluto);
+        finestre.servizi.fileDaAprire.push_back(std::nullopt);
+        clicca(finestre.menu, "ApriReteIMG");
+        EXPECT_EQ(finestre.servizi.dialoghiAperti.constLast().nomeProposto, assoluto);
+        finestre.servizi.avvisi.clear();
+    }
 }
 
 TEST_F(AperturaRete, FileIlleggibileNonCambiaNulla) {

@@ -1,6 +1,6 @@
 // "Cam.Img" and "Sal.Img": the background changed from the palette, recorded
-// only once the picture has loaded as a bitmap, and the drawing saved as a
-// bitmap whatever the name chosen.
+// only once the picture has loaded, and the drawing saved as a bitmap
+// whatever the name chosen.
 #include "finestre_prova.h"
 #include "test_disegno_rete_aiuti.h"
 
@@ -13,6 +13,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace bv::test {
 namespace {
@@ -79,7 +81,9 @@ TEST_F(SfondoEDisegno, CambiaSfondoMostraLImmagineERegistraIlSoloNome) {
         << finestre.servizi.errori.join('\n').toStdString();
     const FiltroFile& dialogo = finestre.servizi.dialoghiAperti.constLast();
     EXPECT_EQ(dialogo.titolo, QStringLiteral("Brennvale Modellizzatore di Reti idriche"));
-    EXPECT_EQ(dialogo.filtro, QStringLiteral("Bitmaps (*.bmp)"));
+    EXPECT_EQ(dialogo.filtro,
+              QStringLiteral("Immagini (*.bmp *.png *.jpg *.jpeg *.tif *.tiff *.gif);;"
+                             "Bitmaps (*.bmp)"));
     const Documento& documento = finestre.menu.datirete();
     const auto blocco = static_cast<std::size_t>(documento.cercaMarcatore(marcatore::DatiAltri));
     EXPECT_EQ(documento.riga(blocco + 4), "area.bmp");
@@ -92,18 +96,62 @@ TEST_F(SfondoEDisegno, CambiaSfondoMostraLImmagineERegistraIlSoloNome) {
     EXPECT_EQ(colore(disegno(), 5, 5), Ocra);
 }
 
-// A picture that is not a bitmap, one that is missing, and a cancelled choice
-// leave the document and the drawing as they were; the first two say so.
+// Maps come in every usual format; the content decides, not the extension.
+TEST_F(SfondoEDisegno, CambiaSfondoLeggeOgniFormatoComune) {
+    apriReteConSfondo();
+    const struct {
+        const char* nome;
+        const char* formato;
+    } Casi[] = {{"area.bmp", "BMP"},  {"area.png", "PNG"}, {"area.jpg", "JPEG"},
+                {"area.tif", "TIFF"}, {"area.gif", nullptr}, {"png.bmp", "PNG"}};
+    for (const auto& caso : Casi) {
+        SCOPED_TRACE(caso.nome);
+        const QString file = cartella.filePath(QString::fromLatin1(caso.nome));
+        if (caso.formato != nullptr) {
+            bitmap(QString::fromLatin1(caso.nome), Ocra, caso.formato);
+        } else { // Qt reads GIF but does not write it
+            ASSERT_TRUE(QFile::copy(QStringLiteral(BRENNVALE_DATI_TEST "/sfondo_ocra.gif"), file));
+        }
+        cambiaSfondo(file);
+        EXPECT_TRUE(finestre.servizi.errori.isEmpty())
+            << finestre.servizi.errori.join('\n').toStdString();
+        const Documento& documento = finestre.menu.datirete();
+        EXPECT_EQ(documento.riga(
+                      static_cast<std::size_t>(documento.cercaMarcatore(marcatore::DatiAltri)) + 4),
+                  caso.nome);
+        const QColor mostrato = colore(disegno(), 5, 5);
+        EXPECT_LE(std::abs(mostrato.red() - Ocra.red()) + std::abs(mostrato.green() - Ocra.green()) +
+                      std::abs(mostrato.blue() - Ocra.blue()),
+                  12)
+            << mostrato.name().toStdString(); // JPEG is near, the others exact
+        EXPECT_EQ(colore(disegno(), 100, 90), QColor(Qt::black));
+    }
+}
+
+// A file that is no picture, one that is missing, and a cancelled choice
+// leave the document and the drawing as they were; the first two say so, the
+// first naming the formats that are read.
 TEST_F(SfondoEDisegno, SfondoIlleggibileOAnnullatoNonCambiaNulla) {
     apriReteConSfondo();
+    const QString testo = cartella.filePath(QStringLiteral("mappa.png"));
+    {
+        QFile file(testo);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("non sono un'immagine\n");
+    }
     const struct {
         const char* caso;
         std::optional<QString> scelto;
-        int errori;
+        QString errore;
     } Casi[] = {
-        {"png chiamato bmp", bitmap(QStringLiteral("finto.bmp"), Ocra, "PNG"), 1},
-        {"file mancante", cartella.filePath(QStringLiteral("manca.bmp")), 1},
-        {"annullato", std::nullopt, 0},
+        {"testo chiamato png", testo,
+         QStringLiteral("Impossibile leggere l'immagine di sfondo \"%1\": si leggono immagini "
+                        "BMP, PNG, JPEG, TIFF e GIF")
+             .arg(testo)},
+        {"file mancante", cartella.filePath(QStringLiteral("manca.bmp")),
+         QStringLiteral("Impossibile leggere l'immagine di sfondo \"%1\"")
+             .arg(cartella.filePath(QStringLiteral("manca.bmp")))},
+        {"annullato", std::nullopt, QString()},
     };
     for (const auto& caso : Casi) {
         SCOPED_TRACE(caso.caso);
@@ -111,7 +159,7 @@ TEST_F(SfondoEDisegno, SfondoIlleggibileOAnnullatoNonCambiaNulla) {
         const Righe prima = finestre.menu.datirete().righe();
         const QImage disegnoPrima = disegno();
         cambiaSfondo(caso.scelto);
-        EXPECT_EQ(finestre.servizi.errori.size(), caso.errori);
+        EXPECT_EQ(finestre.servizi.errori.join('\n'), caso.errore);
         EXPECT_EQ(finestre.menu.datirete().righe(), prima);
         EXPECT_EQ(disegno(), disegnoPrima);
     }

@@ -1,6 +1,8 @@
 // Solves an EPANET input file with the EPANET toolkit and prints the heads
-// of the nodes and the flows of the links as JSON, by id:
-//   node risolvi.mjs RETE.inp  ->  {"carichi": {"1": 43.8, ...}, "portate": {"1": 0.015, ...}}
+// of the nodes and the flows of the links as JSON, by id, and the title lines
+// as EPANET read them:
+//   node risolvi.mjs RETE.inp  ->
+//     {"carichi": {"1": 43.8, ...}, "portate": {"1": 0.015, ...}, "titolo": ["Prova", ...]}
 import { Project, Workspace, NodeProperty, LinkProperty, CountType } from "epanet-js";
 import { readFileSync } from "node:fs";
 
@@ -20,5 +22,6 @@ const portate = {};
 for (let i = 1; i <= progetto.getCount(CountType.LinkCount); i++) {
   portate[progetto.getLinkId(i)] = progetto.getLinkValue(i, LinkProperty.Flow);
 }
+const { line1, line2, line3 } = progetto.getTitle();
 progetto.close();
-console.log(JSON.stringify({ carichi, portate }));
+console.log(JSON.stringify({ carichi, portate, titolo: [line1, line2, line3] }));

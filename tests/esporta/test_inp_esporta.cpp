@@ -2,6 +2,7 @@
 // values of the worked example, the Manning n that reproduces the Strickler
 // resistance, and the warnings for what EPANET cannot reproduce.
 #include "esporta/inp_esporta.h"
+#include "esporta/inp_importa.h"
 
 #include "common/errori.h"
 #include "document/file_rete.h"
@@ -61,6 +62,16 @@ TEST(EsportaInp, EsempioDiProvaSezionePerSezione) {
                            " Headloss\tC-M", " Trials\t200", " Accuracy\t0.00001", "[END]"}));
 }
 
+// The comment lines that follow a section header, joined back into one text.
+std::string commentoDopo(const Righe& righe, const std::string& sezione) {
+    std::string testo;
+    for (auto riga = std::find(righe.begin(), righe.end(), sezione) + 1;
+         riga != righe.end() && riga->starts_with(';') && !riga->starts_with(";ID"); ++riga) {
+        testo += (testo.empty() ? "" : " ") + riga->substr(1);
+    }
+    return testo;
+}
+
 TEST(EsportaInp, MaterialiConAltroEsponenteEPompeSonoSegnalati) {
     const bv::InpEsportato inp = bv::esportaInp(esempio("paese.dri"));
     const std::string esponente = "Tubazioni 1, 2, 3, 4, 34, 35, 36, 37, 38, 39: materiale con "
@@ -73,13 +84,74 @@ TEST(EsportaInp, MaterialiConAltroEsponenteEPompeSonoSegnalati) {
     const auto trova = [&](const std::string& riga) {
         return std::find(inp.righe.begin(), inp.righe.end(), riga) != inp.righe.end();
     };
-    EXPECT_TRUE(trova(";" + esponente));
+    EXPECT_EQ(commentoDopo(inp.righe, "[PIPES]"), esponente);
     EXPECT_TRUE(trova(";Pompa 1 (nodo 13): H 30 28 25 21 15 8 / Qp 0 0.01 0.02 0.03 0.04 0.05"));
     // Every pipe is still written: 39 pipes of the 39 arc records.
     const auto pipes = std::find(inp.righe.begin(), inp.righe.end(), "[PIPES]");
     EXPECT_EQ(std::count_if(pipes, inp.righe.end(),
                             [](const std::string& r) { return r.ends_with("\tOpen"); }),
               39);
+}
+
+// The line after a marker of a document: its name after "------RETE-----".
+std::string dopo(const Righe& documento, std::string_view marcatore) {
+    const auto riga = std::find(documento.begin(), documento.end(), marcatore);
+    return riga + 1 < documento.end() ? *(riga + 1) : "<manca>";
+}
+
+// Names EPANET would take for a section header or a comment, no name at all,
+// and lines too long for EPANET's reader: the title lines as written, and
+// the name and designer this program's importer reads back.
+TEST(EsportaInp, TitoloProtettoERiletto) {
+    struct Caso {
+        std::string nome, progettista;
+        Righe titolo;      // the lines after [TITLE]
+        std::string letto; // the name imported back
+    };
+    const std::string lungo(1500, 'x');
+    const Caso casi[] = {
+        {"[Lotto 2] Via Roma", "Rossi", {"\u00A0[Lotto 2] Via Roma", "Progettista: Rossi"},
+         "[Lotto 2] Via Roma"},
+        {";Rete", "", {"\u00A0;Rete"}, ";Rete"},
+        {"", "", {""}, ""},
+        {"", "Bianchi", {"", "Progettista: Bianchi"}, ""},
+        {lungo, "", {std::string(1000, 'x')}, std::string(1000, 'x')},
+    };
+    for (const Caso& c : casi) {
+        Righe rete = esempio("prova.dri");
+        *(std::find(rete.begin(), rete.end(), "------RETE-----") + 1) = c.nome;
+        *(std::find(rete.begin(), rete.end(), "--PROGETTISTA--") + 1) = c.progettista;
+        const Righe inp = bv::esportaInp(rete).righe;
+        const auto junctions = std::find(inp.begin(), inp.end(), "[JUNCTIONS]");
+        Righe titolo(inp.begin() + 1, junctions - 1);
+        EXPECT_EQ(titolo, c.titolo) << c.nome.substr(0, 30);
+        const Righe riletta = bv::importaInp(inp).righe;
+        EXPECT_EQ(dopo(riletta, "------RETE-----"), c.letto) << c.nome.substr(0, 30);
+        EXPECT_EQ(dopo(riletta, "--PROGETTISTA--"), c.progettista) << c.nome.substr(0, 30);
+    }
+}
+
+// Every pipe of the town network in steel: the list of pipes in the warning
+// runs over several comment lines, each short, that join back into it.
+TEST(EsportaInp, CommentiLunghiSuRigheBrevi) {
+    Righe rete = esempio("paese.dri");
+    for (std::size_t i = 0; i + 13 < rete.size(); ++i) {
+        if (rete[i] == bv::marcatore::Arco) {
+            rete[i + 13] = "1,82";
+        }
+    }
+    const bv::InpEsportato inp = bv::esportaInp(rete);
+    ASSERT_FALSE(inp.avvisi.empty());
+    EXPECT_TRUE(inp.avvisi[0].starts_with("Tubazioni 1, 2, 3,")) << inp.avvisi[0];
+    EXPECT_EQ(commentoDopo(inp.righe, "[PIPES]"), inp.avvisi[0]);
+    std::size_t commenti = 0;
+    for (const std::string& riga : inp.righe) {
+        if (riga.starts_with(';') && !riga.starts_with(";ID")) {
+            EXPECT_LE(riga.size(), 100U) << riga;
+            ++commenti;
+        }
+    }
+    EXPECT_GE(commenti, 4U);
 }
 
 TEST(EsportaInp, ReteNonLeggibileDaLErroreDelCalcolo) {

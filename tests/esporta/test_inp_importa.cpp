@@ -3,6 +3,7 @@
 #include "esporta/inp_esporta.h"
 #include "esporta/inp_importa.h"
 
+#include "../document/cartella_prova.h"
 #include "common/errori.h"
 #include "document/file_rete.h"
 
@@ -44,7 +45,6 @@ TEST(ImportaInp, FileInLitriAlSecondoConHazenWilliamsRigaPerRiga) {
             "pompe: PU1",
             "tubazioni chiuse: E",
             "perdite localizzate delle tubazioni: D",
-            "curve di modulazione: P1",
             "curve: C1",
             "quote dei nodi (2 nodi con quota diversa da 0): i carichi della rete sono assoluti",
             "scabrezza di Strickler ricavata dalla formula di Hazen-Williams a pari perdita di "
@@ -55,6 +55,21 @@ TEST(ImportaInp, FileInLitriAlSecondoConHazenWilliamsRigaPerRiga) {
     EXPECT_NE(messaggio.find("\n- pompe: PU1\n- tubazioni chiuse: E\n"), std::string::npos)
         << messaggio;
     EXPECT_EQ(bv::messaggioImportazione({}), "");
+    EXPECT_EQ(bv::riepilogoImportazione(rete.avvisi), messaggio);
+}
+
+// In short, an item's list is cut at a separator within a line's worth and
+// says how many more there are; a short item stays whole.
+TEST(ImportaInp, RiepilogoTagliaLeListeLunghe) {
+    std::string lungo = "pompe: ";
+    for (int p = 1; p <= 50; ++p) {
+        lungo += (p > 1 ? ", P" : "P") + std::to_string(p);
+    }
+    const std::string riepilogo = bv::riepilogoImportazione({"curve: C1", lungo});
+    const std::string attesa = "\n- curve: C1\n- pompe: P1, P2, P3, P4, P5, P6, P7, P8, P9, P10, "
+                               "P11, P12, P13, P14, P15, P16, P17, P18, P19, P20, P21, P22, P23, "
+                               "P24 … e altri 26";
+    EXPECT_TRUE(riepilogo.ends_with(attesa)) << riepilogo;
 }
 
 TEST(ImportaInp, ImportaEsportaImportaDaLaStessaRete) {
@@ -141,6 +156,39 @@ TEST(ImportaInp, DomandeEMoltiplicatoreSostituisconoLaDomandaDellaGiunzione) {
     EXPECT_EQ(rigaDopo(bv::importaInp(righeDi(inp)).righe, "---NODO---", 0, 7), "0,009");
 }
 
+// EPANET's demand at time 0: base × the first factor of its pattern (the
+// junction's, else option PATTERN, else the pattern "1") × the multiplier,
+// every [DEMANDS] category summed.
+TEST(ImportaInp, DomandeAllIstanteZeroConLeModulazioni) {
+    const std::string inp =
+        "[JUNCTIONS]\n 1 0 4 P1\n 2 0 2\n 3 0 9\n[RESERVOIRS]\n 4 30\n"
+        "[PIPES]\n 1 4 1 100 100 0.011\n 2 1 2 100 100 0.011\n 3 2 3 100 100 0.011\n"
+        "[DEMANDS]\n 3 1 P1\n 3 2\n[PATTERNS]\n P1 0.5 2\n P1 3\n 1 1.5 1\n"
+        "[OPTIONS]\n Units LPS\n Headloss C-M\n Demand Multiplier 2\n";
+    const bv::ReteImportata rete = bv::importaInp(righeDi(inp));
+    EXPECT_EQ(rigaDopo(rete.righe, "---NODO---", 0, 7), "0,004");
+    EXPECT_EQ(rigaDopo(rete.righe, "---NODO---", 1, 7), "0,006");
+    EXPECT_EQ(rigaDopo(rete.righe, "---NODO---", 2, 7), "0,007");
+    EXPECT_EQ(rete.avvisi.front(), "portate moltiplicate per il coefficiente del primo periodo "
+                                   "delle curve di modulazione (istante 0 di EPANET)");
+
+    const std::string predefinita = inp + " Pattern P1\n";
+    EXPECT_EQ(rigaDopo(bv::importaInp(righeDi(predefinita)).righe, "---NODO---", 1, 7), "0,002");
+}
+
+// The document holds outflows to 0,1 l/s: what that loses is told, by node.
+TEST(ImportaInp, PortateArrotondateAZeroSonoNominate) {
+    const std::string inp =
+        "[JUNCTIONS]\n A 0 0.03\n B 0 0.26\n C 0 0.04\n[RESERVOIRS]\n R 30\n"
+        "[PIPES]\n 1 R A 100 100 0.011\n 2 A B 100 100 0.011\n 3 B C 100 100 0.011\n"
+        "[OPTIONS]\n Units LPS\n Headloss C-M\n";
+    const bv::ReteImportata rete = bv::importaInp(righeDi(inp));
+    EXPECT_EQ(rigaDopo(rete.righe, "---NODO---", 1, 7), "0,0003");
+    EXPECT_EQ(rete.avvisi.back(),
+              "portate arrotondate al decimo di litro al secondo della rete (totale 0,3 l/s "
+              "invece di 0,33 l/s); portate diverse da 0 diventate 0 nei nodi: A, C");
+}
+
 TEST(ImportaInp, CoordinateAdattateAlDisegnoConLeProporzioni) {
     // 1000 × 100 units: the width fills 20 … 600 and the height keeps the ratio.
     const std::string inp =
@@ -163,8 +211,8 @@ TEST(ImportaInp, IdentificativiGiaNumeratiSonoMantenuti) {
 }
 
 struct CasoErrore {
-    std::string_view inp;
-    std::string_view messaggio;
+    std::string inp;
+    std::string messaggio;
 };
 
 class ErroriImportazione : public ::testing::TestWithParam<CasoErrore> {};
@@ -200,6 +248,106 @@ INSTANTIATE_TEST_SUITE_P(
         CasoErrore{"[JUNCTIONS]\n 1 0\n[OPTIONS]\n Headloss XY\n",
                    "File EPANET, riga 4: formula di perdita di carico XY sconosciuta"},
         CasoErrore{"[TITLE]\nvuota\n[END]\n",
-                   "Il file EPANET non contiene nodi (giunzioni, serbatoi o vasche)"}));
+                   "Il file EPANET non contiene nodi (giunzioni, serbatoi o vasche)"},
+        // File text in a message is quoted as the calculator quotes it: control
+        // characters shown, cut at 80 characters.
+        CasoErrore{std::string("[JUNCTIONS]\n 1 0 \x1b[2J\0x\n", 24),
+                   "File EPANET, riga 2: '\u241B[2J\u2400x' non è un numero valido"},
+        CasoErrore{"[JUNCTIONS]\n 1 0\n[" + std::string(200, 'S') + "]\n",
+                   "File EPANET, riga 3: sezione [" + std::string(79, 'S') + "… sconosciuta"}));
+
+// The calculation's node limit applies before anything is built.
+TEST(ImportaInp, OltreIlLimiteDiNodiRifiutatoPrimaDiCostruire) {
+    std::string inp = "[JUNCTIONS]\n";
+    for (int i = 0; i <= 100000; ++i) {
+        inp += " " + std::to_string(i) + " 0\n";
+    }
+    EXPECT_THROW(
+        {
+            try {
+                bv::importaInp(righeDi(inp));
+            } catch (const bv::Errore& e) {
+                EXPECT_STREQ(e.what(), "Il file EPANET ha 100001 nodi: il calcolo ne accetta al "
+                                       "massimo 100000");
+                throw;
+            }
+        },
+        bv::Errore);
+}
+
+// What EPANET reads, imported with at most a line of notice.
+struct CasoAccettato {
+    const char* nome;
+    std::string aggiunta; // to the one-junction network in litres per second
+    std::string_view marcatore;
+    std::size_t offset;
+    std::string atteso;
+    Righe avvisi;
+};
+
+void PrintTo(const CasoAccettato& caso, std::ostream* os) {
+    *os << caso.nome;
+}
+
+class FileAccettati : public ::testing::TestWithParam<CasoAccettato> {};
+
+TEST_P(FileAccettati, ImportatiComeLiLeggeEpanet) {
+    const CasoAccettato& c = GetParam();
+    const bv::ReteImportata rete = bv::importaInp(
+        righeDi(reteUnaGiunzione("LPS", "10") + "[COORDINATES]\n 1 0 0\n 2 10 10\n" + c.aggiunta));
+    EXPECT_EQ(rigaDopo(rete.righe, c.marcatore, 0, c.offset), c.atteso);
+    EXPECT_EQ(rete.avvisi, c.avvisi);
+    // The name and designer are the only texts between the first marker lines.
+    EXPECT_EQ(rigaDopo(rete.righe, "---NODO---", 0, 1), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ImportaInp, FileAccettati,
+    ::testing::Values(CasoAccettato{"UnitaSIComeLitriAlSecondo",
+                                    "[OPTIONS]\n Units CMS\n Units SI\n",
+                                    "---NODO---",
+                                    7,
+                                    "0,01",
+                                    {}},
+                      CasoAccettato{"CoordinateDiNodiInesistenti",
+                                    "[COORDINATES]\n X9 5 5\n",
+                                    "---NODO---",
+                                    5,
+                                    "520",
+                                    {"righe di [COORDINATES] di nodi inesistenti, ignorate: X9"}},
+                      CasoAccettato{"VerticiEdEtichette",
+                                    "[VERTICES]\n 1 3 4\n[TAGS]\n NODE 1 Zona\n",
+                                    "---NODO---",
+                                    7,
+                                    "0,01",
+                                    {"vertici delle tubazioni: 1", "etichette: NODE"}},
+                      CasoAccettato{"TitoloComeMarcatore",
+                                    "[TITLE]\n---NODO---\nProgettista: ***DATIPOMPE***\n",
+                                    "------RETE-----",
+                                    1,
+                                    "\"---NODO---\"",
+                                    {}},
+                      CasoAccettato{"ProgettistaComeMarcatore",
+                                    "[TITLE]\n---ARCO---\nProgettista: ***DATIPOMPE***\n",
+                                    "--PROGETTISTA--",
+                                    1,
+                                    "\"***DATIPOMPE***\"",
+                                    {}}),
+    [](const auto& caso) { return std::string(caso.param.nome); });
+
+// A UTF-8 file without byte-order mark is read as UTF-8, a Windows-1252 one
+// as Windows-1252: either way the title keeps its accents.
+TEST(ImportaInp, TitoloUtf8OWindows1252) {
+    const bv::prova::CartellaProva cartella;
+    const std::string resto = "\n[JUNCTIONS]\n 1 0\n[RESERVOIRS]\n 2 30\n";
+    for (const auto& [nome, titolo] :
+         {std::pair{"utf8.inp", std::string("Citt\xC3\xA0 \xE2\x82\xAC")},
+          std::pair{"cp1252.inp", std::string("Citt\xE0 \x80")}}) {
+        bv::prova::scriviByte(cartella.file(nome), "[TITLE]\n" + titolo + resto);
+        const Righe doc =
+            bv::importaInp(bv::leggiFileTestoAltroProgramma(cartella.file(nome)).righe).righe;
+        EXPECT_EQ(rigaDopo(doc, "------RETE-----", 0, 1), "Citt\xC3\xA0 \xE2\x82\xAC") << nome;
+    }
+}
 
 } // namespace

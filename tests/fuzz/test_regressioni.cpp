@@ -1,6 +1,7 @@
-// Replays network files that once made reading or calculation misbehave:
-// each now ends in a clean message (or a completed run), with no exception
-// escaping and nothing for the sanitizers to report.
+// Replays network files that once made reading or calculation misbehave, and
+// EPANET files that once made import, export or import of the export
+// misbehave: each now ends in a clean message (or a completed run), with no
+// exception escaping and nothing for the sanitizers to report.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <sstream>
 
 #include "campione.h"
+#include "campione_inp.h"
 
 namespace bv {
 namespace {
@@ -15,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path Cartella = BRENNVALE_DATI_TEST "/fuzz";
+const fs::path CartellaInp = BRENNVALE_DATI_TEST "/fuzz_inp";
 
 std::string leggi(const fs::path& percorso) {
     std::ifstream file(percorso, std::ios::binary);
@@ -28,6 +31,16 @@ TEST(Regressioni, OgniFileFinisceInUnMessaggioPulito) {
     std::size_t file = 0;
     for (const auto& voce : fs::directory_iterator(Cartella)) {
         const std::string messaggio = calcolaCampione(leggi(voce.path()));
+        EXPECT_TRUE(messaggioPulito(messaggio)) << voce.path() << ": " << messaggio.substr(0, 200);
+        ++file;
+    }
+    EXPECT_GT(file, 0u);
+}
+
+TEST(Regressioni, OgniFileEpanetFinisceInUnMessaggioPulito) {
+    std::size_t file = 0;
+    for (const auto& voce : fs::directory_iterator(CartellaInp)) {
+        const std::string messaggio = importaCampioneInp(leggi(voce.path()));
         EXPECT_TRUE(messaggioPulito(messaggio)) << voce.path() << ": " << messaggio.substr(0, 200);
         ++file;
     }

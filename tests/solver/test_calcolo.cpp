@@ -1,6 +1,7 @@
 // A whole run: the exact listing of the worked example, notices, labels,
 // caption, the validity of the solver state and where failures stop.
 #include "rete_prova.h"
+#include "reti_generate.h"
 #include "solver/calcolo.h"
 #include "solver/etichette_calcolo.h"
 #include "solver/verifiche.h"
@@ -268,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoInterrotto{"NodiNumeratiMale", prova::Rete().nodo("0", "2"), {},
                        "Numerazione dei nodi non valida: il nodo in posizione 1 ha numero 2", 0, true, false},
         CasoInterrotto{"SenzaSerbatoio", prova::Rete().nodo("0,01").nodo("0").arco("1", "2"), {},
-                       "Floating point division by zero", 39, true, false},
+                       "Floating point division by zero\nNodi non collegati ad alcun serbatoio: 1, 2 (2 nodi)", 39, true, false},
         CasoInterrotto{"LimiteIterazioni", prova::reteEsempio(), con(&ImpostazioniCalcolo::IterazioniMax, "cento"),
                        "'cento' is not a valid floating point value", 41, true, false},
         CasoInterrotto{"LimiteCarico", prova::reteEsempio(), con(&ImpostazioniCalcolo::HminTXT, ""),
@@ -405,6 +406,67 @@ TEST(EseguiCalcolo, ProgressoEInterruzione) {
     const EtichetteCalcolo testi = TestiEtichette(esito);
     EXPECT_EQ(testi.Pagine, "Pagine 00");
     EXPECT_FALSE(testi.iterazioniTXT.has_value());
+}
+
+} // namespace
+} // namespace bv
+
+namespace bv {
+namespace {
+
+// With a destination the listing arrives in blocks of whole lines of about a
+// megabyte, never held whole, holding the same lines as a run that keeps
+// them, also for a run that fails; no line is kept.
+TEST(EseguiCalcolo, ListatoAUnaDestinazioneComeQuelloTenuto) {
+    auto senzaSerbatoio = prova::Rete().intestazione("Rete", "Rossi").nodo("0,01").nodo("0,02");
+    senzaSerbatoio.arco("1", "2");
+    ImpostazioniCalcolo tutte;
+    tutte.MostraIterazioni = true;
+    for (const auto& righe : {reteIrregolare(300, 5), senzaSerbatoio.righe()}) {
+        const Corsa tenuto = esegui(righe, tutte);
+        std::string atteso;
+        for (const std::string& riga : tenuto.esito.listato) {
+            atteso += riga + '\n';
+        }
+        std::string ricevuto;
+        std::size_t blocchi = 0;
+        ControlloCalcolo controllo;
+        controllo.destinazioneListato = [&](std::string_view blocco) {
+            EXPECT_TRUE(blocco.ends_with('\n'));
+            EXPECT_LT(blocco.size(), std::size_t{3} << 19);
+            ricevuto += blocco;
+            ++blocchi;
+        };
+        StatoCalcolo stato;
+        const EsitoCalcolo inviato = EseguiCalcolo(righe, tutte, stato, 1, controllo);
+        EXPECT_EQ(inviato.completato, tenuto.esito.completato);
+        EXPECT_TRUE(inviato.listato.empty());
+        EXPECT_EQ(ricevuto, atteso);
+        EXPECT_GT(blocchi, atteso.size() >> 20);
+    }
+}
+
+// PP holds -Y of every pipe from an unknown node to a reservoir, parallel
+// pipes summed whichever way they are drawn; a pipe between two reservoirs or
+// between unknown nodes has no part in it. In the first iteration Y = y.
+TEST(EseguiCalcolo, MatricePPConPiuSerbatoi) {
+    auto rete = prova::Rete().intestazione("Rete", "Rossi");
+    rete.nodo("0,01").serbatoio("60").nodo("0,02").serbatoio("55").serbatoio("50");
+    rete.arco("1", "2").arco("2", "1", "150").arco("1", "3").arco("3", "4", "80").arco("4", "5");
+    ImpostazioniCalcolo una;
+    una.IterazioniMax = "1";
+    const Corsa c = esegui(rete.righe(), una);
+    ASSERT_TRUE(c.esito.completato) << c.esito.errore;
+    const auto y = [&c](std::size_t t) { return c.stato.DatiTubazioni(t, tubo::y); };
+    const auto& l = c.esito.listato;
+    const auto pp = std::find(l.begin(), l.end(), "Matrice PP ");
+    ASSERT_NE(pp, l.end());
+    EXPECT_EQ(pp[2], "\t" + TestoDaValore(-(y(0) + y(1))) + "\t0\t0");
+    EXPECT_EQ(pp[3], "\t0\t" + TestoDaValore(-y(3)) + "\t0");
+    const auto ppxhs = std::find(l.begin(), l.end(), "Vettore PPxHs ");
+    ASSERT_NE(ppxhs, l.end());
+    EXPECT_EQ(ppxhs[2], "PPxHs :\t" + TestoDaValore(-(y(0) + y(1)) * 60) + "\t" +
+                            TestoDaValore(-y(3) * 55));
 }
 
 } // namespace

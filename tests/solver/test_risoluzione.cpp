@@ -176,25 +176,28 @@ TEST(RisolviRete, PrecisioneNonNumericaDopoLaPrimaInversione) {
 struct CasoSingolare {
     const char* nome;
     prova::Rete rete;
+    const char* nodi;
 };
 
 class MatriceSingolare : public ::testing::TestWithParam<CasoSingolare> {};
 
+// The first line is the inversion's own text; the second names the nodes.
 TEST_P(MatriceSingolare, DivisionePerZero) {
     auto righe = GetParam().rete.righe();
     StatoCalcolo stato;
     const Modello modello = LeggiModello(righe, stato);
     EXPECT_THAT(
         [&] { RisolviRete(modello, stato, "0,001", "100", false, [](const Iterazione&) {}); },
-        ThrowsMessage<ErroreAritmetico>(StrEq("Floating point division by zero")));
+        ThrowsMessage<ErroreAritmetico>(StrEq("Floating point division by zero\n" +
+                                              std::string(GetParam().nodi))));
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Casi, MatriceSingolare,
-                         ::testing::Values(CasoSingolare{"SenzaSerbatoio", prova::Rete().nodo("0,01").nodo("0").arco("1", "2")},
-                                           CasoSingolare{"NodoIsolato", prova::Rete().nodo("0").nodo("0,01").serbatoio("50").arco("3", "2")},
-                                           CasoSingolare{"NodoTerminaleSenzaPortata",
-                                                         prova::Rete().nodo("0").serbatoio("50").arco("2", "1")}),
+                         ::testing::Values(CasoSingolare{"SenzaSerbatoio", prova::Rete().nodo("0,01").nodo("0").arco("1", "2"),
+                                                         "Nodi non collegati ad alcun serbatoio: 1, 2 (2 nodi)"},
+                                           CasoSingolare{"NodoIsolato", prova::Rete().nodo("0").nodo("0,01").serbatoio("50").arco("3", "2"),
+                                                         "Nodo non collegato ad alcun serbatoio: 1"}),
                          [](const auto& caso) { return std::string(caso.param.nome); });
 // clang-format on
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -160,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
     Casi, SingolareComeGaussJordan,
     ::testing::Values(
         CasoSingolare{"SenzaSerbatoio", prova::Rete().nodo("0,01").nodo("0").arco("1", "2"),
-                      "Floating point division by zero"},
+                      "Floating point division by zero\n"
+                      "Nodi non collegati ad alcun serbatoio: 1, 2 (2 nodi)"},
         CasoSingolare{"GruppoStaccato",
                       prova::Rete()
                           .nodo("0,01")
@@ -169,17 +171,41 @@ INSTANTIATE_TEST_SUITE_P(
                           .serbatoio("50")
                           .arco("4", "1")
                           .arco("2", "3"),
-                      "Invalid floating point operation"},
+                      "Invalid floating point operation\n"
+                      "Nodi non collegati ad alcun serbatoio: 2, 3 (2 nodi)"},
         CasoSingolare{
             "NodoIsolatoInMezzo",
             prova::Rete().nodo("0,01").nodo("0").nodo("0,01").serbatoio("50").arco("4", "1").arco(
                 "1", "3"),
-            "Invalid floating point operation"},
-        // Equal heads at both ends from the second iteration on: Y = 0.
-        CasoSingolare{"TerminaleSenzaPortata",
-                      prova::Rete().nodo("0").serbatoio("50").arco("2", "1"),
-                      "Floating point division by zero"}),
+            "Invalid floating point operation\nNodo non collegato ad alcun serbatoio: 2"}),
     [](const auto& caso) { return std::string(caso.param.nome); });
+
+} // namespace
+} // namespace bv
+
+namespace bv {
+namespace {
+
+// A large network with a part cut off stops before any matrix is built: the
+// error names the first ten nodes of the part and counts them all.
+TEST(ParteStaccata, ReteGrandeNominaINodi) {
+    std::vector<std::string> righe = reteIrregolare(12000, 7);
+    const auto archi = std::count(righe.begin(), righe.end(), "---ARCO---");
+    for (int i = 0; i < 14; ++i) {
+        righe.insert(righe.end(), {"---NODO---", std::to_string(12001 + i), "X", "10", "Y", "20",
+                                   "Port. Usc", "0,001", "Serbatoio", "no", "Pompa", "no"});
+    }
+    for (int i = 0; i < 13; ++i) {
+        righe.insert(righe.end(), {"---ARCO---", std::to_string(archi + 1 + i), "nodo iniziale",
+                                   std::to_string(12001 + i), "nodo finale",
+                                   std::to_string(12002 + i), "Lunghezz mtr", "100", "scabrezza",
+                                   "90", "diametro mm", "100", "materiale m", "2,00"});
+    }
+    EXPECT_EQ(corri(righe, MetodoRisoluzione::Sparso).errore,
+              "Invalid floating point operation\n"
+              "Nodi non collegati ad alcun serbatoio: 12001, 12002, 12003, 12004, 12005, 12006, "
+              "12007, 12008, 12009, 12010 … (14 nodi)");
+}
 
 } // namespace
 } // namespace bv

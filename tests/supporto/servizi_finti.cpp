@@ -37,6 +37,12 @@ void ServiziFinti::avviso(QWidget*, const QString& testo) {
     }
 }
 
+void ServiziFinti::avvisoConDettagli(QWidget* genitore, const QString& testo,
+                                     const QString& dettagliAvviso) {
+    dettagli.append(dettagliAvviso);
+    avviso(genitore, testo);
+}
+
 bool ServiziFinti::avvisoConCasella(QWidget* genitore, const QString& testo,
                                     const QString& casella) {
     caselleMostrate.append(casella);

@@ -32,6 +32,7 @@ class ServiziFinti final : public ServiziPiattaforma {
     QList<FiltroFile> dialoghiSalvati;
     QStringList avvisi;          // every notice, with or without a check box
     QStringList caselleMostrate; // check box texts of the notices that had one
+    QStringList dettagli;        // detailed texts of the notices that had one
     QStringList errori;
     QStringList domande;
     // Runs while a notice is on screen, to look at the windows behind it.
@@ -42,6 +43,7 @@ class ServiziFinti final : public ServiziPiattaforma {
     void avviso(QWidget*, const QString& testo) override;
     void errore(QWidget*, const QString& testo) override;
     bool avvisoConCasella(QWidget*, const QString& testo, const QString& casella) override;
+    void avvisoConDettagli(QWidget*, const QString& testo, const QString& dettagli) override;
     Risposta domanda(QWidget*, const QString& testo) override;
     std::unique_ptr<QPrinter> scegliStampante(QWidget*) override;
 };

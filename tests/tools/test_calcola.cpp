@@ -34,6 +34,15 @@ std::string leggi(const fs::path& percorso) {
     return testo.str();
 }
 
+// A text for the inside of a single-quoted shell word.
+std::string senzaApici(const std::string& testo) {
+    std::string risultato;
+    for (const char c : testo) {
+        risultato += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return risultato;
+}
+
 class Calcolatore : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -44,17 +53,21 @@ class Calcolatore : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(cartella_); }
 
-    // Runs the tool through the shell; `prima` goes before it (a cd, a ulimit)
-    // and `uscita` replaces the redirection of standard output.
-    Uscita esegui(const std::string& argomenti, const std::string& prima = "",
-                  std::string uscita = "") {
+    // Runs the tool through the shell with its arguments.
+    Uscita esegui(const std::string& argomenti) {
+        return eseguiShell(std::string("'") + BRENNVALE_CALCOLA + "' " + argomenti + " " +
+                           versoOut());
+    }
+
+    // The redirection of standard output to out.txt.
+    std::string versoOut() const { return ">'" + (cartella_ / "out.txt").string() + "'"; }
+
+    // Runs shell commands under bash, their standard error to err.txt.
+    Uscita eseguiShell(const std::string& comandi) {
         const fs::path out = cartella_ / "out.txt";
         const fs::path err = cartella_ / "err.txt";
-        if (uscita.empty()) {
-            uscita = ">'" + out.string() + "'";
-        }
-        const std::string comando = prima + " '" + BRENNVALE_CALCOLA + "' " + argomenti + " " +
-                                    uscita + " 2>'" + err.string() + "'";
+        const std::string comando =
+            "bash -c '" + senzaApici(comandi) + "' 2>'" + err.string() + "'";
         const int stato = std::system(comando.c_str());
         return {WIFEXITED(stato) ? WEXITSTATUS(stato) : -1, leggi(out), leggi(err)};
     }
@@ -172,19 +185,23 @@ TEST_F(Calcolatore, ErroreDiCalcoloTieneLeRigheScritte) {
     const Uscita u = esegui("'" + rete.string() + "'");
     EXPECT_EQ(u.codice, 1);
     EXPECT_NE(u.out.find("----------DATI TUBAZIONE-----"), std::string::npos);
-    EXPECT_EQ(u.err, "Floating point division by zero\n");
+    EXPECT_EQ(u.err, "Floating point division by zero\nNodo non collegato ad alcun serbatoio: 1\n");
 }
 
-// Runs that must fail with exit status 1 and a message, leaving every file of
-// the working folder byte-identical and adding none. Each row runs in a
-// folder holding "rete.dri" (the three-node example), "fallisce.dri" (a
-// network whose calculation fails) and "vecchio.txt" (an old listing).
+// Hostile runs of the tools. Each runs in a folder holding "rete.dri" (the
+// three-node example), "fallisce.dri" (a network whose calculation fails),
+// "vecchio.txt" (an old listing), "collegamento.txt" (a link to rete.dri)
+// and "tubo.dri" (a named pipe); every file there must be byte-identical
+// afterwards and none added. A run meant to write puts its files in the
+// folder above. The commands find the tools in $CALCOLA and $IMPORTA, and
+// EPANET in "$NODO" "$EPANET" FILE.inp.
 struct CasoOstile {
     const char* nome;
-    const char* prima; // shell commands before the tool, in the folder
-    const char* argomenti;
-    const char* uscita;    // redirection of standard output; empty: a file
+    const char* comando;   // shell commands in the folder
+    const char* uscita;    // redirection of standard output; empty: ../out.txt
+    int codice;            // of the last command
     const char* messaggio; // expected on standard error
+    const char* verifica;  // shell commands that must succeed afterwards, in the folder
 };
 
 class UsoOstile : public Calcolatore, public ::testing::WithParamInterface<CasoOstile> {};
@@ -198,8 +215,13 @@ std::map<std::string, std::string> contenuto(const fs::path& cartella) {
     return file;
 }
 
-TEST_P(UsoOstile, MessaggioEUscita1SenzaPerdereNulla) {
+TEST_P(UsoOstile, NienteDiPerso) {
     const CasoOstile& c = GetParam();
+    // Another user and group are only to be had as the superuser.
+    if (std::string_view(c.comando).find("setpriv") != std::string_view::npos &&
+        ::geteuid() != 0) {
+        GTEST_SKIP() << "serve l'utente root per cambiare utente";
+    }
     const fs::path lavoro = cartella_ / "lavoro";
     fs::create_directory(lavoro);
     fs::copy_file(BRENNVALE_ESEMPI "/prova.dri", lavoro / "rete.dri");
@@ -208,32 +230,84 @@ TEST_P(UsoOstile, MessaggioEUscita1SenzaPerdereNulla) {
     fs::create_symlink("rete.dri", lavoro / "collegamento.txt");
     ASSERT_EQ(::mkfifo((lavoro / "tubo.dri").c_str(), 0600), 0);
     const auto prima = contenuto(lavoro);
+    const std::string ambiente = "export CALCOLA='" BRENNVALE_CALCOLA "' IMPORTA='" BRENNVALE_IMPORTA
+                                 "' NODO='" BRENNVALE_NODE "' EPANET='" BRENNVALE_RISOLVI
+                                 "' DATI='" BRENNVALE_DATI_TEST "'; cd '" +
+                                 lavoro.string() + "' && ";
 
-    const Uscita u = esegui(c.argomenti, "cd '" + lavoro.string() + "' && " + c.prima, c.uscita);
+    const Uscita u = eseguiShell(ambiente + "{ " + c.comando + "; } " +
+                                 (*c.uscita == '\0' ? versoOut() : std::string(c.uscita)));
 
-    EXPECT_EQ(u.codice, 1) << u.err;
+    EXPECT_EQ(u.codice, c.codice) << u.err;
     EXPECT_NE(u.err.find(c.messaggio), std::string::npos) << u.err;
     EXPECT_EQ(contenuto(lavoro), prima);
+    if (*c.verifica != '\0') {
+        EXPECT_EQ(eseguiShell(ambiente + c.verifica).codice, 0) << c.verifica << "\n" << u.err;
+    }
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Casi, UsoOstile, ::testing::Values(
-    CasoOstile{"CalcoloFallitoNonToccaIlFile", "", "-o vecchio.txt fallisce.dri", "", "Floating point division by zero"},
-    CasoOstile{"CalcoloFallitoNonCreaIlFile", "", "-o nuovo.txt fallisce.dri", "", "Floating point division by zero"},
-    CasoOstile{"UscitaSullaReteStessa", "", "-o ./rete.dri rete.dri", "", "è lo stesso file di rete.dri"},
-    CasoOstile{"UscitaSullaReteDaUnCollegamento", "", "-o collegamento.txt rete.dri", "", "è lo stesso file di rete.dri"},
-    CasoOstile{"EsportazioneSullaReteStessa", "", "--esporta-inp rete.dri rete.dri", "", "è lo stesso file di rete.dri"},
-    CasoOstile{"UscitaSuUnaPipe", "", "-o tubo.dri rete.dri", "", "non è un file regolare"},
-    CasoOstile{"ReteDaUnaPipe", "", "tubo.dri", "", "tubo.dri: non è un file regolare"},
-    CasoOstile{"ReteDaUnDispositivo", "", "/dev/zero", "", "/dev/zero: non è un file regolare"},
-    CasoOstile{"LimiteDiDimensione", "ulimit -f 2 &&", "-o vecchio.txt rete.dri", "",
-               "Impossibile scrivere il file vecchio.txt: File too large"},
-    CasoOstile{"StandardOutputPieno", "", "rete.dri", ">/dev/full",
-               "Impossibile scrivere sullo standard output: No space left on device"},
-    CasoOstile{"JsonSuStandardOutputPieno", "", "--json rete.dri", ">/dev/full",
-               "Impossibile scrivere sullo standard output: No space left on device"},
-    CasoOstile{"StandardOutputChiuso", "", "rete.dri", ">&-",
-               "Impossibile scrivere sullo standard output: Bad file descriptor"}),
+    CasoOstile{"CalcoloFallitoNonToccaIlFile", R"~("$CALCOLA" -o vecchio.txt fallisce.dri)~", "", 1, "Floating point division by zero", ""},
+    CasoOstile{"CalcoloFallitoNonCreaIlFile", R"~("$CALCOLA" -o nuovo.txt fallisce.dri)~", "", 1, "Floating point division by zero", ""},
+    CasoOstile{"UscitaSullaReteStessa", R"~("$CALCOLA" -o ./rete.dri rete.dri)~", "", 1, "è lo stesso file di rete.dri", ""},
+    CasoOstile{"UscitaSullaReteDaUnCollegamento", R"~("$CALCOLA" -o collegamento.txt rete.dri)~", "", 1, "è lo stesso file di rete.dri", ""},
+    CasoOstile{"EsportazioneSullaReteStessa", R"~("$CALCOLA" --esporta-inp rete.dri rete.dri)~", "", 1, "è lo stesso file di rete.dri", ""},
+    CasoOstile{"UscitaSuUnaPipe", R"~("$CALCOLA" -o tubo.dri rete.dri)~", "", 1, "non è un file regolare", ""},
+    CasoOstile{"ReteDaUnaPipe", R"~("$CALCOLA" tubo.dri)~", "", 1, "tubo.dri: non è un file regolare", ""},
+    CasoOstile{"ReteDaUnDispositivo", R"~("$CALCOLA" /dev/zero)~", "", 1, "/dev/zero: non è un file regolare", ""},
+    CasoOstile{"LimiteDiDimensione", R"~(ulimit -f 1 && "$CALCOLA" -o vecchio.txt rete.dri)~", "", 1,
+               "Impossibile scrivere il file vecchio.txt: File too large", ""},
+    CasoOstile{"StandardOutputPieno", R"~("$CALCOLA" rete.dri)~", ">/dev/full", 1,
+               "Impossibile scrivere sullo standard output: No space left on device", ""},
+    CasoOstile{"JsonSuStandardOutputPieno", R"~("$CALCOLA" --json rete.dri)~", ">/dev/full", 1,
+               "Impossibile scrivere sullo standard output: No space left on device", ""},
+    CasoOstile{"StandardOutputChiuso", R"~("$CALCOLA" rete.dri)~", ">&-", 1,
+               "Impossibile scrivere sullo standard output: Bad file descriptor", ""},
+    // Every output against the input and against the others: same file, not same text.
+    CasoOstile{"RelazioneSullaReteDaUnCollegamento", R"~("$CALCOLA" --relazione collegamento.txt rete.dri)~", "", 1,
+               "Il file di uscita collegamento.txt è lo stesso file di rete.dri", ""},
+    CasoOstile{"ListatoERelazioneSulloStessoFile", R"~("$CALCOLA" -o ../x.txt --relazione ../lavoro/../x.txt rete.dri)~", "", 1,
+               "-o ../x.txt e --relazione ../lavoro/../x.txt scriverebbero nello stesso file", "test ! -e ../x.txt"},
+    CasoOstile{"RelazioneSulloStandardOutputDelListato", R"~("$CALCOLA" --relazione - rete.dri)~", "", 1,
+               "lo standard output e --relazione - scriverebbero nello stesso file", ""},
+    CasoOstile{"StandardOutputAggiuntoAllaRete", R"~("$CALCOLA" rete.dri)~", ">>rete.dri", 1,
+               "Lo standard output è lo stesso file di rete.dri", ""},
+    CasoOstile{"ImportazioneSulFileLetto", R"~("$IMPORTA" collegamento.txt rete.dri)~", "", 1,
+               "Il file di uscita rete.dri è lo stesso file di collegamento.txt", ""},
+    // Names EPANET would read as a section header, exported, read by EPANET and imported back.
+    CasoOstile{"TitoloTraParentesiQuadre",
+               R"~(sed 's/^Prova\r$/[Lotto 2] Via Roma\r/' rete.dri > ../lotto.dri && "$CALCOLA" --esporta-inp ../lotto.inp ../lotto.dri && "$IMPORTA" ../lotto.inp ../riletta.dri)~",
+               "", 0, "", R"~("$NODO" "$EPANET" ../lotto.inp >/dev/null && grep -qx $'\[Lotto 2\] Via Roma\r' ../riletta.dri)~"},
+    // File names and the network's name quoted as messages quote file text.
+    CasoOstile{"NomeDiFileConSequenzeDiTerminale", R"~("$CALCOLA" "$(printf 'x\033[2J.dri')")~", "", 1,
+               "Impossibile leggere il file x␛[2J.dri: No such file or directory", ""},
+    CasoOstile{"NomeDiFileLunghissimo", R"~("$CALCOLA" -o "$(printf 'a%.0s' $(seq 300))" rete.dri)~", "", 1,
+               "Impossibile scrivere il file aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa…: File name too long", ""},
+    CasoOstile{"NomeDellaReteSulTerminale",
+               R"~(sed 's/^Prova\r$/\x1b[2JProva\r/' rete.dri > ../nome.dri && script -qec '"$CALCOLA" ../nome.dri' /dev/null)~",
+               "", 0, "", R"~(grep -q 'della ␛\[2JProva con progettista Rossi' ../out.txt && ! grep -q $'\x1b\\[2J' ../out.txt)~"},
+    // A shared group folder: a colleague's file keeps its group and permissions.
+    CasoOstile{"SalvataggioNellaCartellaDelGruppo",
+               R"~(mkdir -m 2775 ../gruppo && chgrp 4321 ../gruppo && printf 'vecchio\r\n' > ../gruppo/l.txt && chown 65533:4321 ../gruppo/l.txt && chmod 664 ../gruppo/l.txt && setpriv --reuid=65534 --regid=65534 --groups=4321 "$CALCOLA" -o ../gruppo/l.txt rete.dri)~",
+               "", 0, "", R"~(test "$(stat -c '%u %g %a' ../gruppo/l.txt)" = '65534 4321 664' && grep -q DATI ../gruppo/l.txt)~"},
+    CasoOstile{"SalvataggioSenzaIlGruppoDelFile",
+               R"~(mkdir -m 777 ../altrui && printf 'vecchio\r\n' > ../altrui/l.txt && chown 65533:4322 ../altrui/l.txt && chmod 666 ../altrui/l.txt && setpriv --reuid=65534 --regid=65534 --groups=4321 "$CALCOLA" -o ../altrui/l.txt rete.dri)~",
+               "", 1, "Impossibile scrivere il file ../altrui/l.txt: il file appartiene al gruppo 4322, di cui l'utente non fa parte",
+               R"~(test "$(cat ../altrui/l.txt)" = $'vecchio\r' && test "$(ls -A ../altrui)" = l.txt)~"},
+    // "-" and /dev/stdout are the open standard output: appending, pipes.
+    CasoOstile{"EsportazioneInAggiunta", R"~(printf 'vecchie righe\n' > ../log.txt && "$CALCOLA" --esporta-inp /dev/stdout rete.dri)~", ">>../log.txt", 0, "",
+               R"~(test "$(head -1 ../log.txt)" = 'vecchie righe' && grep -q '^\[END\]' ../log.txt)~"},
+    CasoOstile{"EsportazioneInUnaPipe", R"~("$CALCOLA" --esporta-inp - rete.dri | cat > ../pipe.inp)~", "", 0, "",
+               R"~(grep -q '^\[END\]' ../pipe.inp)~"},
+    CasoOstile{"ImportazioneInUnaPipe", R"~("$IMPORTA" "$DATI/quartiere_lps_hw.inp" /dev/stdout | cat > ../pipe.dri)~", "", 0, "",
+               R"~("$IMPORTA" "$DATI/quartiere_lps_hw.inp" ../file.dri 2>/dev/null && cmp ../pipe.dri ../file.dri)~"},
+    // Low: an aid that cannot be written, an EPANET file without a title.
+    CasoOstile{"AiutoDellImportazioneSuStandardOutputPieno", R"~("$IMPORTA" --help)~", ">/dev/full", 1,
+               "Impossibile scrivere sullo standard output: No space left on device", ""},
+    CasoOstile{"EpanetSenzaTitolo",
+               R"~(printf '[JUNCTIONS]\n1 0 0.01\n[RESERVOIRS]\n2 50\n[PIPES]\n1 2 1 100 100 0.011\n' > ../a.inp && "$IMPORTA" ../a.inp ../a.dri && "$CALCOLA" --esporta-inp ../b.inp ../a.dri && "$IMPORTA" ../b.inp ../b.dri)~",
+               "", 0, "", R"~(cmp ../a.dri ../b.dri)~"}),
     [](const auto& caso) { return caso.param.nome; });
 // clang-format on
 
@@ -278,3 +352,56 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoUso{"--help", 0, "Uso: brennvale-calcola"}));
 
 } // namespace
+
+namespace {
+
+// Junctions each fed by a reservoir of its own and joined to the next.
+void scriviReteConMoltiSerbatoi(const fs::path& rete, int giunzioni) {
+    std::vector<std::string> righe;
+    const auto nodo = [&righe](int numero, bool serbatoio) {
+        righe.insert(righe.end(), {"---NODO---", std::to_string(numero), "X", "1", "Y", "1",
+                                   "Port. Usc", serbatoio ? "0" : "0,001", "Serbatoio",
+                                   serbatoio ? "si" : "no", "Pompa", "no"});
+        if (serbatoio) {
+            righe.insert(righe.end(), {"Carico", "50"});
+        }
+    };
+    int archi = 0;
+    const auto arco = [&](int da, int a) {
+        righe.insert(righe.end(),
+                     {"---ARCO---", std::to_string(++archi), "nodo iniziale", std::to_string(da),
+                      "nodo finale", std::to_string(a), "Lunghezz mtr", "100", "scabrezza", "90",
+                      "diametro mm", "100", "materiale m", "2,00"});
+    };
+    for (int k = 1; k <= 2 * giunzioni; ++k) {
+        nodo(k, k > giunzioni);
+    }
+    for (int k = 1; k <= giunzioni; ++k) {
+        arco(giunzioni + k, k);
+        if (k < giunzioni) {
+            arco(k, k + 1);
+        }
+    }
+    bv::scriviFileTesto(rete, righe);
+}
+
+} // namespace
+
+// As many reservoirs as junctions: the coupling of the junctions to the
+// reservoirs has one entry per pipe, not one per pair (8000 x 8000 numbers,
+// 512 MB), so the results come within a 400 MB address space. The sanitizers
+// reserve far more address space than that, so their builds run it unbounded.
+TEST_F(Calcolatore, MoltiSerbatoiInPocaMemoria) {
+    const fs::path rete = cartella_ / "serbatoi.dri";
+    scriviReteConMoltiSerbatoi(rete, 8000);
+#if defined(__SANITIZE_ADDRESS__)
+    const std::string limite;
+#else
+    const std::string limite = "ulimit -v 400000 &&";
+#endif
+    const Uscita u = eseguiShell(limite + " '" + BRENNVALE_CALCOLA +
+                                 "' --json --vmin 0 --hmin 0 --hmax 100 '" + rete.string() + "' " +
+                                 versoOut());
+    EXPECT_EQ(u.codice, 0) << u.err;
+    EXPECT_NE(u.out.find("\"numero\": 16000"), std::string::npos);
+}

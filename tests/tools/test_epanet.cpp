@@ -12,8 +12,10 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <random>
 
 namespace {
@@ -56,21 +58,27 @@ class ConEpanet : public ::testing::Test {
         return p.codice == 0 ? nlohmann::json::parse(p.out) : nlohmann::json{};
     }
 
-    // This program's heads and flows against EPANET's on the exported file.
-    void confronta(const std::vector<std::string>& rete, const std::string& nome) {
+    // The network exported by the tool and solved by EPANET.
+    nlohmann::json epanetSullEsportata(const std::vector<std::string>& rete,
+                                       const std::string& nome) {
         const fs::path dri = cartella_ / (nome + ".dri");
         const fs::path inp = cartella_ / (nome + ".inp");
         bv::scriviFileTesto(dri, rete);
-        const nlohmann::json nostro =
-            json(std::string("'") + BRENNVALE_CALCOLA +
-                 "' --json --precisione 0,0001 --iterazioni-max 1000 " + tra(dri));
-        ASSERT_EQ(esegui(std::string("'") + BRENNVALE_CALCOLA + "' --esporta-inp " + tra(inp) +
+        EXPECT_EQ(esegui(std::string("'") + BRENNVALE_CALCOLA + "' --esporta-inp " + tra(inp) +
                              " " + tra(dri),
                          cartella_ / "err.txt")
                       .codice,
                   0);
-        const nlohmann::json epanet =
-            json(std::string("'") + BRENNVALE_NODE + "' '" BRENNVALE_RISOLVI "' " + tra(inp));
+        return json(std::string("'") + BRENNVALE_NODE + "' '" BRENNVALE_RISOLVI "' " + tra(inp));
+    }
+
+    // This program's heads and flows against EPANET's on the exported file.
+    void confronta(const std::vector<std::string>& rete, const std::string& nome) {
+        const fs::path dri = cartella_ / (nome + ".dri");
+        const nlohmann::json epanet = epanetSullEsportata(rete, nome);
+        const nlohmann::json nostro =
+            json(std::string("'") + BRENNVALE_CALCOLA +
+                 "' --json --precisione 0,0001 --iterazioni-max 1000 " + tra(dri));
         ASSERT_TRUE(nostro.contains("nodi") && epanet.contains("carichi")) << nome;
         ASSERT_EQ(epanet["carichi"].size(), nostro["nodi"].size()) << nome;
         for (const auto& nodo : nostro["nodi"]) {
@@ -111,10 +119,18 @@ TEST_F(ConEpanet, EsempiConCarichiEPortateDiEpanet) {
     confronta(paese, "paese");
 }
 
+// What a grid may carry besides its pipes and nodes.
+struct Varianti {
+    std::optional<std::string> nome; // "Maglie <seme>" if none
+    int materiale = 0;               // of every pipe
+    bool pompaOvunque = false;       // one pump working at every junction
+    std::string yPrimoNodo;          // drawing y of node 1 instead of its place
+};
+
 // A looped grid of righe × colonne nodes with random pipes and outflows and
 // `serbatoi` reservoirs at random places of the document.
 std::vector<std::string> reteMagliata(std::size_t righe, std::size_t colonne, std::size_t serbatoi,
-                                      unsigned seme) {
+                                      unsigned seme, const Varianti& varianti = {}) {
     std::mt19937 caso(seme);
     const auto tra = [&](int da, int a) {
         return da + static_cast<int>(caso() % static_cast<unsigned>(a - da + 1));
@@ -127,12 +143,21 @@ std::vector<std::string> reteMagliata(std::size_t righe, std::size_t colonne, st
         serbatoio[k] = true;
     }
     bv::Documento rete;
-    rete.scriviIntestazione("Maglie " + std::to_string(seme), "Prova", std::nullopt, "0");
+    rete.scriviIntestazione(varianti.nome.value_or("Maglie " + std::to_string(seme)), "Prova",
+                            std::nullopt, varianti.pompaOvunque ? "1" : "0");
+    if (varianti.pompaOvunque) {
+        rete.aggiungiPompa("1", {"30", "28", "25", "21", "15", "8"},
+                           {"0", "0,01", "0,02", "0,03", "0,04", "0,05"});
+    }
     rete.aggiungi(std::string(bv::marcatore::DatiRete));
     for (std::size_t k = 0; k < n; ++k) {
-        rete.aggiungiNodo({std::to_string(k + 1), std::to_string(40 + 80 * (k % colonne)),
-                           std::to_string(40 + 80 * (k / colonne)),
-                           bv::TestoDaValore(tra(5, 60) / 10000.0), serbatoio[k], std::nullopt,
+        const std::string y = k == 0 && !varianti.yPrimoNodo.empty()
+                                  ? varianti.yPrimoNodo
+                                  : std::to_string(40 + 80 * (k / colonne));
+        const std::optional<std::string> pompa =
+            varianti.pompaOvunque && !serbatoio[k] ? std::optional<std::string>("1") : std::nullopt;
+        rete.aggiungiNodo({std::to_string(k + 1), std::to_string(40 + 80 * (k % colonne)), y,
+                           bv::TestoDaValore(tra(5, 60) / 10000.0), serbatoio[k], pompa,
                            std::to_string(tra(45, 60))});
     }
     std::size_t arco = 0;
@@ -140,7 +165,7 @@ std::vector<std::string> reteMagliata(std::size_t righe, std::size_t colonne, st
         const std::array diametri{"100", "125", "150", "200", "250"};
         rete.aggiungiArco({std::to_string(++arco), std::to_string(a + 1), std::to_string(b + 1),
                            std::to_string(tra(80, 400)), bv::TestoDaValore(tra(700, 1100) / 10.0),
-                           diametri[caso() % diametri.size()], 0});
+                           diametri[caso() % diametri.size()], varianti.materiale});
     };
     for (std::size_t k = 0; k < n; ++k) {
         if (k % colonne + 1 < colonne) {
@@ -158,6 +183,69 @@ TEST_F(ConEpanet, RetiMagliateConSerbatoiOvunque) {
     confronta(reteMagliata(5, 6, 3, 11), "maglie_5x6");
     confronta(reteMagliata(3, 8, 1, 23), "maglie_3x8");
 }
+
+// Parts without flow: a grid with a branch of junctions without outflow and
+// a loop hanging from it with none, which EPANET solves at once: their heads
+// follow the junction they hang from, as EPANET's do.
+TEST_F(ConEpanet, PartiSenzaPortataConICarichiDiEpanet) {
+    std::vector<std::string> rete = reteMagliata(4, 4, 2, 7);
+    const auto arco = std::count(rete.begin(), rete.end(), std::string(bv::marcatore::Arco));
+    for (int k = 17; k <= 21; ++k) {
+        rete.insert(rete.end(), {"---NODO---", std::to_string(k), "X", "400", "Y", "400",
+                                 "Port. Usc", "0", "Serbatoio", "no", "Pompa", "no"});
+    }
+    const std::vector<std::pair<int, int>> tubi{{6, 17},  {17, 18}, {11, 19},
+                                                {19, 20}, {20, 21}, {21, 19}};
+    for (std::size_t t = 0; t < tubi.size(); ++t) {
+        rete.insert(rete.end(), {"---ARCO---", std::to_string(arco + 1 + static_cast<long>(t)),
+                                 "nodo iniziale", std::to_string(tubi[t].first), "nodo finale",
+                                 std::to_string(tubi[t].second), "Lunghezz mtr", "120", "scabrezza",
+                                 "90", "diametro mm", "100", "materiale m", "2,00"});
+    }
+    confronta(rete, "senza_portata");
+}
+
+// Exports whose lines EPANET once misread: a name read as a section header
+// or a comment, and warning or pump comments longer than the 1,023 bytes
+// EPANET reads of a line. EPANET must read each file whole, with the name as
+// its first title line.
+struct CasoEsportazione {
+    const char* nome;
+    const char* titolo; // of the network
+    int materiale;
+    bool pompaOvunque;
+    const char* yPrimoNodo;
+};
+
+class EsportazioneLettaDaEpanet : public ConEpanet,
+                                  public ::testing::WithParamInterface<CasoEsportazione> {};
+
+TEST_P(EsportazioneLettaDaEpanet, LettaPerIntero) {
+    const CasoEsportazione& c = GetParam();
+    const std::vector<std::string> rete =
+        reteMagliata(16, 16, 3, 5, {c.titolo, c.materiale, c.pompaOvunque, c.yPrimoNodo});
+    const nlohmann::json epanet = epanetSullEsportata(rete, c.nome);
+    ASSERT_TRUE(epanet.contains("carichi"));
+    EXPECT_EQ(epanet["carichi"].size(), 256U);
+    EXPECT_EQ(epanet["portate"].size(), 480U);
+    // The name is EPANET's first title line, the designer its second. (A
+    // protected name begins with a no-break space, a byte that the toolkit's
+    // UTF-8 decoding merges with what follows, so it is not compared.)
+    const auto titolo = epanet["titolo"].get<std::vector<std::string>>();
+    EXPECT_TRUE(titolo[1].starts_with("Progettista: Prova")) << epanet["titolo"];
+    EXPECT_FALSE(titolo[0].empty());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Casi, EsportazioneLettaDaEpanet, ::testing::Values(
+    CasoEsportazione{"TitoloTraParentesiQuadre", "[Lotto 2] Via Roma", 0, false, ""},
+    CasoEsportazione{"TitoloComeSezioneNota", "[PIPES]", 0, false, ""},
+    CasoEsportazione{"TitoloComeCommento", " ; rete di prova", 0, false, ""},
+    CasoEsportazione{"DuecentoTubazioniInAcciaio", "Acciaio", 1, false, ""},
+    CasoEsportazione{"PompaInOgniNodo", "Pompe", 0, true, ""},
+    CasoEsportazione{"CoordinataEstrema", "Estremi", 0, false, "-2147483648"}),
+    [](const auto& caso) { return std::string(caso.param.nome); });
+// clang-format on
 
 TEST_F(ConEpanet, ImportaDaRigaDiComando) {
     const fs::path dri = cartella_ / "quartiere.dri";
@@ -183,7 +271,34 @@ TEST_F(ConEpanet, ImportaDaRigaDiComando) {
     EXPECT_EQ(esegui(importa + tra(rotto), err).codice, 2);
     const Processo aiuto = esegui(importa + "--help", err);
     EXPECT_EQ(aiuto.codice, 0);
-    EXPECT_TRUE(aiuto.out.starts_with("Uso: brennvale-importa RETE.inp RETE.dri")) << aiuto.out;
+    EXPECT_TRUE(aiuto.out.starts_with("Uso: brennvale-importa [--dettagli] RETE.inp RETE.dri"))
+        << aiuto.out;
+}
+
+// A long list is summed up on standard error; --dettagli gives all of it.
+TEST_F(ConEpanet, ImportaRiassumeEConDettagliElencaTutto) {
+    std::vector<std::string> righe{"[JUNCTIONS]", " 1 0 1",  "[RESERVOIRS]",
+                                   " 2 30",       "[PIPES]", " 1 2 1 100 100 130",
+                                   "[PUMPS]"};
+    for (int p = 1; p <= 60; ++p) {
+        righe.push_back(" Pompa" + std::to_string(p) + " 2 1 HEAD C1");
+    }
+    const fs::path inp = cartella_ / "pompe.inp";
+    const fs::path err = cartella_ / "err.txt";
+    bv::scriviFileTesto(inp, righe);
+    const std::string importa = std::string("'") + BRENNVALE_IMPORTA + "' ";
+    ASSERT_EQ(esegui(importa + tra(inp) + " " + tra(cartella_ / "a.dri"), err).codice, 0);
+    const std::string breve = bv::prova::leggiByte(err);
+    EXPECT_NE(breve.find("- pompe: Pompa1, Pompa2, "), std::string::npos) << breve;
+    EXPECT_NE(breve.find(" … e altri "), std::string::npos) << breve;
+    EXPECT_EQ(breve.find("Pompa60"), std::string::npos) << breve;
+    EXPECT_NE(breve.find("(elenco completo con --dettagli)\n"), std::string::npos) << breve;
+
+    ASSERT_EQ(
+        esegui(importa + "--dettagli " + tra(inp) + " " + tra(cartella_ / "b.dri"), err).codice, 0);
+    const std::string completo = bv::prova::leggiByte(err);
+    EXPECT_NE(completo.find("Pompa59, Pompa60\n"), std::string::npos) << completo;
+    EXPECT_EQ(bv::prova::leggiByte(cartella_ / "a.dri"), bv::prova::leggiByte(cartella_ / "b.dri"));
 }
 
 } // namespace

@@ -5,12 +5,17 @@
 #include "esporta/inp_esporta.h"
 #include "esporta/relazione.h"
 #include "esporta/relazione_rtf.h"
+#include "interruzioni.h"
 #include "opzioni.h"
 #include "uscita.h"
+#include "uscita_listato.h"
+#include "uscite.h"
 
 #include "common/errori.h"
 #include "document/file_rete.h"
 #include "solver/calcolo.h"
+
+#include <unistd.h>
 
 #include <csignal>
 #include <exception>
@@ -23,37 +28,43 @@ namespace {
 constexpr int UscitaErrore = 1;
 constexpr int UscitaUso = 2;
 
-// The file of -o is written only for a completed run, so a failure leaves an
-// old file as it was; the lines of a failed run go to standard output.
-void scriviListato(const bv::OpzioniCalcola& opzioni, const bv::EsitoCalcolo& esito) {
-    if (opzioni.uscita && esito.completato) {
-        bv::scriviFileTesto(*opzioni.uscita, esito.listato);
-        return;
+// Every output named, and the standard output when the tool writes there
+// unasked (the listing or the JSON).
+std::vector<bv::UscitaNominata> uscite(const bv::OpzioniCalcola& opzioni) {
+    std::vector<bv::UscitaNominata> tutte;
+    if (!opzioni.uscita && !opzioni.esportaInp) {
+        tutte.push_back({"", "-"});
     }
-    for (const std::string& riga : esito.listato) {
-        std::cout << riga << '\n';
+    for (const auto& [opzione, percorso] :
+         {std::pair{"-o", opzioni.uscita}, std::pair{"--esporta-inp", opzioni.esportaInp},
+          std::pair{"--relazione", opzioni.relazione}}) {
+        if (percorso) {
+            tutte.push_back({opzione, *percorso});
+        }
     }
+    return tutte;
 }
 
 int calcola(const bv::OpzioniCalcola& opzioni) {
-    for (const auto& uscita : {opzioni.uscita, opzioni.esportaInp}) {
-        if (uscita) {
-            bv::verificaFileDiversi(*uscita, opzioni.rete);
-        }
-    }
+    bv::verificaUscite(uscite(opzioni), opzioni.rete);
     const bv::TestoLetto rete = bv::leggiFileTesto(opzioni.rete);
     if (opzioni.esportaInp) {
         const bv::InpEsportato inp = bv::esportaInp(rete.righe);
-        bv::scriviFileTesto(*opzioni.esportaInp, inp.righe);
+        bv::scriviUscita(*opzioni.esportaInp, bv::byteFileTesto(inp.righe));
         for (const std::string& avviso : inp.avvisi) {
             std::cerr << avviso << '\n';
         }
+        bv::verificaStandardOutput();
         return 0;
     }
     bv::StatoCalcolo stato;
     bv::AvvisiSuStderr avvisi;
     bv::ControlloCalcolo controllo;
     controllo.listato = !opzioni.json;
+    bv::UscitaListato listato(opzioni.uscita);
+    if (controllo.listato) {
+        controllo.destinazioneListato = listato.destinazione();
+    }
     const bv::EsitoCalcolo esito =
         bv::EseguiCalcolo(rete.righe, opzioni.impostazioni, stato, 0, controllo);
     for (const bv::AvvisoCalcolo& avviso : bv::AvvisiDelCalcolo(esito, stato)) {
@@ -69,20 +80,22 @@ int calcola(const bv::OpzioniCalcola& opzioni) {
             std::cout << '\n';
         }
     } else {
-        scriviListato(opzioni, esito);
+        listato.concludi(esito.completato);
     }
     if (!esito.completato) {
+        // A listing that could not be written is the run's own message.
         std::cerr << esito.errore << '\n';
+        return UscitaErrore;
     }
-    if (esito.completato && opzioni.relazione) {
-        bv::scriviRelazioneRtf(*opzioni.relazione,
-                               bv::ParagrafiRelazione({.righe = rete.righe,
-                                                       .stato = stato,
-                                                       .impostazioni = opzioni.impostazioni,
-                                                       .iterazioni = esito.iterazioni}));
+    if (opzioni.relazione) {
+        bv::scriviUscita(*opzioni.relazione, bv::RtfRelazione(bv::ParagrafiRelazione(
+                                                 {.righe = rete.righe,
+                                                  .stato = stato,
+                                                  .impostazioni = opzioni.impostazioni,
+                                                  .iterazioni = esito.iterazioni})));
     }
     bv::verificaStandardOutput();
-    return esito.completato ? 0 : UscitaErrore;
+    return 0;
 }
 
 } // namespace
@@ -91,6 +104,7 @@ int main(int argc, char** argv) {
     // Beyond the file-size limit a write fails with EFBIG instead of killing the
     // process, so the writer can remove its temporary file and say why.
     std::signal(SIGXFSZ, SIG_IGN);
+    bv::rimuoviTemporaneiAlleInterruzioni();
     bv::OpzioniCalcola opzioni;
     try {
         opzioni = bv::leggiOpzioni(std::vector<std::string>(argv + 1, argv + argc));

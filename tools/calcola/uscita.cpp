@@ -1,30 +1,27 @@
-// Standard output write errors become a message with exit status 1; notices
-// are buffered on their way to standard error.
+// Notices buffered on their way to standard error; the listing's title line
+// on a terminal.
 #include "uscita.h"
 
 #include "common/errori.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <iostream>
-#include <system_error>
+#include <string_view>
 
 namespace bv {
 
-void verificaStandardOutput() {
-    errno = 0;
-    std::cout.flush();
-    const bool scritto = std::fflush(stdout) == 0 && !std::ferror(stdout) && std::cout.good();
-    if (scritto) {
-        return;
+std::string rigaSulTerminale(const std::string& riga) {
+    constexpr std::string_view Della = "|  della ";
+    constexpr std::string_view ConProgettista = " con progettista ";
+    if (!riga.starts_with(Della)) {
+        return riga;
     }
-    // errno tells why when the failing write was the last one.
-    const int codice = errno;
-    std::string messaggio = "Impossibile scrivere sullo standard output";
-    if (codice != 0) {
-        messaggio += ": " + std::generic_category().message(codice);
+    const std::string_view resto = std::string_view(riga).substr(Della.size());
+    const std::size_t tra = resto.find(ConProgettista);
+    if (tra == std::string_view::npos) {
+        return std::string(Della) + citazione(resto);
     }
-    throw Errore(messaggio);
+    return std::string(Della) + citazione(resto.substr(0, tra)) + std::string(ConProgettista) +
+           citazione(resto.substr(tra + ConProgettista.size()));
 }
 
 void AvvisiSuStderr::aggiungi(const std::string& avviso) {

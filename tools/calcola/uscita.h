@@ -1,15 +1,16 @@
-// Output of brennvale-calcola: a write to standard output that failed (a full
-// disk, /dev/full, a closed descriptor) must not end in a successful exit, and
-// notices go to standard error in blocks.
+// Output of brennvale-calcola: notices go to standard error in blocks, and
+// the listing's title line is made fit for a terminal.
 #pragma once
 
 #include <string>
 
 namespace bv {
 
-// Flushes standard output; throws bv::Errore with the reason when any write
-// to it failed.
-void verificaStandardOutput();
+// The listing line as shown on a terminal: in the title line that names the
+// network and its designer, both are quoted as messages quote file text (cut
+// at 80 characters, control characters shown), since a name could clear the
+// screen or fill it; any other line as it is.
+std::string rigaSulTerminale(const std::string& riga);
 
 // The notices of the checks, written to stderr in blocks rather than one
 // unbuffered write each; what is left is written on destruction.

@@ -4,7 +4,10 @@
 
 #include "common/errori.h"
 #include "document/file_rete.h"
+#include "interruzioni.h"
+#include "uscite.h"
 
+#include <algorithm>
 #include <csignal>
 #include <exception>
 #include <iostream>
@@ -18,8 +21,9 @@ constexpr int UscitaErrore = 1;
 constexpr int UscitaUso = 2;
 
 const char* const TestoAiuto =
-    "Uso: brennvale-importa RETE.inp RETE.dri\n"
+    "Uso: brennvale-importa [--dettagli] RETE.inp RETE.dri\n"
     "Legge un file di EPANET e lo scrive come nuova rete (Windows-1252, CR LF).\n"
+    "Con - (o /dev/stdout) al posto di RETE.dri la rete va sullo standard output.\n"
     "\n"
     "Sono importati giunzioni, serbatoi, vasche (come serbatoi al livello iniziale),\n"
     "tubazioni e coordinate, in qualunque unità di portata di EPANET; le portate\n"
@@ -30,7 +34,7 @@ const char* const TestoAiuto =
     "identificativi se sono già i numeri 1 ... N); le coordinate sono adattate al\n"
     "disegno di 620 x 540 punti.\n"
     "Pompe, valvole, curve, regole, quote dei nodi e perdite localizzate sono\n"
-    "tralasciate ed elencate sullo standard error.\n"
+    "tralasciate e riassunte sullo standard error; con --dettagli l'elenco è completo.\n"
     "\n"
     "Codici di uscita: 0 rete scritta, 1 file illeggibile o non valido, 2 uso errato.\n";
 
@@ -40,23 +44,36 @@ int main(int argc, char** argv) {
     // Beyond the file-size limit a write fails with a message instead of the
     // signal killing the process.
     std::signal(SIGXFSZ, SIG_IGN);
-    const std::vector<std::string> argomenti(argv + 1, argv + argc);
-    if (argomenti.size() == 1 && (argomenti[0] == "--help" || argomenti[0] == "-h")) {
-        std::cout << TestoAiuto;
-        return 0;
+    bv::rimuoviTemporaneiAlleInterruzioni();
+    std::vector<std::string> argomenti(argv + 1, argv + argc);
+    const auto opzioneDettagli = std::find(argomenti.begin(), argomenti.end(), "--dettagli");
+    const bool dettagli = opzioneDettagli != argomenti.end();
+    if (dettagli) {
+        argomenti.erase(opzioneDettagli);
     }
-    if (argomenti.size() != 2) {
+    if (argomenti.size() != 2 &&
+        !(argomenti.size() == 1 && (argomenti[0] == "--help" || argomenti[0] == "-h"))) {
         std::cerr << "brennvale-importa: indicare il file EPANET e il file della rete\n"
                      "Per l'aiuto: brennvale-importa --help\n";
         return UscitaUso;
     }
     try {
-        bv::verificaFileDiversi(argomenti[1], argomenti[0]);
-        const bv::ReteImportata rete = bv::importaInp(bv::leggiFileTesto(argomenti[0]).righe);
-        bv::scriviFileTesto(argomenti[1], rete.righe);
+        if (argomenti.size() == 1) {
+            std::cout << TestoAiuto;
+            bv::verificaStandardOutput();
+            return 0;
+        }
+        bv::verificaUscite({{"", argomenti[1]}}, argomenti[0]);
+        const bv::ReteImportata rete =
+            bv::importaInp(bv::leggiFileTestoAltroProgramma(argomenti[0]).righe);
+        bv::scriviUscita(argomenti[1], bv::byteFileTesto(rete.righe));
+        bv::verificaStandardOutput();
         const std::string messaggio = bv::messaggioImportazione(rete.avvisi);
-        if (!messaggio.empty()) {
-            std::cerr << messaggio << '\n';
+        const std::string riepilogo = bv::riepilogoImportazione(rete.avvisi);
+        if (dettagli || messaggio == riepilogo) {
+            std::cerr << messaggio << (messaggio.empty() ? "" : "\n");
+        } else {
+            std::cerr << riepilogo << "\n(elenco completo con --dettagli)\n";
         }
         return 0;
     } catch (const std::bad_alloc&) {

@@ -20,6 +20,7 @@ inline const QColor AzzurroModificaNodi(147, 201, 255); // node modification win
 inline const QColor VerdeSeparatore(0, 128, 0);         // separator bars, arc dialog's values
 inline const QColor ViolaNumeriNodi(64, 0, 64);         // node numbers in the arc dialog
 inline const QColor RossoAvviso(176, 0, 0);             // warnings under values stored as typed
+inline const QColor FondoAvviso(255, 255, 225);         // the light box behind the pipe warning
 inline const QColor AzzurroSuggerimento(166, 202, 240); // the hover-hint window
 inline const QColor BluSuggerimento(0, 64, 128);        // the hover hint's texts
 

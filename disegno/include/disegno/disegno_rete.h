@@ -87,7 +87,7 @@ class SfondoRete {
     QString percorsoPer(std::string_view nomeNelDocumento) const;
 
     // Loads the picture for the stored name. Throws bv::Errore naming the file
-    // when it cannot be read as a Windows bitmap.
+    // when it cannot be read (see caricaImmagineSfondo).
     QImage carica(std::string_view nomeNelDocumento) const;
 
   private:
@@ -95,9 +95,10 @@ class SfondoRete {
     std::optional<QString> percorsoScelto_;
 };
 
-// Reads a Windows bitmap (by content, never any other format, within Qt's
-// allocation limit) as an RGB32 picture. Throws bv::Errore naming the file.
-QImage caricaBitmap(const QString& percorso);
+// Reads a BMP, PNG, JPEG, TIFF or GIF picture (told by its content, whatever
+// the extension, within Qt's allocation limit) as an RGB32 picture. Throws
+// bv::Errore naming the file, and the formats when it is none of them.
+QImage caricaImmagineSfondo(const QString& percorso);
 
 // Writes the picture as a Windows bitmap, whatever the file's extension,
 // replacing an existing file only once every byte is written. Throws

@@ -31,12 +31,26 @@ inline constexpr std::size_t RigheMassime = 8'000'000;
 // the file when it cannot be read.
 TestoLetto leggiFileTesto(const std::filesystem::path& percorso);
 
+// The same for a file written by another program (an EPANET .inp): without
+// a byte-order mark, bytes that are valid UTF-8 are read as UTF-8, others
+// as Windows-1252.
+TestoLetto leggiFileTestoAltroProgramma(const std::filesystem::path& percorso);
+
 // The text of a file's bytes, decoded and split as leggiFileTesto does.
 TestoLetto testoDaByte(std::string_view byte);
 
-// Throws bv::Errore when the file to write is the file that was read (the
-// same file, through a link or another spelling of its path, too).
+// Whether writing `a` and writing (or reading) `b` would reach the same file:
+// the same file through a link, a hard link or another spelling of its path,
+// and, for files not yet there, the same name in the same folder.
+bool stessoFile(const std::filesystem::path& a, const std::filesystem::path& b);
+
+// Throws bv::Errore when the file to write is the file that was read.
 void verificaFileDiversi(const std::filesystem::path& scritto, const std::filesystem::path& letto);
+
+// Removes the temporary file of the save under way, if any; safe to call
+// from a signal handler, so that Ctrl+C or a SIGTERM during a save leaves
+// no temporary file behind.
+void rimuoviTemporaneoInCorso() noexcept;
 
 // Reads a file into the document; the document is untouched when reading fails.
 void leggiFileRete(const std::filesystem::path& percorso, Documento& documento);
@@ -47,13 +61,17 @@ void leggiFileRete(const std::filesystem::path& percorso, Documento& documento);
 // only when all of them were written (through a symbolic link, also a
 // dangling one, over the file it points to), and the folder is synced. Only
 // a regular file with one name, whose permission bits let the user write it,
-// is replaced, and it keeps its permissions, owner and group. A failure
-// leaves the old file intact and throws bv::Errore naming the file.
+// is replaced, and it keeps its permissions, owner and group; the file of
+// another member of its group becomes the user's, keeping group and
+// permissions. A failure leaves the old file intact and throws bv::Errore
+// naming the file and saying why.
 void scriviFileTesto(const std::filesystem::path& percorso, const std::vector<std::string>& righe,
                      bool ultimaSenzaACapo = false);
 void scriviFileRete(const std::filesystem::path& percorso, const Documento& documento);
 // The same safe replacement for bytes that are already encoded.
 void scriviFileByte(const std::filesystem::path& percorso, std::string_view byte);
+// The bytes scriviFileTesto writes.
+std::string byteFileTesto(const std::vector<std::string>& righe, bool ultimaSenzaACapo = false);
 
 // Windows-1252 <-> UTF-8.
 std::string daCp1252(std::string_view byte);

@@ -31,12 +31,13 @@ std::optional<QString> mostra(QFileDialog* dialogo) {
 // With a check box text, the box shows that check box, unchecked; the result
 // says whether the user left it checked.
 bool messaggio(QWidget* genitore, QMessageBox::Icon icona, const QString& testo,
-               const QString& casella = QString()) {
+               const QString& casella = QString(), const QString& dettagli = QString()) {
     QMessageBox scatola(icona, QApplication::applicationName(), testo, QMessageBox::Ok, genitore);
     scatola.setTextFormat(Qt::PlainText);
     if (!casella.isEmpty()) {
         scatola.setCheckBox(new QCheckBox(casella, &scatola));
     }
+    scatola.setDetailedText(dettagli);
     scatola.exec();
     return scatola.checkBox() != nullptr && scatola.checkBox()->isChecked();
 }
@@ -70,6 +71,11 @@ class ServiziReali final : public ServiziPiattaforma {
     bool avvisoConCasella(QWidget* genitore, const QString& testo,
                           const QString& casella) override {
         return messaggio(genitore, QMessageBox::Information, testo, casella);
+    }
+
+    void avvisoConDettagli(QWidget* genitore, const QString& testo,
+                           const QString& dettagli) override {
+        messaggio(genitore, QMessageBox::Information, testo, QString(), dettagli);
     }
 
     Risposta domanda(QWidget* genitore, const QString& testo) override {

@@ -152,6 +152,7 @@ class TmenuGEN : public QWidget {
     void memorizzaArco();
     DatiNuovoArco arcoScritto() const;
     void aggiornaAvvisoArco();
+    void mostraAvvisoArco(const QString& avviso);
     void mostraImmaginiNodi();
 
     // Unsaved changes: the question before they would be lost, and the save.

@@ -17,8 +17,11 @@ struct ReteImportata {
 // result is built only once the whole file has been read.
 ReteImportata importaInp(const std::vector<std::string>& righeInp);
 
-// The warnings of an import as the one message shown to the user; empty
-// when there are none.
+// The warnings of an import in full, one item a line; empty when there are none.
 std::string messaggioImportazione(const std::vector<std::string>& avvisi);
+
+// The same in short, for a message box or a terminal: each item's list of
+// ids cut after a line's worth, with how many more there are.
+std::string riepilogoImportazione(const std::vector<std::string>& avvisi);
 
 } // namespace bv

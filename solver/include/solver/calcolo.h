@@ -38,7 +38,9 @@ enum class FaseCalcolo {
 };
 
 struct EsitoCalcolo {
-    std::vector<std::string> listato; // lines written, also when the run failed
+    // Lines written, also when the run failed (none when they went to a
+    // destination of the listing).
+    std::vector<std::string> listato;
     FaseCalcolo fase = FaseCalcolo::Inizio;
     bool completato = false;
     std::string errore; // message for the user when the run stopped
@@ -57,6 +59,10 @@ struct ControlloCalcolo {
     AvanzamentoIterazione avanzamento; // after each iteration; false stops the run
     Interruzione fermato;              // polled row by row while an iteration is listed
     bool listato = true;               // false: results only, no listing written
+    // When given, the listing goes here as it is written, in blocks of whole
+    // lines each ended by "\n", also when the run fails, instead of being
+    // kept in EsitoCalcolo::listato.
+    std::function<void(std::string_view blocco)> destinazioneListato;
 };
 
 // One notice of the limit checks: its text and the check that raised it.

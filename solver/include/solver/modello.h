@@ -9,6 +9,11 @@
 
 namespace bv {
 
+// The sparse solution handles this many nodes in well under a second per
+// iteration and a few hundred megabytes; a larger network is refused before
+// its tables are sized (and an import before it is built).
+inline constexpr std::size_t NodiMassimi = 100000;
+
 // What one calculation needs besides StatoCalcolo; lives for one run.
 struct Modello {
     std::size_t nNodiIncogniti = 0;

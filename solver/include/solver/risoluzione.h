@@ -17,13 +17,13 @@ namespace iter {
 enum : std::size_t { NodoIn, NodoFn, y, Epsil, h, Y, colonne };
 }
 
-// A square matrix of the iteration handed out one row at a time, so that the
-// listing can print C and its inverse without all n x n values being held.
+// A matrix of the iteration handed out one row at a time, so that the listing
+// can print C, its inverse and PP without all their values being held.
 class RigheMatrice {
   public:
     virtual ~RigheMatrice() = default;
     virtual std::size_t righe() const = 0;
-    // Fills `valori` with row i (righe() values).
+    // Fills `valori` with row i (one value per column).
     virtual void riga(std::size_t i, std::vector<double>& valori) const = 0;
 };
 
@@ -34,7 +34,7 @@ struct Iterazione {
     const Matrice& DatiIterazione;
     const RigheMatrice& C;
     const RigheMatrice& Cinversa;
-    const Matrice& PP;
+    const RigheMatrice& PP;
     const std::vector<double>& Qu;
     const std::vector<double>& Hs;
     const std::vector<double>& PPxHs;

@@ -39,6 +39,10 @@ class ServiziPiattaforma {
     // given text, unchecked when shown: true when the user checked it.
     virtual bool avvisoConCasella(QWidget* genitore, const QString& testo,
                                   const QString& casella) = 0;
+    // A short notice whose full text stays behind the box's "Mostra
+    // dettagli" button, so that a long list never makes it taller than the screen.
+    virtual void avvisoConDettagli(QWidget* genitore, const QString& testo,
+                                   const QString& dettagli) = 0;
 
     // A modal question with Sì (the default button), No and Annulla; Esc and
     // the close box answer Annulla.

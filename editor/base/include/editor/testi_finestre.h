@@ -44,7 +44,9 @@ inline const QString TitoloDialoghiRete =
 inline const QString TitoloSalvaRisultati =
     QStringLiteral("Brennvale Modellizzatore di Reti Stradali");
 inline const QString FiltroReti = QStringLiteral("Brennvale Rete Stradale (*.dri)");
-inline const QString FiltroBitmap = QStringLiteral("Bitmaps (*.bmp)");
+// Background pictures: every format the drawing reads, or bitmaps alone.
+inline const QString FiltroSfondo = QStringLiteral(
+    "Immagini (*.bmp *.png *.jpg *.jpeg *.tif *.tiff *.gif);;Bitmaps (*.bmp)");
 inline const QString FiltroTesto = QStringLiteral("Semplice file di testo (*.txt)");
 inline const QString TitoloEsportaInp = QStringLiteral("Esporta in formato EPANET");
 inline const QString TitoloImportaInp = QStringLiteral("Importa da EPANET");

@@ -1,0 +1,383 @@
+// CercaProgetto: start from the sizes that carry today's flows at an
+// economical velocity; cure the hard limits by the enlargement that buys the
+// most head per euro at the worst node (head sensitivities from one adjoint
+// solve); then shrink pipes in batches screened by the sensitivities of the
+// critical nodes, each batch checked by a solve and halved when it fails; on
+// small problems the best design is finished with every change of one or
+// two pipes. A few restarts
+// from other starts and from perturbed designs keep the best.
+#include "ricerca.h"
+
+#include "common/numeri.h"
+#include "solver/rete_variabile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <numeric>
+
+namespace bv {
+namespace {
+
+// Critical nodes whose sensitivities screen a batch of reductions.
+constexpr std::size_t NodiCritici = 8;
+// A batch may use up this share of each critical node's margin, as predicted.
+constexpr double QuotaMargine = 0.5;
+// Problems with at most this many pipe-size pairs get the exhaustive
+// neighbourhood of one and two pipes.
+constexpr std::size_t VicinatoCompleto = 400;
+constexpr int Perturbazioni = 3;
+
+struct Mossa {
+    std::size_t tubo = 0; // among the pipes to design
+    std::size_t candidato = 0;
+    double merito = 0.0;
+};
+
+class Ricerca {
+  public:
+    explicit Ricerca(Valutatore& v)
+        : v_(v), n_(v.tubazioni().size()), nc_(v.nCandidati()), lnY_(n_ * nc_) {
+        for (std::size_t i = 0; i < n_; ++i) {
+            for (std::size_t c = 0; c < nc_; ++c) {
+                const TuboCommerciale& t = v.candidato(c);
+                const double Alfa = 1.0 / ValoreDaTesto(t.esponente);
+                lnY_[i * nc_ + c] =
+                    std::log(ConduttanzaTubo(v.lunghezza(i), t.K, t.diametro / 1000.0, Alfa));
+            }
+        }
+    }
+
+    Scelta cerca() {
+        Scelta massima(n_, nc_ - 1);
+        migliore_ = massima;
+        misuraMigliore_ = valuta(massima);
+        if (!misuraMigliore_.fattibile()) {
+            return migliore_;
+        }
+        const LimitiProgetto& l = v_.limiti();
+        const double economica = std::clamp(1.0, l.Vmin, l.Vmax);
+        for (const double velocita : {economica, std::sqrt(l.Vmin * l.Vmax), l.Vmax}) {
+            prova(avvioEconomico(velocita));
+        }
+        prova(massima);
+        unsigned seme = 12345u;
+        for (int r = 0; r < Perturbazioni; ++r) {
+            Scelta s = migliore_;
+            for (std::size_t i = 0; i < n_; ++i) {
+                seme = seme * 1103515245u + 12345u;
+                if ((seme >> 16) % 4 == 0) {
+                    s[i] = std::min(nc_ - 1, s[i] + 2);
+                }
+            }
+            prova(s);
+        }
+        if (n_ * nc_ <= VicinatoCompleto) {
+            scuoti();
+        }
+        return migliore_;
+    }
+
+  private:
+    Valutazione valuta(const Scelta& s) { return v_.valuta(s); }
+
+    double costo(std::size_t i, std::size_t c) const {
+        return v_.candidato(c).costo * v_.lunghezza(i);
+    }
+    double lnY(std::size_t i, std::size_t c) const { return lnY_[i * nc_ + c]; }
+    double area(std::size_t c) const {
+        const double D = v_.candidato(c).diametro / 1000.0;
+        return std::numbers::pi * D * D / 4.0;
+    }
+    double portata(std::size_t i) { return std::fabs(v_.rete().portata(v_.tubazioni()[i])); }
+
+    // The cheapest size at least as large as `da` that carries Q at velocity v.
+    std::size_t piuEconomicaPer(double Q, double velocita, std::size_t i, std::size_t da) const {
+        std::size_t scelto = nc_ - 1;
+        for (std::size_t c = da; c < nc_; ++c) {
+            if (area(c) * velocita >= Q && costo(i, c) < costo(i, scelto)) {
+                scelto = c;
+            }
+        }
+        if (area(scelto) * velocita < Q) {
+            scelto = nc_ - 1;
+        }
+        return scelto;
+    }
+
+    void prova(Scelta s) {
+        Valutazione misura = valuta(s);
+        ripara(s, misura);
+        if (!misura.fattibile()) {
+            return;
+        }
+        riduci(s, misura);
+        if (migliore(misura, misuraMigliore_)) {
+            migliore_ = s;
+            misuraMigliore_ = misura;
+        }
+    }
+
+    // Sizes that carry the flows of the largest design at the velocity, twice
+    // over, since the flows move with the sizes.
+    Scelta avvioEconomico(double velocita) {
+        Scelta s(n_, nc_ - 1);
+        valuta(s);
+        for (int giro = 0; giro < 2; ++giro) {
+            for (std::size_t i = 0; i < n_; ++i) {
+                s[i] = piuEconomicaPer(portata(i), velocita, i, 0);
+            }
+            valuta(s);
+        }
+        return s;
+    }
+
+    // Enlargements until the hard limits hold: a pipe too fast gets the
+    // cheapest size that carries its flow at Vmax; a head too low the
+    // enlargement with the most head per euro at the worst node.
+    void ripara(Scelta& s, Valutazione& misura) {
+        const LimitiProgetto& l = v_.limiti();
+        std::vector<double> pesi(v_.nNodi());
+        std::vector<double> derivate;
+        for (std::size_t passo = 0; passo < 10 * n_ * nc_ && !misura.fattibile(); ++passo) {
+            bool cambiato = false;
+            for (std::size_t i = 0; i < n_; ++i) {
+                if (v_.velocita(v_.tubazioni()[i]) > l.Vmax && s[i] + 1 < nc_) {
+                    s[i] = piuEconomicaPer(portata(i), l.Vmax, i, s[i] + 1);
+                    cambiato = true;
+                }
+            }
+            if (!cambiato) {
+                const std::vector<double>& H = v_.rete().carichi();
+                std::size_t peggiore = 0;
+                double deficit = 0.0;
+                for (std::size_t k = 0; k < H.size(); ++k) {
+                    if (!v_.serbatoio(k) && l.Hmin - H[k] > deficit) {
+                        deficit = l.Hmin - H[k];
+                        peggiore = k;
+                    }
+                }
+                std::fill(pesi.begin(), pesi.end(), 0.0);
+                pesi[peggiore] = 1.0;
+                v_.rete().sensibilita(pesi, derivate);
+                Mossa scelta;
+                for (std::size_t i = 0; i < n_; ++i) {
+                    const double g = derivate[v_.tubazioni()[i]];
+                    for (std::size_t c = s[i] + 1; c < nc_; ++c) {
+                        const double guadagno = g * (lnY(i, c) - lnY(i, s[i]));
+                        if (guadagno <= 0.0) {
+                            continue;
+                        }
+                        const double spesa = std::max(costo(i, c) - costo(i, s[i]), 1e-9);
+                        const double merito = std::min(guadagno, deficit) / spesa;
+                        if (merito > scelta.merito) {
+                            scelta = {i, c, merito};
+                        }
+                    }
+                }
+                if (scelta.merito == 0.0) {
+                    return;
+                }
+                s[scelta.tubo] = scelta.candidato;
+            }
+            misura = valuta(s);
+        }
+    }
+
+    // The head margins of the critical nodes and their sensitivities.
+    struct Critici {
+        std::vector<double> margine;
+        std::vector<std::vector<double>> derivate; // per critical node, per pipe of the network
+    };
+
+    Critici critici() {
+        const std::vector<double>& H = v_.rete().carichi();
+        std::vector<std::size_t> nodi;
+        for (std::size_t k = 0; k < H.size(); ++k) {
+            if (!v_.serbatoio(k)) {
+                nodi.push_back(k);
+            }
+        }
+        const std::size_t quanti = std::min(NodiCritici, nodi.size());
+        std::partial_sort(nodi.begin(), nodi.begin() + static_cast<std::ptrdiff_t>(quanti),
+                          nodi.end(), [&H](std::size_t a, std::size_t b) {
+                              return H[a] != H[b] ? H[a] < H[b] : a < b;
+                          });
+        Critici c;
+        std::vector<double> pesi(H.size(), 0.0);
+        for (std::size_t j = 0; j < quanti; ++j) {
+            c.margine.push_back(H[nodi[j]] - v_.limiti().Hmin);
+            pesi[nodi[j]] = 1.0;
+            c.derivate.emplace_back();
+            v_.rete().sensibilita(pesi, c.derivate.back());
+            pesi[nodi[j]] = 0.0;
+        }
+        return c;
+    }
+
+    // Reductions, one size down per pipe and round, gathered into batches
+    // that the sensitivities predict to keep every critical node within half
+    // its margin, each batch checked by a solve and halved when it fails.
+    void riduci(Scelta& s, Valutazione& misura) {
+        const LimitiProgetto& l = v_.limiti();
+        for (bool accettata = true; accettata;) {
+            accettata = false;
+            const Critici crit = critici();
+            std::vector<Mossa> mosse;
+            std::vector<std::vector<double>> cali;
+            for (std::size_t i = 0; i < n_; ++i) {
+                const std::size_t c = gradinoSotto(i, s[i]);
+                if (c == s[i] || area(c) * l.Vmax < portata(i)) {
+                    continue;
+                }
+                std::vector<double> calo(crit.margine.size());
+                double peso = 0.0;
+                bool possibile = true;
+                for (std::size_t j = 0; j < calo.size(); ++j) {
+                    calo[j] = -crit.derivate[j][v_.tubazioni()[i]] * (lnY(i, c) - lnY(i, s[i]));
+                    possibile = possibile && calo[j] < crit.margine[j];
+                    peso = std::max(peso, calo[j] / std::max(crit.margine[j], 1e-9));
+                }
+                if (possibile) {
+                    mosse.push_back({i, c, (costo(i, s[i]) - costo(i, c)) / (1.0 + peso)});
+                    cali.push_back(std::move(calo));
+                }
+            }
+            std::vector<std::size_t> ordine(mosse.size());
+            std::iota(ordine.begin(), ordine.end(), std::size_t{0});
+            std::stable_sort(ordine.begin(), ordine.end(), [&mosse](std::size_t a, std::size_t b) {
+                return mosse[a].merito > mosse[b].merito;
+            });
+            std::vector<double> usato(crit.margine.size(), 0.0);
+            std::vector<Mossa> lotto;
+            std::vector<Mossa> resto;
+            for (const std::size_t m : ordine) {
+                bool entra = true;
+                for (std::size_t j = 0; j < usato.size(); ++j) {
+                    entra = entra && usato[j] + cali[m][j] <= QuotaMargine * crit.margine[j];
+                }
+                if (entra) {
+                    for (std::size_t j = 0; j < usato.size(); ++j) {
+                        usato[j] += cali[m][j];
+                    }
+                    lotto.push_back(mosse[m]);
+                } else {
+                    resto.push_back(mosse[m]);
+                }
+            }
+            accettata = provaLotto(lotto, s, misura) > 0;
+            if (!accettata) {
+                accettata = provaLotto(resto, s, misura) > 0;
+            }
+        }
+    }
+
+    // The next size down: the dearest size cheaper than c among the smaller ones.
+    std::size_t gradinoSotto(std::size_t i, std::size_t c) const {
+        std::size_t scelto = c;
+        for (std::size_t k = 0; k < c; ++k) {
+            if (costo(i, k) < costo(i, c) && (scelto == c || costo(i, k) > costo(i, scelto))) {
+                scelto = k;
+            }
+        }
+        return scelto;
+    }
+
+    // Applies the moves together; when the design is not better, the two
+    // halves in turn. Gives how many moves were kept.
+    std::size_t provaLotto(const std::vector<Mossa>& lotto, Scelta& s, Valutazione& misura) {
+        if (lotto.empty()) {
+            return 0;
+        }
+        Scelta nuova = s;
+        for (const Mossa& m : lotto) {
+            nuova[m.tubo] = m.candidato;
+        }
+        const Valutazione prova = valuta(nuova);
+        if (migliore(prova, misura)) {
+            s = std::move(nuova);
+            misura = prova;
+            return lotto.size();
+        }
+        if (lotto.size() == 1) {
+            return 0;
+        }
+        const auto meta = lotto.begin() + static_cast<std::ptrdiff_t>(lotto.size() / 2);
+        return provaLotto({lotto.begin(), meta}, s, misura) + provaLotto({meta, lotto.end()}, s, misura);
+    }
+
+    // On a small problem: the best design's neighbourhood of one and two
+    // pipes, then a descent from every design one change away from it.
+    void scuoti() {
+        vicinato(migliore_, misuraMigliore_, true);
+        const Scelta base = migliore_;
+        for (std::size_t i = 0; i < n_; ++i) {
+            for (std::size_t c = 0; c < nc_; ++c) {
+                if (c == base[i]) {
+                    continue;
+                }
+                Scelta s = base;
+                s[i] = c;
+                Valutazione misura = valuta(s);
+                ripara(s, misura);
+                if (!misura.fattibile()) {
+                    continue;
+                }
+                riduci(s, misura);
+                vicinato(s, misura, false);
+                if (migliore(misura, misuraMigliore_)) {
+                    migliore_ = s;
+                    misuraMigliore_ = misura;
+                }
+            }
+        }
+        vicinato(migliore_, misuraMigliore_, true);
+    }
+
+    // Every change of one pipe, then of two, while one improves the design.
+    void vicinato(Scelta& s, Valutazione& misura, bool coppie) {
+        for (bool migliorato = true; migliorato;) {
+            migliorato = false;
+            for (std::size_t i = 0; i < n_ && !migliorato; ++i) {
+                for (std::size_t c = 0; c < nc_ && !migliorato; ++c) {
+                    migliorato = c != s[i] && provaLotto({{i, c, 0.0}}, s, misura) > 0;
+                }
+            }
+            for (std::size_t i = 0; i < n_ && coppie && !migliorato; ++i) {
+                for (std::size_t j = i + 1; j < n_ && !migliorato; ++j) {
+                    for (std::size_t ci = 0; ci < nc_ && !migliorato; ++ci) {
+                        for (std::size_t cj = 0; cj < nc_ && !migliorato; ++cj) {
+                            if (ci == s[i] || cj == s[j]) {
+                                continue;
+                            }
+                            Scelta nuova = s;
+                            nuova[i] = ci;
+                            nuova[j] = cj;
+                            const Valutazione prova = valuta(nuova);
+                            if (migliore(prova, misura)) {
+                                s = std::move(nuova);
+                                misura = prova;
+                                migliorato = true;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Valutatore& v_;
+    std::size_t n_;
+    std::size_t nc_;
+    std::vector<double> lnY_;
+    Scelta migliore_;
+    Valutazione misuraMigliore_;
+};
+
+} // namespace
+
+Scelta CercaProgetto(Valutatore& valutatore) {
+    return Ricerca(valutatore).cerca();
+}
+
+} // namespace bv
