@@ -24,9 +24,7 @@ std::string calcolaCampione(std::string_view byte) {
     documento.sostituisciTutto(std::move(letto.righe), letto.ultimaSenzaACapo);
 
     // Few iterations keep each sample fast; every path of the loop is still run.
-    ImpostazioniCalcolo impostazioni;
-    impostazioni.IterazioniMax = "5";
-    impostazioni.MostraIterazioni = true;
+    const ImpostazioniCalcolo impostazioni{.IterazioniMax = "5", .MostraIterazioni = true};
     StatoCalcolo stato;
     const EsitoCalcolo esito =
         EseguiCalcolo(documento.righe(), impostazioni, stato, 0, ControlloCalcolo{});

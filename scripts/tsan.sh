@@ -19,7 +19,8 @@ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 nice cmake --build build-tsan --target test_tcalcolo
 
 # halt_on_error: the first report ends the run with a failure status.
-export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/scripts/tsan.supp"
+# die_after_fork=0: the printing tests run pdftotext and pdfinfo as child processes.
+export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 die_after_fork=0 suppressions=$PWD/scripts/tsan.supp"
 export QT_QPA_PLATFORM=offscreen
 build-tsan/tests/presentation/finestre/test_tcalcolo "$@"
 echo "ThreadSanitizer: nessuna segnalazione"

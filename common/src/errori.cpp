@@ -64,7 +64,10 @@ std::string citazione(std::string_view testo) {
 }
 
 ErroreConversione erroreNumeroDecimale(std::string_view testo) {
-    return ErroreConversione("'" + citazione(testo) + "' is not a valid floating point value");
+    std::string messaggio = "'";
+    messaggio += citazione(testo);
+    messaggio += "' is not a valid floating point value";
+    return ErroreConversione(messaggio);
 }
 
 ErroreConversione erroreNumeroIntero(std::string_view testo) {

@@ -12,7 +12,8 @@ template <typename Coda> typename Coda::value_type prossima(Coda& coda, const ch
         ADD_FAILURE() << "dialogo non previsto dal test: " << dialogo;
         return std::nullopt;
     }
-    auto risposta = coda.front();
+    typename Coda::value_type risposta;
+    std::swap(risposta, coda.front());
     coda.pop_front();
     return risposta;
 }

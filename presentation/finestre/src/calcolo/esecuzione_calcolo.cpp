@@ -22,6 +22,8 @@ namespace {
 // A shorter run ends before a progress dialog would be worth reading.
 constexpr qint64 AttesaPrimaDellAvanzamentoMs = 500;
 constexpr int IntervalloAggiornamentoMs = 100;
+// How often the interface looks whether the worker has ended.
+constexpr int IntervalloSguardoMs = 10;
 
 // The progress dialog: created only once the run has lasted long enough, and
 // closed for good when the run has ended.
@@ -94,7 +96,17 @@ RisultatoCalcolo eseguiSenzaBloccare(QWidget* finestra, std::vector<std::string>
     };
     controllo.fermato = [&] { return interrompi.load(); };
 
+    // The worker only sets a flag; the interface looks at it every few
+    // milliseconds, so the two share nothing but atomics and the final join.
+    std::atomic<bool> finito{false};
     QEventLoop attesa;
+    QTimer sguardo;
+    QObject::connect(&sguardo, &QTimer::timeout, &attesa, [&] {
+        if (finito.load()) {
+            attesa.exit(LavoroFinito);
+        }
+    });
+    sguardo.start(IntervalloSguardoMs);
     std::thread lavoro([&] {
         try {
             risultato.esito =
@@ -102,12 +114,10 @@ RisultatoCalcolo eseguiSenzaBloccare(QWidget* finestra, std::vector<std::string>
         } catch (...) {
             eccezione = std::current_exception();
         }
-        // Posted, never waited for: the interface may already have stopped
-        // reading its events.
-        QMetaObject::invokeMethod(
-            &attesa, [&attesa] { attesa.exit(LavoroFinito); }, Qt::QueuedConnection);
+        finito.store(true);
     });
     const bool abbandonato = attesa.exec() != LavoroFinito;
+    sguardo.stop();
     if (abbandonato) {
         interrompi.store(true); // the worker stops at its next row or iteration
     }

@@ -136,19 +136,28 @@ void RiquadroListato::aggiornaBarre() {
 }
 
 qreal RiquadroListato::tabulazioneDopo(qreal x) const {
-    return (std::floor(x / DistanzaTabulazioni) + 1) * DistanzaTabulazioni;
+    // x is never negative: truncation is the floor.
+    return static_cast<qreal>(static_cast<long long>(x / DistanzaTabulazioni) + 1) *
+           DistanzaTabulazioni;
 }
 
+// Counted as the last tab stop reached and the characters after it, since
+// every line of a large listing is scanned once when it arrives.
 qreal RiquadroListato::larghezzaRiga(const std::string& riga) const {
-    qreal x = 0;
+    long long fermata = 0;
+    long long caratteri = 0;
     for (const char c : riga) {
         if (c == '\t') {
-            x = tabulazioneDopo(x);
+            fermata += static_cast<long long>(static_cast<qreal>(caratteri) * passoCarattere_ /
+                                              DistanzaTabulazioni) +
+                       1;
+            caratteri = 0;
         } else if (iniziaCarattere(c)) {
-            x += passoCarattere_;
+            ++caratteri;
         }
     }
-    return x;
+    return static_cast<qreal>(fermata) * DistanzaTabulazioni +
+           static_cast<qreal>(caratteri) * passoCarattere_;
 }
 
 RiquadroListato::Posto RiquadroListato::postoDa(QPoint punto) const {
