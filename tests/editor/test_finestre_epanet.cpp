@@ -45,7 +45,7 @@ class ScambioEpanet : public ::testing::Test {
     FinestreProva finestre;
 };
 
-TEST_F(ScambioEpanet, IlMenuDelDisegnoOffreLeDueVoci) {
+TEST_F(ScambioEpanet, IlMenuDelDisegnoOffreLeSueVoci) {
     const QWidget& disegno = controllo<QWidget>(finestre.menu, "disegno");
     EXPECT_EQ(disegno.contextMenuPolicy(), Qt::ActionsContextMenu);
     QStringList voci;
@@ -54,7 +54,8 @@ TEST_F(ScambioEpanet, IlMenuDelDisegnoOffreLeDueVoci) {
     }
     EXPECT_EQ(voci, (QStringList{QStringLiteral("Annulla"), QStringLiteral("Ripristina"),
                                  QString(), QStringLiteral("Esporta in formato EPANET (.inp)…"),
-                                 QStringLiteral("Importa da EPANET (.inp)…")}));
+                                 QStringLiteral("Importa da EPANET (.inp)…"),
+                                 QStringLiteral("Dimensiona…")}));
 }
 
 // One notice lists every warning; a network EPANET reproduces exactly gets none.
