@@ -331,6 +331,13 @@ class LettoreInp {
         return 0.0;
     }
 
+    void avvisaSeDiventaZero(const RigaDati& riga, const std::string& tubazione,
+                             std::string_view nome, double valore) {
+        if (TestoDaValore(valore) == "0") {
+            avvisi_.push_back(inp::avvisoValoreAZero(riga.numero, tubazione, nome));
+        }
+    }
+
     void tubazioni() {
         for (const RigaDati& riga : sezione("PIPES")) {
             richiedi(riga, 6);
@@ -341,6 +348,8 @@ class LettoreInp {
             tubo.L = lunghezza(positivo(riga, 3, "la lunghezza"));
             tubo.D = diametro(positivo(riga, 4, "il diametro"));
             tubo.K = strickler(riga, tubo.D);
+            avvisaSeDiventaZero(riga, tubo.id, "il diametro", tubo.D * 1000.0);
+            avvisaSeDiventaZero(riga, tubo.id, "il K di Strickler", tubo.K);
             if (riga.campi.size() > 6 && numero(riga, 6) != 0.0) {
                 perditeLocalizzate_.push_back(tubo.id);
             }

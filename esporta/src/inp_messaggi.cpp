@@ -66,6 +66,13 @@ std::string erroreRiga(std::size_t riga, std::string_view motivo) {
            std::string(motivo);
 }
 
+// The network file holds four decimals: a positive value below half of the
+// last one is written as 0, and the calculation then refuses the pipe.
+std::string avvisoValoreAZero(std::size_t riga, std::string_view tubazione, std::string_view nome) {
+    return erroreRiga(riga, "nella tubazione " + citazione(tubazione) + " " + std::string(nome) +
+                                " è così piccolo che nella rete diventa 0");
+}
+
 std::string motivoSezioneSconosciuta(std::string_view sezione) {
     return "sezione " + citazione(sezione) + " sconosciuta";
 }

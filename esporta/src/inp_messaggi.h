@@ -37,6 +37,7 @@ std::string erroreTroppiNodi(std::size_t nodi, std::size_t massimo);
 // Import: what was dropped or approximated, one item each.
 std::string tralasciati(std::string_view cosa, const std::vector<std::string>& id);
 std::string avvisoQuote(std::size_t nodi);
+std::string avvisoValoreAZero(std::size_t riga, std::string_view tubazione, std::string_view nome);
 std::string avvisoApprossimazione(std::string_view formula);
 std::string avvisoCoordinateMancanti();
 std::string avvisoNodiSconosciuti(std::string_view sezione, const std::vector<std::string>& id);

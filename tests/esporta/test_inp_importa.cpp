@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -195,6 +196,23 @@ TEST(ImportaInp, PortateArrotondateAZeroSonoNominate) {
     EXPECT_EQ(rete.avvisi.back(),
               "portate arrotondate al decimo di litro al secondo della rete (totale 0,3 l/s "
               "invece di 0,33 l/s); portate diverse da 0 diventate 0 nei nodi: A, C");
+}
+
+// A diameter or a K below the file's last decimal would be stored as 0 and
+// refused by the calculation without naming where it came from.
+TEST(ImportaInp, DiametroEScabrezzaCheDiventano0SonoNominatiConLaRiga) {
+    const std::string inp =
+        "[JUNCTIONS]\n A 0 1\n[RESERVOIRS]\n R 30\n"
+        "[PIPES]\n P1 R A 100 0.00001 0.011\n P2 R A 100 100 1e12\n"
+        "[OPTIONS]\n Units LPS\n Headloss C-M\n";
+    const bv::ReteImportata rete = bv::importaInp(righeDi(inp));
+    const auto avviso = [&](std::string_view testo) {
+        return std::find(rete.avvisi.begin(), rete.avvisi.end(), testo) != rete.avvisi.end();
+    };
+    EXPECT_TRUE(avviso("File EPANET, riga 6: nella tubazione P1 il diametro è così piccolo che "
+                       "nella rete diventa 0"));
+    EXPECT_TRUE(avviso("File EPANET, riga 7: nella tubazione P2 il K di Strickler è così piccolo "
+                       "che nella rete diventa 0"));
 }
 
 TEST(ImportaInp, CoordinateAdattateAlDisegnoConLeProporzioni) {
