@@ -247,6 +247,20 @@ TEST_F(FoglioDiStampa, SenzaCalcoloUnAvvisoPrimaDelDialogoEAnnullatoNonCambiaNul
     EXPECT_TRUE(servizi.errori.isEmpty());
 }
 
+// A limit that does not convert stops the sheet with one error: nothing
+// reaches the printer.
+TEST_F(FoglioDiStampa, UnLimiteNonValidoDaUnErroreENonStampa) {
+    apriRete();
+    calcola(QStringLiteral("0,001"));
+    controllo<QLineEdit>(insieme.calcolo(), "VmaxTXT").setText(QStringLiteral("x"));
+    const QString pdf = cartella.filePath(QStringLiteral("limite.pdf"));
+    servizi.stampeSuPdf.push_back(pdf);
+    premiStaImg();
+    EXPECT_EQ(servizi.errori,
+              QStringList{QStringLiteral("'x' is not a valid floating point value")});
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
 // The progress window's "Annulla", pressed at either of its two steps, stops
 // the sheet before it reaches the printer: no file is written.
 TEST_F(FoglioDiStampa, AnnullaPrimaCheIlFoglioVadaAllaStampante) {

@@ -57,6 +57,9 @@ bool ServiziFinti::avvisoConCasella(QWidget* genitore, const QString& testo,
 
 void ServiziFinti::errore(QWidget*, const QString& testo) {
     errori.append(testo);
+    if (duranteErrore) {
+        duranteErrore(testo);
+    }
 }
 
 Risposta ServiziFinti::domanda(QWidget*, const QString& testo) {

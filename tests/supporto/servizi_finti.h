@@ -46,6 +46,8 @@ class ServiziFinti final : public ServiziPiattaforma {
     int annullaAlPasso = 0;
     // Runs while a notice is on screen, to look at the windows behind it.
     std::function<void(const QString&)> duranteAvviso;
+    // Called while an error box would be on screen, with its text.
+    std::function<void(const QString&)> duranteErrore;
 
     std::optional<QString> scegliFileDaAprire(QWidget*, const FiltroFile& filtro) override;
     std::optional<QString> scegliFileDaSalvare(QWidget*, const FiltroFile& filtro) override;

@@ -355,10 +355,17 @@ TEST_F(TestTcalcolo, UnErroreDiCalcoloLasciaLeRigheScritteEnonDisegna) {
     apriEsempio();
     controllo<QLineEdit>("VmaxTXT")->setText(QStringLiteral("x"));
     const QImage prima = disegno().copy();
+    // While the error box is up, the labels already tell the iterations run
+    // and no pages.
+    QString etichetteDuranteErrore;
+    servizi.duranteErrore = [&](const QString&) {
+        etichetteDuranteErrore = testo("Pagine") + QLatin1Char('|') + testo("iterazioniTXT");
+    };
     premi("CalcolaReteIMG");
 
     EXPECT_EQ(servizi.errori,
               QStringList{QStringLiteral("'x' is not a valid floating point value")});
+    EXPECT_EQ(etichetteDuranteErrore, QStringLiteral("Pagine 00|iterazioni 14"));
     // The run stopped at the first velocity check, after its heading.
     ASSERT_FALSE(listato().isEmpty());
     EXPECT_EQ(listato().last(),
