@@ -5,6 +5,7 @@
 #include "document/file_rete.h"
 #include "editor/servizi_piattaforma.h"
 #include "editor/testi_finestre.h"
+#include "riquadro_listato.h"
 #include "stampa_listato.h"
 
 #include <QFileInfo>
@@ -52,10 +53,9 @@ void Tcalcolo::StampaIMGClick() {
     datiottenutiSTAMPA_->setPlainText((righe + chiusura).join(QLatin1Char('\n')));
     const std::unique_ptr<Avanzamento> avanzamento =
         servizi_.avviaAvanzamento(this, testi::StampaInCorso);
-    const std::vector<std::string>& linee = listato();
-    stampaListato({static_cast<qsizetype>(linee.size()),
-                   [&linee](qsizetype i) {
-                       return QString::fromStdString(linee[static_cast<std::size_t>(i)]);
+    stampaListato({static_cast<qsizetype>(listato().size()),
+                   [this](qsizetype i) {
+                       return datiottenuti_->testoRiga(static_cast<std::size_t>(i));
                    }},
                   chiusura, *stampante, *avanzamento);
 }
