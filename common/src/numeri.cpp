@@ -366,8 +366,9 @@ namespace {
 // 2 units of the last extended place of the exact value, while exp(e ln x)
 // is within 42 of it for x in [1e-30, 1e30]. Both round to the same double
 // unless they lie near the midpoint between two doubles, i.e. unless the 11
-// extended bits that rounding drops are near 1024: there the value is left to
-// the general formula, so that every result keeps the same bits.
+// extended bits that rounding drops are within 44 of 1024: there (with a
+// margin of 64, one value in sixteen) the value is left to the general
+// formula, so that every result keeps the same bits.
 std::optional<double> inversoRadice(double x) {
     if (!(x >= 1e-30 && x <= 1e30)) {
         return std::nullopt;
@@ -376,7 +377,7 @@ std::optional<double> inversoRadice(double x) {
     std::uint64_t significando = 0;
     std::memcpy(&significando, &r, sizeof significando);
     constexpr unsigned Meta = 0x400;
-    constexpr unsigned Margine = 128;
+    constexpr unsigned Margine = 64;
     const auto scartati = static_cast<unsigned>(significando & 0x7FFU);
     if (scartati + Margine >= Meta && scartati <= Meta + Margine) {
         return std::nullopt;
