@@ -1,13 +1,13 @@
 // The sparse LDL^T factorisation of the nodal matrix C, P C P^T = L D L^T,
-// with the fill-reducing ordering P worked out once per calculation. Eigen's
-// factorize() lays the permuted matrix out afresh on every call; here its
-// upper triangle is laid out once, with the place of each of C's stored
-// values in it, and each iteration only copies the values across. The
-// arithmetic is Eigen's own, operation for operation, so the factors and the
-// solutions keep every bit.
+// with everything that depends on the pattern alone worked out once per
+// calculation: Eigen orders and analyses C, then the places of C's values
+// in P C P^T and the order in which the up-looking elimination visits the
+// columns of L for each row are recorded, so that each iteration is the
+// numerical work alone. The arithmetic is Eigen's SimplicialLDLT, operation
+// for operation and in the same order, so the factors and the solutions keep
+// every bit.
 #pragma once
 
-#include <Eigen/SparseCholesky>
 #include <Eigen/SparseCore>
 
 #include <cstddef>
@@ -27,8 +27,8 @@ class FattoreLDLT {
     // not positive and finite: C is not positive definite.
     bool fattorizza(const Eigen::SparseMatrix<double>& C);
 
-    // H = C^-1 B, Eigen's solve.
-    void risolvi(const double* B, double* H) const;
+    // H = C^-1 B.
+    void risolvi(const double* B, double* H);
 
     // Rows [prima, prima + quante) of C^-1 (quante <= RigheInsieme), i.e. the
     // solutions of C x = e_i, C being symmetric: in `righe`, row r of the
@@ -37,22 +37,26 @@ class FattoreLDLT {
 
   private:
     using Sparsa = Eigen::SparseMatrix<double>;
-    // Eigen's factorisation of an already permuted matrix, reached through
-    // the class that declares it.
-    struct Ldlt : Eigen::SimplicialLDLT<Sparsa, Eigen::Lower> {
-        void fattorizzaPermutata(const Sparsa& permutata) {
-            this->template factorize_preordered<true>(permutata);
-        }
-        const Sparsa& fattoreL() const { return this->m_matrix; }
-    };
 
     std::size_t n_;
-    Ldlt ldlt_;
-    Sparsa permutata_;             // upper triangle of P C P^T
-    std::vector<int> origine_;     // for each value of permutata_, its place among C's values
-    std::vector<int> posizione_;   // P: node i is row posizione_[i] of P C P^T
+    std::vector<int> posizione_; // P: node i is row posizione_[i] of P C P^T
+    // Upper triangle of P C P^T by columns: row, and the place of the value among C's.
+    std::vector<int> inizioA_;
+    std::vector<int> rigaA_;
+    std::vector<int> origineA_;
+    // Row k of L: the columns i it reaches (in elimination order), and where
+    // L(k, i) is stored in column i.
+    std::vector<int> inizioPassi_;
+    std::vector<int> colonnaPasso_;
+    std::vector<int> postoPasso_;
+    // L strictly below the diagonal, by columns (rows ascending), and D.
+    std::vector<int> inizioL_;
+    std::vector<int> rigaL_;
+    std::vector<double> valoreL_;
+    std::vector<double> D_;
     std::vector<double> inversoD_; // 1 / D, as Eigen's solve scales by it
-    std::vector<double> blocco_;   // the right-hand sides of righeInversa, lane by lane
+    std::vector<double> y_;
+    std::vector<double> blocco_; // the right-hand sides of righeInversa, lane by lane
 };
 
 } // namespace bv

@@ -3,6 +3,8 @@
 // out in groups, must keep the same bits, over refactorisations with new values.
 #include "fattore_ldlt.h"
 
+#include <Eigen/SparseCholesky>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
