@@ -306,8 +306,9 @@ TEST(FileRete, AlLimiteDelleRigheConFiniMiste) {
     scriviByte(cartella.file("righe.dri"), byte + "\r\nultima");
     EXPECT_EQ(leggiFileTesto(cartella.file("righe.dri")).righe.size(), RigheMassime);
     scriviByte(cartella.file("righe.dri"), byte + "\r\r\nultima");
-    EXPECT_NE(messaggioDi([&] { leggiFileTesto(cartella.file("righe.dri")); })
-                  .find("supera il limite di 8000000 righe"),
+    EXPECT_NE(messaggioDi([&] {
+                  leggiFileTesto(cartella.file("righe.dri"));
+              }).find("supera il limite di 8000000 righe"),
               std::string::npos);
 }
 
