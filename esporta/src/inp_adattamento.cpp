@@ -20,7 +20,7 @@ namespace bv::inp {
 namespace {
 
 constexpr double PrecisioneSoluzione = 1e-6; // m, largest head change ending a solve
-constexpr double Assestamento = 1e-4;        // m, largest head change ending the fit
+constexpr double Assestamento = 1e-5;        // m, largest head change ending the fit
 constexpr int GiriMassimi = 50;
 // Below this velocity (m/s) a pipe's flow is too small to fit a K to: its
 // head loss is negligible at any K, and its K stays the one given.
@@ -47,11 +47,13 @@ void scriviScabrezze(std::vector<std::string>& righe, const std::vector<double>&
 
 Adattamento adattaScabrezze(std::vector<std::string>& righe, const PerditaOriginale& perdita) {
     Adattamento esito;
+    esito.scarto = 1.0; // before the first round: a solve to 1 cm
     StatoCalcolo stato;
     Modello modello;
     std::optional<ReteVariabile> rete;
+    // Early rounds, whose heads move by far more, are solved more loosely.
     const auto risolvi = [&] {
-        if (!rete->risolvi(PrecisioneSoluzione)) {
+        if (!rete->risolvi(std::max(PrecisioneSoluzione, esito.scarto / 100.0))) {
             throw Errore(motivoNonConverge());
         }
     };
