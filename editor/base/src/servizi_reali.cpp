@@ -2,33 +2,21 @@
 #include "editor/servizi_piattaforma.h"
 
 #include "avanzamento_reale.h"
+#include "dialogo_file.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
-#include <QHeaderView>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTreeView>
 
 namespace bv {
 namespace {
 
-// The columns of the detailed list as wide as their Italian headings and
-// contents ("Dimensione", "Data di modifica"), the name taking the rest.
-void colonneAdatte(QFileDialog* dialogo) {
-    if (auto* elenco = dialogo->findChild<QTreeView*>(QStringLiteral("treeView"))) {
-        QHeaderView* intestazione = elenco->header();
-        intestazione->setStretchLastSection(false);
-        intestazione->setSectionResizeMode(QHeaderView::ResizeToContents);
-        intestazione->setSectionResizeMode(0, QHeaderView::Stretch);
-    }
-}
-
 QFileDialog* preparaDialogo(QWidget* genitore, const FiltroFile& filtro) {
     auto* dialogo = new QFileDialog(genitore, filtro.titolo, QString(), filtro.filtro);
-    colonneAdatte(dialogo);
+    adattaDialogoFile(dialogo);
     dialogo->setDefaultSuffix(filtro.estensione);
     if (!filtro.nomeProposto.isEmpty()) {
         dialogo->selectFile(filtro.nomeProposto);
