@@ -80,6 +80,8 @@ void TRelazione::creaControlli() {
     testo_->setObjectName(QStringLiteral("testo"));
     testo_->setGeometry(8, 65, 564, 431);
     testo_->setReadOnly(true);
+    // Read with the keys too: arrows, pages, Ctrl+Home and Ctrl+End.
+    testo_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Report paragraphs run to several hundred characters: they wrap at the
     // box's width so they read without scrolling sideways.
     testo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
