@@ -18,7 +18,9 @@ bool semplice(QChar c) {
 
 void ComposizioneTesto::impostaCarattere(const QFont& carattere) {
     carattere_ = carattere;
-    grezzo_ = QRawFont::fromFont(carattere_);
+    // A face that changes the letters (capitals, small capitals) is left to Qt.
+    grezzo_ = carattere_.capitalization() == QFont::MixedCase ? QRawFont::fromFont(carattere_)
+                                                              : QRawFont();
     glifi_.clear();
     passi_.clear();
 }

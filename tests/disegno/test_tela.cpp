@@ -159,10 +159,13 @@ TEST(Tela, TextsAndEllipsesArePaintedExactlyAsQtPaintsThem) {
                              QStringLiteral("H:1234,56"), QStringLiteral("7471"),
                              QStringLiteral("1.1 +11:"), QStringLiteral("Nodo ffi \u00e8 \u4e2d")};
     const QPoint punti[] = {{300, 200}, {-4, 20}, {600, 533}, {301, 199}};
-    for (const char* faccia : {"DejaVu Sans", "DejaVu Serif"}) {
+    QFont maiuscole(QStringLiteral("DejaVu Sans"));
+    maiuscole.setCapitalization(QFont::AllUppercase);
+    for (const QFont& faccia :
+         {QFont(QStringLiteral("DejaVu Sans")), QFont(QStringLiteral("DejaVu Serif")), maiuscole}) {
         for (const int altezza : {11, 16}) {
             Tela tela;
-            tela.impostaCarattere(QFont(QString::fromLatin1(faccia)));
+            tela.impostaCarattere(faccia);
             tela.impostaAltezzaCarattere(altezza);
             tela.impostaColoreCarattere(Qt::darkBlue);
             tela.impostaPennelloTrasparente();
@@ -180,7 +183,8 @@ TEST(Tela, TextsAndEllipsesArePaintedExactlyAsQtPaintsThem) {
                 }
             }
             pittore.end();
-            EXPECT_EQ(tela.immagine(), attesa) << faccia << " " << altezza;
+            EXPECT_EQ(tela.immagine(), attesa)
+                << faccia.family().toStdString() << " " << faccia.capitalization() << " " << altezza;
         }
     }
 
