@@ -1,5 +1,5 @@
-// The real save dialog as the user reads it: a file's size in kB, and no
-// name, size or side-list place cut short.
+// The real file dialogs as the user reads them: a file's size in kB, no
+// name, size or side-list place cut short, and the window they open over.
 #include "dialoghi_modali.h"
 #include "editor/servizi_piattaforma.h"
 
@@ -63,6 +63,23 @@ TEST(DialogoFile, DimensioniInKBENessunTestoTagliato) {
 
     EXPECT_TRUE(dimensione.endsWith(QStringLiteral(" kB"))) << dimensione.toStdString();
     EXPECT_TRUE(dimensione.startsWith(QStringLiteral("6"))) << dimensione.toStdString();
+}
+
+// Asked for by a window never shown (the printed sheet), a dialog is placed
+// over the shown window that holds it, not over the hidden one.
+TEST(DialogoFile, ChiestoDaUnaFinestraNascostaSiApreSopraQuellaMostrata) {
+    applicazioneWidget();
+    QWidget principale;
+    principale.show();
+    QDialog nascosta(&principale);
+    QWidget* genitoreDelDialogo = nullptr;
+    quandoAperto<QFileDialog>([&](QFileDialog& dialogo) {
+        genitoreDelDialogo = dialogo.parentWidget();
+        dialogo.reject();
+    });
+    creaServiziReali()->scegliFileDaAprire(
+        &nascosta, {QStringLiteral("Apri"), QStringLiteral("(*.dri)"), QString(), QString()});
+    EXPECT_EQ(genitoreDelDialogo, &principale);
 }
 
 } // namespace

@@ -14,8 +14,19 @@
 namespace bv {
 namespace {
 
+// A dialog is centred over its parent window. The printed sheet is a window
+// never shown, whose place means nothing: its dialogs go over the nearest
+// window above it that is on the screen.
+QWidget* finestraMostrata(QWidget* genitore) {
+    QWidget* finestra = genitore != nullptr ? genitore->window() : nullptr;
+    while (finestra != nullptr && !finestra->isVisible()) {
+        finestra = finestra->parentWidget() != nullptr ? finestra->parentWidget()->window() : nullptr;
+    }
+    return finestra;
+}
+
 QFileDialog* preparaDialogo(QWidget* genitore, const FiltroFile& filtro) {
-    auto* dialogo = new QFileDialog(genitore, filtro.titolo, QString(), filtro.filtro);
+    auto* dialogo = new QFileDialog(finestraMostrata(genitore), filtro.titolo, QString(), filtro.filtro);
     adattaDialogoFile(dialogo);
     dialogo->setDefaultSuffix(filtro.estensione);
     if (!filtro.nomeProposto.isEmpty()) {
@@ -36,7 +47,8 @@ std::optional<QString> mostra(QFileDialog* dialogo) {
 // says whether the user left it checked.
 bool messaggio(QWidget* genitore, QMessageBox::Icon icona, const QString& testo,
                const QString& casella = QString(), const QString& dettagli = QString()) {
-    QMessageBox scatola(icona, QApplication::applicationName(), testo, QMessageBox::Ok, genitore);
+    QMessageBox scatola(icona, QApplication::applicationName(), testo, QMessageBox::Ok,
+                        finestraMostrata(genitore));
     scatola.setTextFormat(Qt::PlainText);
     if (!casella.isEmpty()) {
         scatola.setCheckBox(new QCheckBox(casella, &scatola));
@@ -84,7 +96,8 @@ class ServiziReali final : public ServiziPiattaforma {
 
     Risposta domanda(QWidget* genitore, const QString& testo) override {
         QMessageBox scatola(QMessageBox::Question, QApplication::applicationName(), testo,
-                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, genitore);
+                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                            finestraMostrata(genitore));
         scatola.setTextFormat(Qt::PlainText);
         scatola.setDefaultButton(QMessageBox::Yes);
         scatola.setEscapeButton(QMessageBox::Cancel);
@@ -100,7 +113,7 @@ class ServiziReali final : public ServiziPiattaforma {
 
     std::unique_ptr<QPrinter> scegliStampante(QWidget* genitore) override {
         auto stampante = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        QPrintDialog dialogo(stampante.get(), genitore);
+        QPrintDialog dialogo(stampante.get(), finestraMostrata(genitore));
         dialogo.setOption(QAbstractPrintDialog::PrintToFile, true);
         dialogo.setOption(QAbstractPrintDialog::PrintPageRange, true);
         if (dialogo.exec() != QDialog::Accepted) {
@@ -111,7 +124,7 @@ class ServiziReali final : public ServiziPiattaforma {
 
     std::unique_ptr<Avanzamento> avviaAvanzamento(QWidget* genitore,
                                                   const QString& titolo) override {
-        return creaAvanzamentoReale(genitore, titolo);
+        return creaAvanzamentoReale(finestraMostrata(genitore), titolo);
     }
 };
 
