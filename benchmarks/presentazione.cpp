@@ -17,10 +17,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QThread>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 
@@ -124,8 +124,8 @@ void dieciPagineDelListato(benchmark::State& state) {
         stampante.setOutputFileName(cartella.filePath(QStringLiteral("listato.pdf")));
         stampante.setPrintRange(QPrinter::PageRange);
         stampante.setFromTo(1, 10);
-        bv::stampaListato({righe.size(), [&righe](qsizetype i) { return righe.at(i); }},
-                          chiusura, stampante, avanzamento);
+        bv::stampaListato({righe.size(), [&righe](qsizetype i) { return righe.at(i); }}, chiusura,
+                          stampante, avanzamento);
     }
 }
 
@@ -142,7 +142,6 @@ std::vector<std::string> paragrafiRelazione(const ReteCalcolata& rete) {
 void relazioneNellaFinestra(benchmark::State& state) {
     const ReteCalcolata rete(static_cast<int>(state.range(0)), false);
     const std::vector<std::string> paragrafi = paragrafiRelazione(rete);
-    SenzaFinestra avanzamento;
     double attesaMassima = 0;
     for (auto _ : state) {
         auto servizi = bv::creaServiziReali();
@@ -153,14 +152,20 @@ void relazioneNellaFinestra(benchmark::State& state) {
         finestra.show();
         QApplication::processEvents();
         state.counters["prima_immagine_ms"] = static_cast<double>(orologio.elapsed());
-        QElapsedTimer passo;
-        for (int fermo = 0; fermo < 20;) {
-            passo.start();
+        // Then the event loop turns until it has found nothing to do twenty
+        // times running (a box laying out in the background keeps it busy),
+        // each turn timed; an idle turn waits for a layout timer to fall due.
+        for (int turniInerti = 0; turniInerti < 20;) {
+            QElapsedTimer turno;
+            turno.start();
             QApplication::processEvents(QEventLoop::AllEvents, 50);
-            attesaMassima = std::max(attesaMassima, static_cast<double>(passo.elapsed()));
-            fermo = passo.elapsed() < 2 ? fermo + 1 : 0;
-            if (passo.elapsed() < 2) {
+            const qint64 durata = turno.elapsed();
+            attesaMassima = std::max(attesaMassima, static_cast<double>(durata));
+            if (durata < 2) {
+                ++turniInerti;
                 QThread::msleep(12);
+            } else {
+                turniInerti = 0;
             }
         }
     }
@@ -202,8 +207,7 @@ void relazioneStampata(benchmark::State& state) {
             stampante.setPrintRange(QPrinter::PageRange);
             stampante.setFromTo(1, static_cast<int>(state.range(1)));
         }
-        bv::stampaTesto(paragrafi, carattere, QStringLiteral("Relazione"), stampante,
-                        avanzamento);
+        bv::stampaTesto(paragrafi, carattere, QStringLiteral("Relazione"), stampante, avanzamento);
         state.counters["attesa_massima_ms"] = static_cast<double>(avanzamento.attesaMassima);
     }
 }
@@ -213,7 +217,11 @@ BENCHMARK(disegniDelFoglio)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(listatoNelRiquadro)->Arg(2000)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(dieciPagineDelListato)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(relazioneNellaFinestra)->Arg(5000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(relazioneStampata)->Args({5000, 1})->Args({5000, 0})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(relazioneStampata)
+    ->Args({5000, 1})
+    ->Args({5000, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

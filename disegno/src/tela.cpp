@@ -220,8 +220,8 @@ void Tela::ellisse(int x1, int y1, int x2, int y2) {
     PittoreOperazione pittore(immagine_, pittoreSerie_);
     const std::optional<QColor> pennello =
         pennelloPieno_ ? std::optional<QColor>(colorePennello_) : std::nullopt;
-    if (const QImage* sagoma =
-            riuso_->sagome.sagoma(colorePenna_, spessorePenna_, pennello, QSize(x2 - x1, y2 - y1))) {
+    if (const QImage* sagoma = riuso_->sagome.sagoma(colorePenna_, spessorePenna_, pennello,
+                                                     QSize(x2 - x1, y2 - y1))) {
         const int m = SagomeEllissi::margine(spessorePenna_);
         pittore->drawImage(QPoint(x1 - m, y1 - m), *sagoma);
         return;

@@ -155,9 +155,9 @@ TEST(Tela, BackgroundPictureNeverChangesTheDrawingSize) {
 // ellipse on its own, also cut by the picture's edges, in any face and
 // height, for texts the shortcut covers and for those it leaves to Qt.
 TEST(Tela, TextsAndEllipsesArePaintedExactlyAsQtPaintsThem) {
-    const QString testi[] = {QStringLiteral("q:1,23"), QStringLiteral("v:-,05"),
+    const QString testi[] = {QStringLiteral("q:1,23"),    QStringLiteral("v:-,05"),
                              QStringLiteral("H:1234,56"), QStringLiteral("7471"),
-                             QStringLiteral("1.1 +11:"), QStringLiteral("Nodo ffi \u00e8 \u4e2d")};
+                             QStringLiteral("1.1 +11:"),  QStringLiteral("Nodo ffi \u00e8 \u4e2d")};
     const QPoint punti[] = {{300, 200}, {-4, 20}, {600, 533}, {301, 199}};
     QFont maiuscole(QStringLiteral("DejaVu Sans"));
     maiuscole.setCapitalization(QFont::AllUppercase);
@@ -183,8 +183,8 @@ TEST(Tela, TextsAndEllipsesArePaintedExactlyAsQtPaintsThem) {
                 }
             }
             pittore.end();
-            EXPECT_EQ(tela.immagine(), attesa)
-                << faccia.family().toStdString() << " " << faccia.capitalization() << " " << altezza;
+            EXPECT_EQ(tela.immagine(), attesa) << faccia.family().toStdString() << " "
+                                               << faccia.capitalization() << " " << altezza;
         }
     }
 

@@ -51,9 +51,9 @@ TEST(Centratura, FinestraSpostataFuoriSchermoRiappareIntera) {
     const QRect disponibile = finestra.screen()->availableGeometry();
     for (const QSize lato : {QSize(300, 200), disponibile.size() + QSize(150, 100)}) {
         SCOPED_TRACE(lato.width());
-        preparaFinestra(&finestra, QStringLiteral("Prova"), lato.width(), lato.height(),
-                        Qt::white);
-        for (const QPoint altrove : {QPoint(-5000, -5000), QPoint(disponibile.right() - 10, 5000)}) {
+        preparaFinestra(&finestra, QStringLiteral("Prova"), lato.width(), lato.height(), Qt::white);
+        for (const QPoint altrove :
+             {QPoint(-5000, -5000), QPoint(disponibile.right() - 10, 5000)}) {
             finestra.show();
             QApplication::processEvents();
             finestra.move(altrove);

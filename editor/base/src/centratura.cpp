@@ -54,9 +54,7 @@ class Centratura : public QObject {
     }
 
   private:
-    bool senzaCornice() const {
-        return finestra_->windowFlags().testFlag(Qt::FramelessWindowHint);
-    }
+    bool senzaCornice() const { return finestra_->windowFlags().testFlag(Qt::FramelessWindowHint); }
 
     QRect disponibile() const { return finestra_->screen()->availableGeometry(); }
 
@@ -105,10 +103,10 @@ class Centratura : public QObject {
 QRect posizioneCentrata(QSize cliente, QMargins cornice, QRect disponibile) {
     QRect riquadro(QPoint(), cliente.grownBy(cornice));
     riquadro.moveCenter(disponibile.center());
-    riquadro.moveLeft(std::max(std::min(riquadro.left(), disponibile.right() + 1 - riquadro.width()),
-                               disponibile.left()));
-    riquadro.moveTop(std::max(std::min(riquadro.top(), disponibile.bottom() + 1 - riquadro.height()),
-                              disponibile.top()));
+    riquadro.moveLeft(std::max(
+        std::min(riquadro.left(), disponibile.right() + 1 - riquadro.width()), disponibile.left()));
+    riquadro.moveTop(std::max(
+        std::min(riquadro.top(), disponibile.bottom() + 1 - riquadro.height()), disponibile.top()));
     // The client area's position: it holds whether or not the window system
     // already counts the frame.
     return QRect(riquadro.topLeft() + QPoint(cornice.left(), cornice.top()), cliente);

@@ -60,7 +60,8 @@ void latoAdatto(QFileDialog* dialogo) {
     }
     int larghezza = 0;
     for (int riga = 0; riga < lato->model()->rowCount(); ++riga) {
-        larghezza = std::max(larghezza, lato->sizeHintForIndex(lato->model()->index(riga, 0)).width());
+        larghezza =
+            std::max(larghezza, lato->sizeHintForIndex(lato->model()->index(riga, 0)).width());
     }
     constexpr int Respiro = 12; // the view's frame and a blank after the text
     const int necessaria = larghezza + lato->frameWidth() * 2 + Respiro;

@@ -20,13 +20,15 @@ namespace {
 QWidget* finestraMostrata(QWidget* genitore) {
     QWidget* finestra = genitore != nullptr ? genitore->window() : nullptr;
     while (finestra != nullptr && !finestra->isVisible()) {
-        finestra = finestra->parentWidget() != nullptr ? finestra->parentWidget()->window() : nullptr;
+        finestra =
+            finestra->parentWidget() != nullptr ? finestra->parentWidget()->window() : nullptr;
     }
     return finestra;
 }
 
 QFileDialog* preparaDialogo(QWidget* genitore, const FiltroFile& filtro) {
-    auto* dialogo = new QFileDialog(finestraMostrata(genitore), filtro.titolo, QString(), filtro.filtro);
+    auto* dialogo =
+        new QFileDialog(finestraMostrata(genitore), filtro.titolo, QString(), filtro.filtro);
     adattaDialogoFile(dialogo);
     dialogo->setDefaultSuffix(filtro.estensione);
     if (!filtro.nomeProposto.isEmpty()) {

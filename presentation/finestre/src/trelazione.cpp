@@ -14,8 +14,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLabel>
-#include <QPrinter>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QToolButton>
 
 #include <filesystem>
