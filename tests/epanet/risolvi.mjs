@@ -3,10 +3,11 @@
 // as EPANET read them:
 //   node risolvi.mjs RETE.inp  ->
 //     {"carichi": {"1": 43.8, ...}, "portate": {"1": 0.015, ...}, "titolo": ["Prova", ...]}
+// With a second file name, also saves the network there as EPANET writes it.
 import { Project, Workspace, NodeProperty, LinkProperty, CountType } from "epanet-js";
-import { readFileSync } from "node:fs";
+import { readFileSync, writeFileSync } from "node:fs";
 
-const [percorso] = process.argv.slice(2);
+const [percorso, salvata] = process.argv.slice(2);
 const ws = new Workspace();
 await ws.loadModule();
 const progetto = new Project(ws);
@@ -23,5 +24,9 @@ for (let i = 1; i <= progetto.getCount(CountType.LinkCount); i++) {
   portate[progetto.getLinkId(i)] = progetto.getLinkValue(i, LinkProperty.Flow);
 }
 const { line1, line2, line3 } = progetto.getTitle();
+if (salvata) {
+  progetto.saveInpFile("salvata.inp");
+  writeFileSync(salvata, ws.readFile("salvata.inp", "binary"));
+}
 progetto.close();
 console.log(JSON.stringify({ carichi, portate, titolo: [line1, line2, line3] }));
