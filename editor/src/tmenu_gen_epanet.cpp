@@ -126,7 +126,9 @@ void TmenuGEN::ImportaInpClick() {
     // in its folder, never the network that was open before.
     ultimoFileSalvato_ = inp.absoluteDir().filePath(inp.completeBaseName());
     QString note;
-    if (!rete.nodiStaccati.empty() &&
+    // Removal is offered only when something would be left to calculate.
+    const bool resto = rete.nodiStaccati.size() < static_cast<std::size_t>(numeroNodi_);
+    if (!rete.nodiStaccati.empty() && resto &&
         servizi_.domanda(this, domandaNodiStaccati(rete.nodiStaccati)) == Risposta::Si) {
         const EsitoRimozione esito = rimuoviNodiRete(rete.nodiStaccati);
         rete.mappa = mappaDopoRimozione(rete.mappa, esito.nodi, esito.archi);

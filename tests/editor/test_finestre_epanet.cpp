@@ -218,6 +218,26 @@ TEST_F(NodiStaccatiAllImportazione, NoLiLascia) {
     EXPECT_EQ(mappa()[5], "nodo;J5;5");
 }
 
+// Without any reservoir every node is cut off: nothing would be left to
+// calculate, so no removal is offered.
+TEST_F(ScambioEpanet, SenzaSerbatoiNessunaRimozioneOfferta) {
+    const QString inp = percorso(QStringLiteral("senza.inp"));
+    QFile file(inp);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[JUNCTIONS]\n J1 0 1\n J2 0 1\n[PIPES]\n P1 J1 J2 100 100 0.011\n"
+               "[OPTIONS]\n Headloss C-M\n");
+    file.close();
+    finestre.servizi.fileDaAprire.push_back(inp);
+    voce("ImportaInp");
+    EXPECT_EQ(finestre.menu.numeroNodi(), 2);
+    EXPECT_TRUE(finestre.servizi.domande.isEmpty());
+    ASSERT_EQ(finestre.servizi.avvisi.size(), 1);
+    EXPECT_TRUE(finestre.servizi.avvisi.front().contains(QStringLiteral(
+        "nodi non collegati ad alcun serbatoio già nel file EPANET (il calcolo non li può "
+        "risolvere): J1, J2")))
+        << finestre.servizi.avvisi.front().toStdString();
+}
+
 // The network is imported even where the mapping cannot be written; the
 // notice says why.
 TEST_F(ScambioEpanet, MappaNonScrivibileLaReteSiImportaLoStesso) {
