@@ -32,8 +32,7 @@ QString domandaNodiStaccati(const std::vector<std::size_t>& nodi) {
     if (nodi.size() > Elencati) {
         numeri.append(QStringLiteral("…"));
     }
-    return testi::DomandaNodiStaccati.arg(numeri.join(QStringLiteral(", ")))
-        .arg(nodi.size());
+    return testi::DomandaNodiStaccati.arg(numeri.join(QStringLiteral(", "))).arg(nodi.size());
 }
 
 qsizetype rimossi(const std::vector<std::optional<std::size_t>>& nuoviNumeri) {

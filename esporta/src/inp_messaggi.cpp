@@ -133,29 +133,29 @@ std::string avvisoNodiSconosciuti(std::string_view sezione, const std::vector<st
     return tralasciati("righe di [" + std::string(sezione) + "] di nodi inesistenti, ignorate", id);
 }
 
-std::string avvisoElementiSconosciuti(std::string_view sezione, const std::vector<std::string>& id) {
+std::string avvisoElementiSconosciuti(std::string_view sezione,
+                                      const std::vector<std::string>& id) {
     return tralasciati("righe di [" + std::string(sezione) + "] di elementi inesistenti, ignorate",
                        id);
 }
 
 // Vertices only bend a pipe's drawing: the drawing joins its nodes straight.
 std::string avvisoVertici(std::size_t vertici, const std::vector<std::string>& tubazioni) {
-    return tralasciati("vertici delle tubazioni (" + TestoDaIntero(static_cast<long long>(vertici)) +
+    return tralasciati("vertici delle tubazioni (" +
+                           TestoDaIntero(static_cast<long long>(vertici)) +
                            (vertici == 1 ? " punto intermedio" : " punti intermedi") +
                            ": le tubazioni sono disegnate diritte tra i loro nodi)",
                        tubazioni);
 }
 
 std::string avvisoStaccatiSenzaPompeEValvole(const std::vector<std::string>& nodi) {
-    return tralasciati("nodi che senza le pompe e le valvole non sono più collegati ad alcun "
-                       "serbatoio (il calcolo non li può risolvere)",
+    return tralasciati("nodi senza collegamento a un serbatoio una volta tralasciate pompe e "
+                       "valvole",
                        nodi);
 }
 
 std::string avvisoStaccatiNelFile(const std::vector<std::string>& nodi) {
-    return tralasciati("nodi non collegati ad alcun serbatoio già nel file EPANET (il calcolo non "
-                       "li può risolvere)",
-                       nodi);
+    return tralasciati("nodi senza collegamento a un serbatoio già nel file EPANET", nodi);
 }
 
 std::string avvisoPortateArrotondate(const std::vector<std::string>& nodi, double totaleFile,

@@ -36,8 +36,8 @@ Righe unisci(std::initializer_list<Righe> parti) {
 }
 
 // Header and pump block, which no removal touches.
-const Righe Testa = {"------RETE-----", "prova", "***DATIPOMPE***", "numero", "1",
-                     "---POMPA---",     "1",     "H [m]"};
+const Righe Testa = {
+    "------RETE-----", "prova", "***DATIPOMPE***", "numero", "1", "---POMPA---", "1", "H [m]"};
 
 // A reservoir with an older head pair after its own: the whole record goes
 // or stays, and stays whole.
@@ -64,14 +64,21 @@ TEST(RimuoviNodi, RinumeraNodiETubazioniCheRestano) {
 // what the record holds is renumbered, what it lacks is not invented.
 TEST(RimuoviNodi, RecordFuoriPostoOTroncati) {
     Documento d;
-    d.sostituisciTutto(unisci({Testa, arco("7", "3", "9"), nodo("2", "0,1"), nodo("3", "0,2"),
-                               nodo("4", "0,3"), arco("8", "4", "2"),
+    d.sostituisciTutto(unisci({Testa,
+                               arco("7", "3", "9"),
+                               nodo("2", "0,1"),
+                               nodo("3", "0,2"),
+                               nodo("4", "0,3"),
+                               arco("8", "4", "2"),
                                {"---ARCO---", "9", "nodo iniziale", "4"}}),
                        false);
 
     const EsitoRimozione esito = rimuoviNodi(d, {"2"});
 
-    EXPECT_EQ(d.righe(), unisci({Testa, arco("1", "1", "9"), nodo("1", "0,2"), nodo("2", "0,3"),
+    EXPECT_EQ(d.righe(), unisci({Testa,
+                                 arco("1", "1", "9"),
+                                 nodo("1", "0,2"),
+                                 nodo("2", "0,3"),
                                  {"---ARCO---", "2", "nodo iniziale", "2"}}));
     EXPECT_EQ(esito.nodi, (Numeri{Via, 1, 2}));
     EXPECT_EQ(esito.archi, (Numeri{1, Via, 2}));

@@ -193,15 +193,15 @@ TEST_F(NodiStaccatiAllImportazione, SiLiRimuoveInUnSoloPasso) {
     EXPECT_EQ(menu.numeroNodi(), 3);
     EXPECT_EQ(menu.numeroArchi(), 2);
     EXPECT_EQ(contaImmaginiNodi(menu), 3);
-    EXPECT_TRUE(finestre.servizi.avvisi.front().contains(QStringLiteral(
-        "Rimossi 3 nodi non collegati ad alcun serbatoio e 2 tubazioni")));
+    EXPECT_TRUE(finestre.servizi.avvisi.front().contains(
+        QStringLiteral("Rimossi 3 nodi non collegati ad alcun serbatoio e 2 tubazioni")));
     EXPECT_EQ(mappa(), (Righe{"Elemento;Id EPANET;Numero", "nodo;J1;1", "nodo;J4;2", "nodo;R;3",
                               "tubazione;P1;1", "tubazione;P3;2"}));
     StatoCalcolo stato;
     EXPECT_TRUE(EseguiCalcolo(menu.datirete().righe(), {}, stato, 1).completato);
 
-    const QAction& annulla = *controllo<QWidget>(menu, "disegno")
-                                  .findChild<QAction*>(QStringLiteral("Annulla"));
+    const QAction& annulla =
+        *controllo<QWidget>(menu, "disegno").findChild<QAction*>(QStringLiteral("Annulla"));
     EXPECT_EQ(annulla.text(), QStringLiteral("Annulla rimozione dei nodi non collegati"));
     voce("Annulla");
     EXPECT_EQ(menu.numeroNodi(), 6);
@@ -232,9 +232,8 @@ TEST_F(ScambioEpanet, SenzaSerbatoiNessunaRimozioneOfferta) {
     EXPECT_EQ(finestre.menu.numeroNodi(), 2);
     EXPECT_TRUE(finestre.servizi.domande.isEmpty());
     ASSERT_EQ(finestre.servizi.avvisi.size(), 1);
-    EXPECT_TRUE(finestre.servizi.avvisi.front().contains(QStringLiteral(
-        "nodi non collegati ad alcun serbatoio già nel file EPANET (il calcolo non li può "
-        "risolvere): J1, J2")))
+    EXPECT_TRUE(finestre.servizi.avvisi.front().contains(
+        QStringLiteral("nodi senza collegamento a un serbatoio già nel file EPANET: J1, J2")))
         << finestre.servizi.avvisi.front().toStdString();
 }
 

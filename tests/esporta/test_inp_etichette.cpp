@@ -123,36 +123,33 @@ INSTANTIATE_TEST_SUITE_P(
                         {"R", "A", "B"},
                         {}},
         CasoNumerazione{"NodiAggiuntiDopo", " NODE B brennvale:7\n", {"B", "A", "R"}, {}},
-        CasoNumerazione{"NumeroRipetuto",
-                        " NODE A brennvale:2\n NODE B brennvale:2\n",
-                        {"A", "B", "R"},
-                        {}},
-        CasoNumerazione{"EtichetteAltrui",
-                        " NODE R Serbatoio\n NODE A brennvale:02\n NODE B brennvale:3:x\n"
-                        " LINK P1 brennvale:1:legno\n LINK X brennvale:1\n",
-                        {"A", "B", "R"},
-                        {"righe di [TAGS] di elementi inesistenti, ignorate: X",
-                         "etichette: R, A, B, P1"}}),
+        CasoNumerazione{
+            "NumeroRipetuto", " NODE A brennvale:2\n NODE B brennvale:2\n", {"A", "B", "R"}, {}},
+        CasoNumerazione{
+            "EtichetteAltrui",
+            " NODE R Serbatoio\n NODE A brennvale:02\n NODE B brennvale:3:x\n"
+            " LINK P1 brennvale:1:legno\n LINK X brennvale:1\n",
+            {"A", "B", "R"},
+            {"righe di [TAGS] di elementi inesistenti, ignorate: X", "etichette: R, A, B, P1"}}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
 // The pump's two ends and the valve's are joined in EPANET only: without them
 // J2, J3 and J5 reach no reservoir; J4 reaches none in the file either (its
 // pipe is closed). The calculation names the same nodes.
 TEST(EtichetteInp, NodiStaccatiDaPompeEValvoleTralasciate) {
-    const bv::ReteImportata rete = bv::importaInp(righeDi(
-        "[JUNCTIONS]\n J1 0 1\n J2 0 1\n J3 0 1\n J4 0 1\n J5 0 1\n[RESERVOIRS]\n R 50\n"
-        "[PIPES]\n P1 R J1 100 100 0.011\n P2 J2 J3 100 100 0.011\n"
-        " P3 J1 J4 100 100 0.011 0 Closed\n"
-        "[PUMPS]\n PU J1 J2 HEAD C1\n[VALVES]\n V1 J1 J5 100 PRV 30 0\n"
-        "[OPTIONS]\n Units LPS\n Headloss C-M\n"));
+    const bv::ReteImportata rete = bv::importaInp(
+        righeDi("[JUNCTIONS]\n J1 0 1\n J2 0 1\n J3 0 1\n J4 0 1\n J5 0 1\n[RESERVOIRS]\n R 50\n"
+                "[PIPES]\n P1 R J1 100 100 0.011\n P2 J2 J3 100 100 0.011\n"
+                " P3 J1 J4 100 100 0.011 0 Closed\n"
+                "[PUMPS]\n PU J1 J2 HEAD C1\n[VALVES]\n V1 J1 J5 100 PRV 30 0\n"
+                "[OPTIONS]\n Units LPS\n Headloss C-M\n"));
     EXPECT_EQ(rete.nodiStaccati, (std::vector<std::size_t>{2, 3, 4, 5}));
     const auto contiene = [&](const std::string& avviso) {
         return std::find(rete.avvisi.begin(), rete.avvisi.end(), avviso) != rete.avvisi.end();
     };
-    EXPECT_TRUE(contiene("nodi che senza le pompe e le valvole non sono più collegati ad alcun "
-                         "serbatoio (il calcolo non li può risolvere): J2, J3, J5"));
-    EXPECT_TRUE(contiene("nodi non collegati ad alcun serbatoio già nel file EPANET (il calcolo "
-                         "non li può risolvere): J4"));
+    EXPECT_TRUE(contiene("nodi senza collegamento a un serbatoio una volta tralasciate pompe e "
+                         "valvole: J2, J3, J5"));
+    EXPECT_TRUE(contiene("nodi senza collegamento a un serbatoio già nel file EPANET: J4"));
 
     bv::StatoCalcolo stato;
     const bv::EsitoCalcolo esito = bv::EseguiCalcolo(rete.righe, {}, stato, 1);

@@ -50,8 +50,9 @@ class Calcolatore : public ::testing::Test {
   protected:
     // The cases run as another user must reach the folders inside.
     void SetUp() override {
-        fs::permissions(cartella_, fs::perms::group_read | fs::perms::group_exec |
-                                       fs::perms::others_read | fs::perms::others_exec,
+        fs::permissions(cartella_,
+                        fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                            fs::perms::others_exec,
                         fs::perm_options::add);
     }
 

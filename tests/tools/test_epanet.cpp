@@ -302,10 +302,10 @@ TEST_F(ConEpanet, AndataERitornoAttraversoEpanet) {
     const std::string importa = std::string("'") + BRENNVALE_IMPORTA + "' ";
     const fs::path riletta = cartella_ / "riletta.dri";
     const fs::path mappa = cartella_ / "mappa.csv";
-    ASSERT_EQ(esegui(importa + "--mappa " + tra(mappa) + " " + tra(salvata) + " " + tra(riletta),
-                     err)
-                  .codice,
-              0)
+    ASSERT_EQ(
+        esegui(importa + "--mappa " + tra(mappa) + " " + tra(salvata) + " " + tra(riletta), err)
+            .codice,
+        0)
         << bv::prova::leggiByte(err);
     EXPECT_EQ(pompeEMateriali(bv::leggiFileTesto(riletta).righe), pompeEMateriali(rete));
     const std::string csv = bv::prova::leggiByte(mappa);
@@ -313,10 +313,10 @@ TEST_F(ConEpanet, AndataERitornoAttraversoEpanet) {
     EXPECT_TRUE(csv.ends_with("tubazione;39;39\r\n")) << csv;
 
     // The mapping may not take the place of the network.
-    EXPECT_EQ(esegui(importa + "--mappa " + tra(riletta) + " " + tra(salvata) + " " + tra(riletta),
-                     err)
-                  .codice,
-              1);
+    EXPECT_EQ(
+        esegui(importa + "--mappa " + tra(riletta) + " " + tra(salvata) + " " + tra(riletta), err)
+            .codice,
+        1);
     EXPECT_NE(bv::prova::leggiByte(err).find("scriverebbero nello stesso file"), std::string::npos)
         << bv::prova::leggiByte(err);
 }

@@ -43,8 +43,7 @@ inline const QString PassoModificaNodo = QStringLiteral("modifica del nodo");
 inline const QString PassoModificaArco = QStringLiteral("modifica dell'arco");
 inline const QString PassoSfondo = QStringLiteral("cambio dello sfondo");
 inline const QString PassoDimensiona = QStringLiteral("dimensionamento dei diametri");
-inline const QString PassoRimozioneStaccati =
-    QStringLiteral("rimozione dei nodi non collegati");
+inline const QString PassoRimozioneStaccati = QStringLiteral("rimozione dei nodi non collegati");
 inline const QString VoceDimensiona = QStringLiteral("Dimensiona…");
 
 // The listing box's right-click menu.
