@@ -7,13 +7,13 @@
 #include "common/errori.h"
 #include "common/numeri.h"
 #include "document/documento.h"
+#include "inp_collegamento.h"
 #include "inp_etichette.h"
 #include "inp_idraulica.h"
 #include "inp_lettura.h"
 #include "inp_messaggi.h"
 #include "inp_numeri.h"
 #include "solver/modello.h"
-#include "solver/nodi_staccati.h"
 
 #include <algorithm>
 #include <array>
@@ -422,9 +422,8 @@ class LettoreInp {
         }
     }
 
-    // The nodes that reach no reservoir through the pipes imported: those
-    // cut off by the pumps and valves left out, and those cut off in the
-    // file itself. A pipe whose diameter or K the network holds as 0 ties nothing.
+    // The nodes that reach no reservoir through the pipes imported. A pipe
+    // whose diameter or K the network holds as 0 ties nothing.
     void collegamento() {
         std::vector<bool> serbatoio(nodi_.size());
         for (std::size_t k = 0; k < nodi_.size(); ++k) {
@@ -436,36 +435,33 @@ class LettoreInp {
                 tubi.emplace_back(tubo.da, tubo.a);
             }
         }
-        std::vector<Collegamento> conPompeEValvole = tubi;
+        std::vector<Collegamento> pompeEValvole;
         for (const char* s : {"PUMPS", "VALVES"}) {
             for (const RigaDati& riga : sezione(s)) {
                 const auto da = riga.campi.size() > 2 ? indici_.find(riga.campi[1]) : indici_.end();
                 const auto a = riga.campi.size() > 2 ? indici_.find(riga.campi[2]) : indici_.end();
                 if (da != indici_.end() && a != indici_.end()) {
-                    conPompeEValvole.emplace_back(da->second, a->second);
+                    pompeEValvole.emplace_back(da->second, a->second);
                 }
             }
         }
-        std::vector<char> giaStaccato(nodi_.size(), 0);
-        for (const auto& parte : partiSenzaSerbatoio(serbatoio, conPompeEValvole)) {
-            for (const std::size_t k : parte) {
-                giaStaccato[k] = 1;
-            }
+        const inp::NodiStaccati staccati = inp::nodiStaccati(serbatoio, tubi, pompeEValvole);
+        staccatiInterni_ = staccati.tutti;
+        if (!staccati.perPompeEValvole.empty()) {
+            avvisi_.push_back(
+                inp::avvisoStaccatiSenzaPompeEValvole(idNodi(staccati.perPompeEValvole)));
         }
-        std::vector<std::string> perPompeEValvole;
-        std::vector<std::string> nelFile;
-        for (const auto& parte : partiSenzaSerbatoio(serbatoio, tubi)) {
-            for (const std::size_t k : parte) {
-                staccatiInterni_.push_back(k);
-                (giaStaccato[k] != 0 ? nelFile : perPompeEValvole).push_back(nodi_[k].id);
-            }
+        if (!staccati.nelFile.empty()) {
+            avvisi_.push_back(inp::avvisoStaccatiNelFile(idNodi(staccati.nelFile)));
         }
-        if (!perPompeEValvole.empty()) {
-            avvisi_.push_back(inp::avvisoStaccatiSenzaPompeEValvole(perPompeEValvole));
+    }
+
+    std::vector<std::string> idNodi(const std::vector<std::size_t>& indici) const {
+        std::vector<std::string> id;
+        for (const std::size_t k : indici) {
+            id.push_back(nodi_[k].id);
         }
-        if (!nelFile.empty()) {
-            avvisi_.push_back(inp::avvisoStaccatiNelFile(nelFile));
-        }
+        return id;
     }
 
     // EPANET ignores a position of a node that is not in the network: one
