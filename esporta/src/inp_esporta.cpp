@@ -154,7 +154,7 @@ class ScrittoreInp {
         esito_.avvisi.push_back(inp::avvisoPompe(stato_.nPompe()));
     }
 
-    // Each node's and pipe's number, pump and material, as tags EPANET keeps.
+    // Each node's and pipe's number, pump, material and K, as tags EPANET keeps.
     void etichette() {
         sezione("[TAGS]");
         for (std::size_t k = 0; k < stato_.nNodi(); ++k) {
@@ -165,7 +165,8 @@ class ScrittoreInp {
         }
         for (std::size_t t = 0; t < stato_.nTubazioni(); ++t) {
             const std::optional<std::size_t> m = materiale(stato_.DatiTubazioni(t, tubo::m));
-            aggiungi(campi({"LINK", id(t), inp::etichettaTubazione(t + 1, m)}));
+            aggiungi(campi({"LINK", id(t),
+                            inp::etichettaTubazione(t + 1, m, stato_.DatiTubazioni(t, tubo::K))}));
         }
     }
 

@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::string_view Prefisso = "brennvale:";
 constexpr std::string_view Pompa = "pompa";
+constexpr std::string_view Strickler = "K";
 
 // Splits "brennvale:a:b" into its fields after the prefix, and reads the
 // number; none when the tag is not this program's.
@@ -43,13 +44,19 @@ campiEtichetta(std::string_view etichetta) {
     return std::pair{std::stoul(std::string(numero)), std::move(campi)};
 }
 
+// A number as the network file writes it ("94,5"), or none.
+std::optional<double> valore(std::string_view testo) {
+    try {
+        return testo.empty() ? std::nullopt : std::optional(ValoreDaTesto(testo));
+    } catch (const ErroreConversione&) {
+        return std::nullopt;
+    }
+}
+
 // A pump number the calculation reads as a number other than 0.
 bool numeroPompa(std::string_view testo) {
-    try {
-        return !testo.empty() && ValoreDaTesto(testo) != 0.0;
-    } catch (const ErroreConversione&) {
-        return false;
-    }
+    const std::optional<double> numero = valore(testo);
+    return numero && *numero != 0.0;
 }
 
 std::optional<EtichettaNodo> leggiNodo(std::string_view etichetta) {
@@ -68,21 +75,32 @@ std::optional<EtichettaNodo> leggiNodo(std::string_view etichetta) {
     return nodo;
 }
 
+std::optional<std::size_t> materiale(std::string_view nome) {
+    for (std::size_t i = 0; i < std::size(tracciato::Materiali); ++i) {
+        if (tracciato::Materiali[i].nome == nome) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+// The material and the K, each at most once.
 std::optional<EtichettaTubazione> leggiTubazione(std::string_view etichetta) {
     const auto campi = campiEtichetta(etichetta);
-    if (!campi || campi->second.size() > 1) {
+    if (!campi) {
         return std::nullopt;
     }
-    EtichettaTubazione tubazione{campi->first, std::nullopt};
-    if (!campi->second.empty()) {
-        const auto* const fine = std::end(tracciato::Materiali);
-        const auto* const m = std::find_if(
-            std::begin(tracciato::Materiali), fine,
-            [&](const tracciato::Materiale& x) { return x.nome == campi->second.front(); });
-        if (m == fine) {
+    EtichettaTubazione tubazione{campi->first, std::nullopt, std::nullopt};
+    for (const std::string_view campo : campi->second) {
+        if (const auto m = materiale(campo); m && !tubazione.materiale) {
+            tubazione.materiale = m;
+        } else if (const auto K =
+                       campo.starts_with(Strickler) ? valore(campo.substr(1)) : std::nullopt;
+                   K && *K > 0.0 && !tubazione.K) {
+            tubazione.K = K;
+        } else {
             return std::nullopt;
         }
-        tubazione.materiale = static_cast<std::size_t>(m - std::begin(tracciato::Materiali));
     }
     return tubazione;
 }
@@ -101,11 +119,12 @@ std::string etichettaNodo(std::size_t n, const std::optional<std::string>& pompa
     return etichetta;
 }
 
-std::string etichettaTubazione(std::size_t n, std::optional<std::size_t> materiale) {
+std::string etichettaTubazione(std::size_t n, std::optional<std::size_t> materiale, double K) {
     std::string etichetta = std::string(Prefisso) + numero(n);
     if (materiale) {
         etichetta += ":" + std::string(tracciato::Materiali[*materiale].nome);
     }
+    etichetta += ":" + std::string(Strickler) + TestoDaValore(K);
     return etichetta;
 }
 

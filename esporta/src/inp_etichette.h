@@ -3,9 +3,13 @@
 // node or link ("NODE id tag", "LINK id tag") and writes it back when it
 // saves the file, so the word must hold no blank, ';' or '"':
 //   brennvale:<number>[:pompa<pump>]   a node: its number, its pump if any
-//   brennvale:<number>:<material>      a pipe: its number, "ghisa", "acciaio" or "cemento"
+//   brennvale:<number>:<material>:K<K> a pipe: its number, "ghisa", "acciaio" or
+//                                      "cemento", and its Strickler K as the
+//                                      network file writes it ("K94,5")
 // The number is the element's number in the network the file was written
-// from (its id in the file too, unless the file was edited since).
+// from (its id in the file too, unless the file was edited since). The K is
+// there because EPANET saves a Manning n with four decimals, which would
+// move K by up to half a per cent.
 #pragma once
 
 #include <cstddef>
@@ -28,10 +32,11 @@ struct EtichettaNodo {
 struct EtichettaTubazione {
     std::size_t numero = 0;
     std::optional<std::size_t> materiale; // entry of tracciato::Materiali
+    std::optional<double> K;
 };
 
 std::string etichettaNodo(std::size_t numero, const std::optional<std::string>& pompa);
-std::string etichettaTubazione(std::size_t numero, std::optional<std::size_t> materiale);
+std::string etichettaTubazione(std::size_t numero, std::optional<std::size_t> materiale, double K);
 
 // The [TAGS] rows of a file read against its elements: this program's tags
 // by node and pipe index, and the rows left over.

@@ -414,7 +414,15 @@ class LettoreInp {
             nodi_[k].etichetta = std::move(etichetta);
         }
         for (auto& [t, etichetta] : lette.tubazioni) {
-            tubazioni_[t].etichetta = std::move(etichetta);
+            Tubazione& tubo = tubazioni_[t];
+            // The tag's K where the file's Manning n is still the one it gives,
+            // up to the four decimals EPANET saves n with.
+            if (etichetta.K && formula_ == Formula::ChezyManning &&
+                std::abs(inp::manningDaStrickler(*etichetta.K, tubo.D) -
+                         inp::manningDaStrickler(tubo.K, tubo.D)) <= 0.5e-4L + 1e-12L) {
+                tubo.K = *etichetta.K;
+            }
+            tubo.etichetta = std::move(etichetta);
         }
         etichetteEstranee_ = std::move(lette.estranee);
         if (!lette.sconosciute.empty()) {

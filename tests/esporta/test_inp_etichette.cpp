@@ -133,6 +133,30 @@ INSTANTIATE_TEST_SUITE_P(
             {"righe di [TAGS] di elementi inesistenti, ignorate: X", "etichette: R, A, B, P1"}}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
+// A tag's K stands for the Manning n the file holds as long as that n is
+// the K's, up to the four decimals EPANET saves (n = 0.0111463… for K 90 and
+// D 100 mm); an n changed since, or another head-loss formula, gives its own K.
+TEST(EtichetteInp, LaKDellEtichettaFinCheLaScabrezzaNonCambia) {
+    const struct {
+        const char* scabrezza;
+        const char* formula;
+        bool dallEtichetta;
+    } casi[] = {
+        {"0.011146335521305324", "C-M", true},
+        {"0.0111", "C-M", true},
+        {"0.0112", "C-M", false},
+        {"0.0113", "C-M", false},
+        {"120", "H-W", false},
+    };
+    for (const auto& c : casi) {
+        const bv::ReteImportata rete = bv::importaInp(righeDi(
+            std::string("[JUNCTIONS]\n 1 0 1\n[RESERVOIRS]\n 2 50\n[PIPES]\n 1 2 1 100 100 ") +
+            c.scabrezza + "\n[TAGS]\n LINK 1 brennvale:1:K90\n[OPTIONS]\n Units LPS\n Headloss " +
+            c.formula + "\n"));
+        EXPECT_EQ(valori(rete.righe).tubazioni[0][4] == "90", c.dallEtichetta) << c.scabrezza;
+    }
+}
+
 // The pump's two ends and the valve's are joined in EPANET only: without them
 // J2, J3 and J5 reach no reservoir; J4 reaches none in the file either (its
 // pipe is closed). The calculation names the same nodes.

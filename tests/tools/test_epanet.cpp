@@ -278,22 +278,24 @@ TEST_F(ConEpanet, ImportaDaRigaDiComando) {
         << aiuto.out;
 }
 
-// The lines of a network that EPANET has no field for: each node's pump line
-// and each pipe's exponent, after the record's number.
+// The lines of a network that EPANET has no field for, or saves rounded:
+// each node's pump line, each pipe's K and exponent, after the record's number.
 std::vector<std::string> pompeEMateriali(const std::vector<std::string>& rete) {
     std::vector<std::string> valori;
     for (std::size_t i = 0; i + 13 < rete.size(); ++i) {
         if (rete[i] == bv::marcatore::Nodo) {
             valori.push_back("nodo " + rete[i + 1] + ": " + rete[i + 11]);
         } else if (rete[i] == bv::marcatore::Arco) {
-            valori.push_back("tubazione " + rete[i + 1] + ": " + rete[i + 13]);
+            valori.push_back("tubazione " + rete[i + 1] + ": K " + rete[i + 9] + ", " +
+                             rete[i + 13]);
         }
     }
     return valori;
 }
 
 // Exported, opened and saved by EPANET, imported again: the tags EPANET kept
-// give back the pump node and the steel pipes; the mapping names each element.
+// give back the pump node, the steel pipes and each K (EPANET saves Manning's
+// n with four decimals); the mapping names each element.
 TEST_F(ConEpanet, AndataERitornoAttraversoEpanet) {
     const std::vector<std::string> rete = esempio("paese.dri");
     const fs::path salvata = cartella_ / "salvata.inp";
