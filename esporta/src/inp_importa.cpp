@@ -1,12 +1,14 @@
 // An EPANET input file turned into a new network document. Nodes keep the
 // EPANET ids when these already are the numbers 1 … N, and are otherwise
 // numbered in file order; reservoirs stay where they fall. Values are
-// converted to m³/s, m and mm, and the roughness to a Strickler K.
+// converted to m³/s, m and mm, and the roughness to a Strickler K, fitted
+// to the file's head-loss formula at the network's flows.
 #include "esporta/inp_importa.h"
 
 #include "common/errori.h"
 #include "common/numeri.h"
 #include "document/documento.h"
+#include "inp_adattamento.h"
 #include "inp_collegamento.h"
 #include "inp_etichette.h"
 #include "inp_idraulica.h"
@@ -78,6 +80,7 @@ struct Tubazione {
     double L = 0.0; // m
     double D = 0.0; // m
     double K = 0.0;
+    double scabrezza = 0.0; // Hazen-Williams C or Darcy-Weisbach roughness height (m)
     std::optional<inp::EtichettaTubazione> etichetta;
 };
 
@@ -344,19 +347,38 @@ class LettoreInp {
         }
     }
 
-    double strickler(const RigaDati& riga, double D) const {
-        const double scabrezza = positivo(riga, 5, "la scabrezza");
+    // A first K, kept by pipes that the fit at the operating point leaves.
+    void strickler(const RigaDati& riga, Tubazione& tubo) const {
+        tubo.scabrezza = positivo(riga, 5, "la scabrezza");
         switch (formula_) {
         case Formula::ChezyManning:
-            return static_cast<double>(inp::stricklerDaManning(scabrezza, D));
+            tubo.K = static_cast<double>(inp::stricklerDaManning(tubo.scabrezza, tubo.D));
+            break;
         case Formula::HazenWilliams:
-            return static_cast<double>(inp::stricklerDaHazenWilliams(scabrezza, D));
+            tubo.K = static_cast<double>(inp::stricklerDaHazenWilliams(tubo.scabrezza, tubo.D));
+            break;
         case Formula::DarcyWeisbach:
             // Roughness height in millimetres, or in thousandths of a foot.
-            return static_cast<double>(
-                inp::stricklerDaDarcyWeisbach(lunghezza(scabrezza) / 1000.0, D));
+            tubo.scabrezza = lunghezza(tubo.scabrezza) / 1000.0;
+            tubo.K = static_cast<double>(inp::stricklerDaDarcyWeisbach(tubo.scabrezza, tubo.D));
+            break;
         }
-        return 0.0;
+    }
+
+    // Chezy-Manning is the Strickler law itself; the K of the other two
+    // formulas is fitted at the flows of the network, when it calculates.
+    void adatta(std::vector<std::string>& righe, const std::vector<const Tubazione*>& tubi) {
+        if (formula_ == Formula::ChezyManning || tubi.empty()) {
+            return;
+        }
+        const bool hw = formula_ == Formula::HazenWilliams;
+        const std::string_view nome = hw ? "Hazen-Williams" : "Darcy-Weisbach";
+        const inp::Adattamento esito = inp::adattaScabrezze(righe, [&](std::size_t t, double Q) {
+            const Tubazione& tubo = *tubi[t];
+            return hw ? inp::perditaHazenWilliams(tubo.scabrezza, tubo.D, tubo.L, Q)
+                      : inp::perditaDarcyWeisbach(tubo.scabrezza, tubo.D, tubo.L, Q);
+        });
+        avvisi_.push_back(inp::avvisoAdattamento(nome, esito));
     }
 
     void avvisaSeDiventaZero(const RigaDati& riga, const std::string& tubazione,
@@ -375,7 +397,7 @@ class LettoreInp {
             tubo.a = indiceNodo(riga, 2);
             tubo.L = lunghezza(positivo(riga, 3, "la lunghezza"));
             tubo.D = diametro(positivo(riga, 4, "il diametro"));
-            tubo.K = strickler(riga, tubo.D);
+            strickler(riga, tubo);
             avvisaSeDiventaZero(riga, tubo.id, "il diametro", tubo.D * 1000.0);
             avvisaSeDiventaZero(riga, tubo.id, "il K di Strickler", tubo.K);
             if (riga.campi.size() > 6 && numero(riga, 6) != 0.0) {
@@ -532,11 +554,6 @@ class LettoreInp {
         if (quote > 0) {
             avvisi_.push_back(inp::avvisoQuote(static_cast<std::size_t>(quote)));
         }
-        if (formula_ == Formula::HazenWilliams && !tubazioni_.empty()) {
-            avvisi_.push_back(inp::avvisoApprossimazione("Hazen-Williams"));
-        } else if (formula_ == Formula::DarcyWeisbach && !tubazioni_.empty()) {
-            avvisi_.push_back(inp::avvisoApprossimazione("Darcy-Weisbach"));
-        }
     }
 
     // EPANET's coordinates scaled to fit the drawing with the aspect ratio
@@ -638,7 +655,9 @@ class LettoreInp {
                                                    : 0)});
             mappa_.tubazioni.push_back(tubo.id);
         }
-        return doc.righe();
+        std::vector<std::string> righe = doc.righe();
+        adatta(righe, tubiAlPosto);
+        return righe;
     }
 
     inp::FileInp file_;
