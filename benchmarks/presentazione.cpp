@@ -100,8 +100,8 @@ void listatoNelRiquadro(benchmark::State& state) {
     riquadro.resize(576, 398);
     QImage schermata(riquadro.size(), QImage::Format_RGB32);
     for (auto _ : state) {
-        state.PauseTiming(); // the copy stands for the lines the worker hands over
-        std::vector<std::string> righe = rete.esito.listato;
+        state.PauseTiming(); // the lines as the worker hands them over, packed
+        bv::ListatoCompatto righe(rete.esito.listato);
         state.ResumeTiming();
         riquadro.imposta(std::move(righe));
         riquadro.render(&schermata);

@@ -227,15 +227,21 @@ int sincronizzaCartella(const std::filesystem::path& destinazione) {
 
 } // namespace
 
-std::string byteFileTesto(const std::vector<std::string>& righe, bool ultimaSenzaACapo) {
+std::string byteFileTesto(std::size_t quante, const RigaDaScrivere& riga, bool ultimaSenzaACapo) {
     std::string byte;
-    for (std::size_t i = 0; i < righe.size(); ++i) {
-        byte += aCp1252(righe[i]);
-        if (i + 1 < righe.size() || !ultimaSenzaACapo) {
+    for (std::size_t i = 0; i < quante; ++i) {
+        byte += aCp1252(riga(i));
+        if (i + 1 < quante || !ultimaSenzaACapo) {
             byte += "\r\n";
         }
     }
     return byte;
+}
+
+std::string byteFileTesto(const std::vector<std::string>& righe, bool ultimaSenzaACapo) {
+    return byteFileTesto(
+        righe.size(), [&righe](std::size_t i) { return std::string_view(righe[i]); },
+        ultimaSenzaACapo);
 }
 
 void scriviFileTesto(const std::filesystem::path& percorso, const std::vector<std::string>& righe,

@@ -87,6 +87,7 @@ EsitoCalcolo EseguiCalcolo(const std::vector<std::string>& righe,
         esito.errore = MemoriaInsufficiente;
     }
     listato.consegna(); // the lines of a failed run too
+    esito.righeListato = listato.conta();
     esito.listato = listato.prendiRighe();
     return esito;
 }

@@ -14,7 +14,7 @@ EtichetteCalcolo TestiEtichette(const EsitoCalcolo& esito) {
         testi.iterazioniTXT = "iterazioni " + TestoDaIntero(esito.iterazioni);
     }
     if (esito.fase == FaseCalcolo::Completato) {
-        const auto pagine = static_cast<double>(esito.listato.size() / RigheListatoPerPagina + 1);
+        const auto pagine = static_cast<double>(esito.righeListato / RigheListatoPerPagina + 1);
         testi.Pagine = "Pagine " + TestoDaValore(pagine) + " ";
         testi.didascalia = std::string(DidascaliaCalcolo) + " con " + *testi.iterazioniTXT + " e " +
                            *testi.Pagine + " di stampa";

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,6 +73,11 @@ void scriviFileRete(const std::filesystem::path& percorso, const Documento& docu
 void scriviFileByte(const std::filesystem::path& percorso, std::string_view byte);
 // The bytes scriviFileTesto writes.
 std::string byteFileTesto(const std::vector<std::string>& righe, bool ultimaSenzaACapo = false);
+// The same for `quante` lines produced one at a time: `riga(i)` gives line
+// i, valid until the next call.
+using RigaDaScrivere = std::function<std::string_view(std::size_t)>;
+std::string byteFileTesto(std::size_t quante, const RigaDaScrivere& riga,
+                          bool ultimaSenzaACapo = false);
 
 // Windows-1252 <-> UTF-8.
 std::string daCp1252(std::string_view byte);

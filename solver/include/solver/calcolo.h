@@ -41,12 +41,13 @@ struct EsitoCalcolo {
     // Lines written, also when the run failed (none when they went to a
     // destination of the listing).
     std::vector<std::string> listato;
+    std::size_t righeListato = 0; // lines written, kept here or handed to a destination
     FaseCalcolo fase = FaseCalcolo::Inizio;
     bool completato = false;
     std::string errore; // message for the user when the run stopped
 
-    std::int64_t iterazioni = 0; // iterations run (0 when the iteration was not reached)
-    bool convergenza = false;    // the last change was below the precision
+    std::int64_t iterazioni = 0;     // iterations run (0 when the iteration was not reached)
+    bool convergenza = false;        // the last change was below the precision
     ElementiFuoriLimite fuoriLimite; // failing numbers of each check, listing order
     // Where each check's heading stands in the listing, for a window that
     // shows the check a notice belongs to.

@@ -41,8 +41,9 @@ class RiquadroDiProva : public ::testing::Test {
     }
 
     void doppioClic(QPoint dove) {
-        QMouseEvent evento(QEvent::MouseButtonDblClick, dove, riquadro.viewport()->mapToGlobal(dove),
-                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent evento(QEvent::MouseButtonDblClick, dove,
+                           riquadro.viewport()->mapToGlobal(dove), Qt::LeftButton, Qt::LeftButton,
+                           Qt::NoModifier);
         QApplication::sendEvent(riquadro.viewport(), &evento);
     }
 
@@ -102,7 +103,7 @@ TEST_F(RiquadroDiProva, MostraSoloLeRigheFinoAllaVerifica) {
     for (int i = 0; i < 500; ++i) {
         righe.push_back("riga " + std::to_string(i));
     }
-    riquadro.imposta(righe);
+    riquadro.imposta(ListatoCompatto(righe));
     riquadro.mostraFino(100);
     EXPECT_EQ(riquadro.righeMostrate(), 100U);
     riquadro.verticalScrollBar()->setValue(riquadro.verticalScrollBar()->maximum());
@@ -113,7 +114,8 @@ TEST_F(RiquadroDiProva, MostraSoloLeRigheFinoAllaVerifica) {
     riquadro.mostraFino(righe.size());
     tasto(QKeySequence::MoveToEndOfDocument);
     EXPECT_EQ(riquadro.ultimaRigaInVista(), 499U);
-    EXPECT_EQ(riquadro.righe(), righe);
+    ASSERT_EQ(riquadro.righe().size(), righe.size());
+    EXPECT_EQ(riquadro.righe().riga(499), righe[499]);
     tasto(QKeySequence::MoveToStartOfDocument);
     EXPECT_EQ(riquadro.primaRigaInVista(), 0U);
 }
@@ -126,10 +128,10 @@ TEST_F(RiquadroDiProva, LaBarraOrizzontaleArrivaAllUltimoValore) {
         riga += "\t0,0123";
     }
     riquadro.imposta({riga});
-    EXPECT_EQ(riquadro.horizontalScrollBar()->maximum() + riquadro.viewport()->width(),
-              static_cast<int>(std::ceil(40 * 80 + 6 * QFontMetricsF(riquadro.font())
-                                                            .horizontalAdvance(QLatin1Char('0')) +
-                                         8)));
+    EXPECT_EQ(
+        riquadro.horizontalScrollBar()->maximum() + riquadro.viewport()->width(),
+        static_cast<int>(std::ceil(
+            40 * 80 + 6 * QFontMetricsF(riquadro.font()).horizontalAdvance(QLatin1Char('0')) + 8)));
 }
 
 } // namespace

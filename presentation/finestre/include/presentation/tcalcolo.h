@@ -15,6 +15,7 @@
 
 #include "disegno/vista_rete.h"
 #include "presentation/disegno_risultati.h"
+#include "presentation/listato_compatto.h"
 #include "solver/calcolo.h"
 #include "solver/etichette_calcolo.h"
 #include "solver/stato_calcolo.h"
@@ -63,7 +64,7 @@ class Tcalcolo : public QDialog {
     // The listing as its lines (none when it is empty).
     QStringList righeListato() const;
     // The same lines as the solver wrote them, which the box holds.
-    const std::vector<std::string>& listato() const;
+    const ListatoCompatto& listato() const;
 
   public slots:
     void CalcolaReteIMGClick();
@@ -91,7 +92,7 @@ class Tcalcolo : public QDialog {
     // A new text for a label that sizes itself to it, so that no text is cut.
     static void riscrivi(QLabel* etichetta, const QString& testo);
     // The listing shown in the box, which keeps it.
-    void mostraListato(std::vector<std::string> righe);
+    void mostraListato(ListatoCompatto righe);
     // True with a valid calculation; otherwise tells the user to run one first.
     bool richiediCalcoloValido();
     LimitiVerifica limiti() const;

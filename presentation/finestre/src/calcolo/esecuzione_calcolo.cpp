@@ -95,6 +95,11 @@ RisultatoCalcolo eseguiSenzaBloccare(QWidget* finestra, std::vector<std::string>
         return !interrompi.load();
     };
     controllo.fermato = [&] { return interrompi.load(); };
+    // The lines are packed as they come, so that the whole text of a large
+    // listing is never held at once.
+    controllo.destinazioneListato = [&](std::string_view blocco) {
+        risultato.listato.aggiungiBlocco(blocco);
+    };
 
     // The worker only sets a flag; the interface looks at it every few
     // milliseconds, so the two share nothing but atomics and the final join.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "presentation/listato_compatto.h"
 #include "solver/calcolo.h"
 #include "solver/stato_calcolo.h"
 
@@ -20,8 +21,9 @@ namespace bv {
 
 // What a run hands back, by value, once its worker has been joined.
 struct RisultatoCalcolo {
-    EsitoCalcolo esito;
-    StatoCalcolo stato; // valid only for a run whose pipe results are complete
+    EsitoCalcolo esito;      // without its listing's lines, which are in `listato`
+    ListatoCompatto listato; // packed by the worker as the lines were written
+    StatoCalcolo stato;      // valid only for a run whose pipe results are complete
     // The event loop was left during the run (the program is quitting): the
     // run was stopped, and nothing of it is to be shown.
     bool abbandonato = false;

@@ -44,12 +44,9 @@ RiquadroListato::RiquadroListato(QWidget* genitore) : QAbstractScrollArea(genito
     aggiornaMisure();
 }
 
-void RiquadroListato::imposta(std::vector<std::string> righe) {
+void RiquadroListato::imposta(ListatoCompatto righe) {
     righe_ = std::move(righe);
-    larghezzaMassima_ = 0;
-    for (const std::string& riga : righe_) {
-        larghezzaMassima_ = std::max(larghezzaMassima_, larghezzaRiga(riga));
-    }
+    misuraLarghezza();
     ancora_ = cursore_ = Posto{};
     mostrate_ = righe_.size();
     aggiornaBarre();
@@ -65,7 +62,8 @@ void RiquadroListato::mostraFino(std::size_t quante) {
 }
 
 QString RiquadroListato::testoRiga(std::size_t riga) const {
-    const std::string& testo = righe_.at(riga);
+    std::string appoggio;
+    const std::string_view testo = righe_.riga(riga, appoggio);
     return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
 }
 
@@ -115,17 +113,23 @@ void RiquadroListato::aggiornaMisure() {
     altezzaRiga_ = metriche.lineSpacing();
     ascesa_ = metriche.ascent();
     passoCarattere_ = metriche.horizontalAdvance(QLatin1Char('0'));
-    larghezzaMassima_ = 0;
-    for (const std::string& riga : righe_) {
-        larghezzaMassima_ = std::max(larghezzaMassima_, larghezzaRiga(riga));
-    }
+    misuraLarghezza();
     aggiornaBarre();
+}
+
+void RiquadroListato::misuraLarghezza() {
+    larghezzaMassima_ = 0;
+    std::string appoggio;
+    for (std::size_t i = 0; i < righe_.size(); ++i) {
+        larghezzaMassima_ = std::max(larghezzaMassima_, larghezzaRiga(righe_.riga(i, appoggio)));
+    }
 }
 
 // Whole lines down to the last, which can come up to the top edge's line
 // count from the end; the width of the widest line held.
 void RiquadroListato::aggiornaBarre() {
-    const int inVista = std::max(1, static_cast<int>((viewport()->height() - Margine) / altezzaRiga_));
+    const int inVista =
+        std::max(1, static_cast<int>((viewport()->height() - Margine) / altezzaRiga_));
     verticalScrollBar()->setRange(0, std::max(0, static_cast<int>(mostrate_) - inVista));
     verticalScrollBar()->setPageStep(inVista);
     verticalScrollBar()->setSingleStep(1);
@@ -143,7 +147,7 @@ qreal RiquadroListato::tabulazioneDopo(qreal x) const {
 
 // Counted as the last tab stop reached and the characters after it, since
 // every line of a large listing is scanned once when it arrives.
-qreal RiquadroListato::larghezzaRiga(const std::string& riga) const {
+qreal RiquadroListato::larghezzaRiga(std::string_view riga) const {
     long long fermata = 0;
     long long caratteri = 0;
     for (const char c : riga) {
@@ -165,13 +169,14 @@ RiquadroListato::Posto RiquadroListato::postoDa(QPoint punto) const {
         return {};
     }
     const qreal y = std::max<qreal>(0, punto.y() - Margine);
-    const std::size_t riga = std::min(
-        primaRigaInVista() + static_cast<std::size_t>(y / altezzaRiga_), mostrate_ - 1);
+    const std::size_t riga =
+        std::min(primaRigaInVista() + static_cast<std::size_t>(y / altezzaRiga_), mostrate_ - 1);
     const qreal bersaglio = punto.x() + horizontalScrollBar()->value() - Margine;
     const QString testo = testoRiga(riga);
     qreal x = 0;
     for (qsizetype i = 0; i < testo.size(); ++i) {
-        const qreal dopo = testo.at(i) == QLatin1Char('\t') ? tabulazioneDopo(x) : x + passoCarattere_;
+        const qreal dopo =
+            testo.at(i) == QLatin1Char('\t') ? tabulazioneDopo(x) : x + passoCarattere_;
         if (bersaglio < (x + dopo) / 2) {
             return {riga, static_cast<std::size_t>(i)};
         }
@@ -180,8 +185,8 @@ RiquadroListato::Posto RiquadroListato::postoDa(QPoint punto) const {
     return {riga, static_cast<std::size_t>(testo.size())};
 }
 
-std::pair<std::size_t, std::size_t> RiquadroListato::selezioneNellaRiga(std::size_t riga,
-                                                                      std::size_t lunghezza) const {
+std::pair<std::size_t, std::size_t>
+RiquadroListato::selezioneNellaRiga(std::size_t riga, std::size_t lunghezza) const {
     const auto [da, a] = std::minmax(ancora_, cursore_);
     if (da == a || riga < da.riga || riga > a.riga) {
         return {0, 0};
@@ -329,7 +334,8 @@ void RiquadroListato::contextMenuEvent(QContextMenuEvent* evento) {
     QAction* copiaVoce = menu.addAction(testi::VoceCopia, this, &RiquadroListato::copia);
     copiaVoce->setShortcut(QKeySequence::Copy);
     copiaVoce->setEnabled(haSelezione());
-    QAction* tutto = menu.addAction(testi::VoceSelezionaTutto, this, &RiquadroListato::selezionaTutto);
+    QAction* tutto =
+        menu.addAction(testi::VoceSelezionaTutto, this, &RiquadroListato::selezionaTutto);
     tutto->setShortcut(QKeySequence::SelectAll);
     tutto->setEnabled(mostrate_ > 0);
     menu.exec(evento->globalPos());

@@ -1,16 +1,16 @@
 // The results listing on screen: a read-only box over the listing's own
 // lines (UTF-8, as the solver wrote them), which paints only the lines and
 // the part of each line in view. A listing of a large network (two n x n
-// matrices) is held once, as compactly as the solver wrote it, and shows at
-// once however long it is.
+// matrices) is held once, packed, and shows at once however long it is.
 #pragma once
+
+#include "presentation/listato_compatto.h"
 
 #include <QAbstractScrollArea>
 #include <QString>
 
 #include <cstddef>
-#include <string>
-#include <vector>
+#include <string_view>
 
 namespace bv {
 
@@ -20,12 +20,12 @@ class RiquadroListato : public QAbstractScrollArea {
     explicit RiquadroListato(QWidget* genitore = nullptr);
 
     // The listing to show, whole; the previous one is released.
-    void imposta(std::vector<std::string> righe);
+    void imposta(ListatoCompatto righe);
     // Shows only the first `quante` lines held (all of them with quante >=
     // their number), as the listing stood when a notice was raised.
     void mostraFino(std::size_t quante);
     // Every line held, also those not shown.
-    const std::vector<std::string>& righe() const { return righe_; }
+    const ListatoCompatto& righe() const { return righe_; }
     std::size_t righeMostrate() const { return mostrate_; }
 
     // Line `riga` as the box shows it.
@@ -60,7 +60,8 @@ class RiquadroListato : public QAbstractScrollArea {
 
     void aggiornaMisure();
     void aggiornaBarre();
-    qreal larghezzaRiga(const std::string& riga) const;
+    qreal larghezzaRiga(std::string_view riga) const;
+    void misuraLarghezza();
     // The x of the next tab stop after x.
     qreal tabulazioneDopo(qreal x) const;
     Posto postoDa(QPoint punto) const;
@@ -70,7 +71,7 @@ class RiquadroListato : public QAbstractScrollArea {
                                                            std::size_t lunghezza) const;
     void disegnaRiga(QPainter& pittore, std::size_t riga, qreal y) const;
 
-    std::vector<std::string> righe_;
+    ListatoCompatto righe_;
     std::size_t mostrate_ = 0;
     qreal larghezzaMassima_ = 0; // widest line held, in pixels
     qreal altezzaRiga_ = 1;

@@ -6,10 +6,10 @@
 #include "disegno/icone.h"
 #include "editor/controlli.h"
 #include "editor/gestione_errori.h"
-#include "solver/etichette_calcolo.h"
 #include "icone_calcolo.h"
 #include "riquadro_listato.h"
 #include "riquadro_stampa.h"
+#include "solver/etichette_calcolo.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -87,8 +87,7 @@ QLineEdit* campoNascosto(QWidget* genitore, const QString& nome, int x,
 Tcalcolo::Tcalcolo(VistaRete rete, ServiziPiattaforma& servizi, QWidget* genitore)
     : QDialog(genitore), rete_(std::move(rete)), servizi_(servizi) {
     setObjectName(QStringLiteral("Tcalcolo"));
-    preparaFinestra(this, didascaliaIniziale(), Larghezza, Altezza,
-                    aspetto::VerdeFinestra);
+    preparaFinestra(this, didascaliaIniziale(), Larghezza, Altezza, aspetto::VerdeFinestra);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     setModal(true);
 
@@ -274,11 +273,11 @@ QStringList Tcalcolo::righeListato() const {
     return righe;
 }
 
-const std::vector<std::string>& Tcalcolo::listato() const {
+const ListatoCompatto& Tcalcolo::listato() const {
     return datiottenuti_->righe();
 }
 
-void Tcalcolo::mostraListato(std::vector<std::string> righe) {
+void Tcalcolo::mostraListato(ListatoCompatto righe) {
     datiottenuti_->imposta(std::move(righe));
 }
 

@@ -66,10 +66,8 @@ void Tcalcolo::CalcolaReteIMGClick() {
         QDialog::reject();
         return;
     }
-    // The labels are worked out before the listing goes to the box, which
-    // keeps it from then on without a copy.
     const EtichetteCalcolo etichette = TestiEtichette(esito);
-    datiottenuti_->imposta(std::move(esito.listato));
+    datiottenuti_->imposta(std::move(risultato.listato));
     mostraAvvisi(esito);
     mostraEtichette(etichette);
     if (!esito.errore.empty()) {
@@ -105,8 +103,8 @@ void Tcalcolo::mostraAvvisi(const EsitoCalcolo& esito) {
             continue;
         }
         CursoreNormale normale;
-        altriAvvisiNascosti = servizi_.avvisoConCasella(
-            this, QString::fromStdString(avviso.testo), testi::NonMostrareAltriAvvisi);
+        altriAvvisiNascosti = servizi_.avvisoConCasella(this, QString::fromStdString(avviso.testo),
+                                                        testi::NonMostrareAltriAvvisi);
     }
     // Afterwards the box opens at the first check with entries.
     datiottenuti_->mostraFino(datiottenuti_->righe().size());

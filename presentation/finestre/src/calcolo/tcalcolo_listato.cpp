@@ -36,7 +36,10 @@ void Tcalcolo::SalvaRisultatiIMGClick() {
         percorso += QStringLiteral(".txt");
     }
     // The listing's own lines, written as the command-line tool writes them.
-    scriviFileTesto(std::filesystem::path(percorso.toStdString()), listato());
+    std::string appoggio;
+    scriviFileByte(std::filesystem::path(percorso.toStdString()),
+                   byteFileTesto(listato().size(),
+                                 [&](std::size_t i) { return listato().riga(i, appoggio); }));
 }
 
 void Tcalcolo::StampaIMGClick() {
