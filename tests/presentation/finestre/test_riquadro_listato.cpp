@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bv {
@@ -132,6 +133,33 @@ TEST_F(RiquadroDiProva, LaBarraOrizzontaleArrivaAllUltimoValore) {
         riquadro.horizontalScrollBar()->maximum() + riquadro.viewport()->width(),
         static_cast<int>(std::ceil(
             40 * 80 + 6 * QFontMetricsF(riquadro.font()).horizontalAdvance(QLatin1Char('0')) + 8)));
+}
+
+// A table row is measured from its packed form: as wide as the same row
+// with one letter in it, which is kept as text and measured character by
+// character. Values wider than a tab stop, runs of zeros and a row ending
+// in a tab included.
+TEST_F(RiquadroDiProva, UnaRigaImpacchettataELargaQuantoIlSuoTesto) {
+    const auto larghezza = [this](const std::string& riga) {
+        riquadro.imposta({riga});
+        return riquadro.horizontalScrollBar()->maximum() + riquadro.viewport()->width();
+    };
+    const auto ripeti = [](const std::string& pezzo, int volte) {
+        std::string testo;
+        for (int i = 0; i < volte; ++i) {
+            testo += pezzo;
+        }
+        return testo;
+    };
+    for (const auto& [numeri, conLettera] : std::vector<std::pair<std::string, std::string>>{
+             {"\t-1234567,1234" + ripeti("\t-1234567,1234", 30),
+              "\t-1234567,123x" + ripeti("\t-1234567,1234", 30)},
+             {"\t5" + ripeti("\t0", 200) + "\t12345678901,5",
+              "\tx" + ripeti("\t0", 200) + "\t12345678901,5"},
+             {"1" + ripeti("\t0,5\t", 60), "x" + ripeti("\t0,5\t", 60)},
+         }) {
+        EXPECT_EQ(larghezza(numeri), larghezza(conLettera)) << numeri.substr(0, 20);
+    }
 }
 
 } // namespace

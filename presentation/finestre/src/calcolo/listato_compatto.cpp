@@ -1,13 +1,12 @@
 // Four bits a character: the digits are 0-9, then the comma, the minus sign
 // and the tab; one nibble stands for "\t0", another opens a run of "\t0"
 // whose length follows in four nibbles, and the last pads a line of an odd
-// number of nibbles.
+// number of nibbles. A packed line is its form byte, its CampiRiga, then the
+// nibbles two a byte, the first in the high half.
 #include "presentation/listato_compatto.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
-#include <optional>
+#include <cstring>
 
 namespace bv {
 namespace {
@@ -20,84 +19,24 @@ constexpr std::uint8_t Tab = 12;
 constexpr std::uint8_t TabZero = 13;
 constexpr std::uint8_t Serie = 14;
 constexpr std::uint8_t Riempimento = 15;
+constexpr std::uint8_t Nessuno = 0xFF; // a character without a nibble
 // Shorter runs of "\t0" cost less as single nibbles.
 constexpr std::size_t SerieMinima = 6;
 constexpr std::size_t SerieMassima = 0xFFFF;
 constexpr std::size_t NibbleConteggio = 4;
+constexpr std::size_t Intestazione = 1 + sizeof(CampiRiga);
 
 constexpr std::array<char, 13> Caratteri = {'0', '1', '2', '3', '4', '5', '6',
                                             '7', '8', '9', ',', '-', '\t'};
 
-std::optional<std::uint8_t> nibbleDi(char c) {
-    if (c >= '0' && c <= '9') {
-        return static_cast<std::uint8_t>(c - '0');
+constexpr std::array<std::uint8_t, 256> NibbleDi = [] {
+    std::array<std::uint8_t, 256> nibble{};
+    nibble.fill(Nessuno);
+    for (std::size_t n = 0; n < Caratteri.size(); ++n) {
+        nibble[static_cast<unsigned char>(Caratteri[n])] = static_cast<std::uint8_t>(n);
     }
-    switch (c) {
-    case ',':
-        return Virgola;
-    case '-':
-        return Meno;
-    case '\t':
-        return Tab;
-    default:
-        return std::nullopt;
-    }
-}
-
-// Nibbles packed two a byte, the first in the high half.
-class Nibble {
-  public:
-    explicit Nibble(std::string& uscita) : uscita_(uscita) {}
-    void metti(std::uint8_t n) {
-        if (meta_) {
-            uscita_.back() = static_cast<char>(static_cast<std::uint8_t>(uscita_.back()) | n);
-        } else {
-            uscita_.push_back(static_cast<char>(n << 4));
-        }
-        meta_ = !meta_;
-    }
-    void chiudi() {
-        if (meta_) {
-            metti(Riempimento);
-        }
-    }
-
-  private:
-    std::string& uscita_;
-    bool meta_ = false;
-};
-
-// Packs `riga` after the form byte; false when it holds a character without
-// a nibble.
-bool impacchetta(std::string_view riga, std::string& uscita) {
-    uscita.assign(1, Impacchettata);
-    Nibble nibble(uscita);
-    std::size_t i = 0;
-    while (i < riga.size()) {
-        std::size_t coppie = 0;
-        while (coppie < SerieMassima && i + 2 * coppie + 1 < riga.size() &&
-               riga[i + 2 * coppie] == '\t' && riga[i + 2 * coppie + 1] == '0') {
-            ++coppie;
-        }
-        if (coppie >= SerieMinima) {
-            nibble.metti(Serie);
-            for (std::size_t k = NibbleConteggio; k-- > 0;) {
-                nibble.metti(static_cast<std::uint8_t>((coppie >> (4 * k)) & 0xF));
-            }
-            i += 2 * coppie;
-        } else if (coppie > 0) {
-            nibble.metti(TabZero);
-            i += 2;
-        } else if (const auto n = nibbleDi(riga[i])) {
-            nibble.metti(*n);
-            ++i;
-        } else {
-            return false;
-        }
-    }
-    nibble.chiudi();
-    return true;
-}
+    return nibble;
+}();
 
 // The two characters of a byte whose nibbles are both plain characters; 0
 // for a byte with a nibble that needs more than a table look-up.
@@ -110,6 +49,74 @@ constexpr std::array<std::array<char, 2>, 256> CoppieDiCaratteri = [] {
     }
     return coppie;
 }();
+
+// The nibbles of `riga`, one a byte, and its runs between tabs; false when
+// it holds a character without a nibble or a run too long to count.
+bool nibbleDellaRiga(std::string_view riga, std::vector<std::uint8_t>& nibble, CampiRiga& campi) {
+    nibble.resize(riga.size());
+    std::uint8_t* n = nibble.data();
+    std::size_t campo = 0;
+    std::size_t i = 0;
+    while (i < riga.size()) {
+        const char c = riga[i];
+        if (c != '\t') {
+            const std::uint8_t v = NibbleDi[static_cast<unsigned char>(c)];
+            if (v == Nessuno) {
+                return false;
+            }
+            *n++ = v;
+            ++campo;
+            ++i;
+            continue;
+        }
+        if (campo >= CampiRiga::LunghezzaMassima) {
+            return false;
+        }
+        ++campi.primaDiTab[campo];
+        if (i + 1 == riga.size() || riga[i + 1] != '0') {
+            *n++ = Tab;
+            campo = 0;
+            ++i;
+            continue;
+        }
+        std::size_t coppie = 1;
+        std::size_t j = i + 2;
+        while (coppie < SerieMassima && j + 1 < riga.size() && riga[j] == '\t' &&
+               riga[j + 1] == '0') {
+            ++coppie;
+            j += 2;
+        }
+        if (coppie >= SerieMinima) {
+            *n++ = Serie;
+            for (std::size_t k = NibbleConteggio; k-- > 0;) {
+                *n++ = static_cast<std::uint8_t>((coppie >> (4 * k)) & 0xF);
+            }
+        } else {
+            n = std::fill_n(n, coppie, TabZero);
+        }
+        campi.primaDiTab[1] += static_cast<std::uint32_t>(coppie - 1);
+        campo = 1;
+        i = j;
+    }
+    nibble.resize(static_cast<std::size_t>(n - nibble.data()));
+    campi.ultimo = static_cast<std::uint32_t>(campo);
+    return true;
+}
+
+void impacchetta(const std::vector<std::uint8_t>& nibble, const CampiRiga& campi,
+                 std::string& uscita) {
+    uscita.resize(Intestazione + (nibble.size() + 1) / 2);
+    uscita[0] = Impacchettata;
+    std::memcpy(uscita.data() + 1, &campi, sizeof campi);
+    auto* byte = reinterpret_cast<unsigned char*>(uscita.data() + Intestazione);
+    const std::size_t coppie = nibble.size() / 2;
+    for (std::size_t k = 0; k < coppie; ++k) {
+        byte[k] = static_cast<unsigned char>((nibble[2 * k] << 4) | nibble[2 * k + 1]);
+    }
+    if (nibble.size() % 2 != 0) {
+        byte[coppie] = static_cast<unsigned char>((nibble.back() << 4) | Riempimento);
+    }
+}
 
 void spacchetta(std::string_view byte, std::string& uscita) {
     uscita.clear();
@@ -160,7 +167,10 @@ ListatoCompatto::ListatoCompatto(const std::vector<std::string>& righe) {
 }
 
 void ListatoCompatto::aggiungi(std::string_view riga) {
-    if (impacchetta(riga, scrittura_) && scrittura_.size() < riga.size() + 1) {
+    CampiRiga campi;
+    // A short line gains nothing from packing.
+    if (riga.size() > 2 * Intestazione && nibbleDellaRiga(riga, nibble_, campi)) {
+        impacchetta(nibble_, campi, scrittura_);
         righe_.emplace_back(scrittura_);
         return;
     }
@@ -180,17 +190,27 @@ void ListatoCompatto::aggiungiBlocco(std::string_view blocco) {
 }
 
 std::string_view ListatoCompatto::riga(std::size_t i, std::string& appoggio) const {
-    const std::string_view tenuta = std::string_view(righe_.at(i)).substr(1);
-    if (righe_[i].front() == Chiara) {
-        return tenuta;
+    const std::string& tenuta = righe_.at(i);
+    if (tenuta.front() == Chiara) {
+        return std::string_view(tenuta).substr(1);
     }
-    spacchetta(tenuta, appoggio);
+    spacchetta(std::string_view(tenuta).substr(Intestazione), appoggio);
     return appoggio;
 }
 
 std::string ListatoCompatto::riga(std::size_t i) const {
     std::string appoggio;
     return std::string(riga(i, appoggio));
+}
+
+std::optional<CampiRiga> ListatoCompatto::campi(std::size_t i) const {
+    const std::string& tenuta = righe_.at(i);
+    if (tenuta.front() == Chiara) {
+        return std::nullopt;
+    }
+    CampiRiga campi;
+    std::memcpy(&campi, tenuta.data() + 1, sizeof campi);
+    return campi;
 }
 
 } // namespace bv

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace bv {
@@ -121,7 +122,10 @@ void RiquadroListato::misuraLarghezza() {
     larghezzaMassima_ = 0;
     std::string appoggio;
     for (std::size_t i = 0; i < righe_.size(); ++i) {
-        larghezzaMassima_ = std::max(larghezzaMassima_, larghezzaRiga(righe_.riga(i, appoggio)));
+        const std::optional<CampiRiga> campi = righe_.campi(i);
+        larghezzaMassima_ =
+            std::max(larghezzaMassima_,
+                     campi ? larghezzaRiga(*campi) : larghezzaRiga(righe_.riga(i, appoggio)));
     }
 }
 
@@ -145,16 +149,20 @@ qreal RiquadroListato::tabulazioneDopo(qreal x) const {
            DistanzaTabulazioni;
 }
 
+long long RiquadroListato::fermateDopo(long long caratteri) const {
+    return static_cast<long long>(static_cast<qreal>(caratteri) * passoCarattere_ /
+                                  DistanzaTabulazioni) +
+           1;
+}
+
 // Counted as the last tab stop reached and the characters after it, since
-// every line of a large listing is scanned once when it arrives.
+// every line of a large listing is measured once when it arrives.
 qreal RiquadroListato::larghezzaRiga(std::string_view riga) const {
     long long fermata = 0;
     long long caratteri = 0;
     for (const char c : riga) {
         if (c == '\t') {
-            fermata += static_cast<long long>(static_cast<qreal>(caratteri) * passoCarattere_ /
-                                              DistanzaTabulazioni) +
-                       1;
+            fermata += fermateDopo(caratteri);
             caratteri = 0;
         } else if (iniziaCarattere(c)) {
             ++caratteri;
@@ -162,6 +170,18 @@ qreal RiquadroListato::larghezzaRiga(std::string_view riga) const {
     }
     return static_cast<qreal>(fermata) * DistanzaTabulazioni +
            static_cast<qreal>(caratteri) * passoCarattere_;
+}
+
+// The same from the runs between tabs: each tab moves on by the stops its
+// run crosses, whatever came before it.
+qreal RiquadroListato::larghezzaRiga(const CampiRiga& campi) const {
+    long long fermata = 0;
+    for (std::size_t lunghezza = 0; lunghezza < campi.primaDiTab.size(); ++lunghezza) {
+        fermata += static_cast<long long>(campi.primaDiTab[lunghezza]) *
+                   fermateDopo(static_cast<long long>(lunghezza));
+    }
+    return static_cast<qreal>(fermata) * DistanzaTabulazioni +
+           static_cast<qreal>(campi.ultimo) * passoCarattere_;
 }
 
 RiquadroListato::Posto RiquadroListato::postoDa(QPoint punto) const {

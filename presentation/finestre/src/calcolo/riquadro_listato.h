@@ -61,6 +61,9 @@ class RiquadroListato : public QAbstractScrollArea {
     void aggiornaMisure();
     void aggiornaBarre();
     qreal larghezzaRiga(std::string_view riga) const;
+    qreal larghezzaRiga(const CampiRiga& campi) const;
+    // The tab stops a tab moves on by after `caratteri` characters.
+    long long fermateDopo(long long caratteri) const;
     void misuraLarghezza();
     // The x of the next tab stop after x.
     qreal tabulazioneDopo(qreal x) const;
