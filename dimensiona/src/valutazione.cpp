@@ -22,11 +22,22 @@ double capacita(const TuboCommerciale& t) {
     return t.K * std::pow(t.diametro, 8.0 / 3.0);
 }
 
+// The pipe law Q = y |dH|^Alfa read backwards: |dH| = (Q / y)^(1/Alfa).
+double velocitaConPortata(const TuboCommerciale& tubo, double L, double Q, double y, double Alfa) {
+    const double dH = std::pow(std::fabs(Q) / y, 1.0 / Alfa);
+    return VelocitaTubo(tubo.K, tubo.diametro / 1000.0, dH / L);
+}
+
 } // namespace
 
 LimitiProgetto LimitiDaTesti(const std::string& Vmin, const std::string& Vmax,
                              const std::string& Hmin, const std::string& Hmax) {
     return {ValoreDaTesto(Vmin), ValoreDaTesto(Vmax), ValoreDaTesto(Hmin), ValoreDaTesto(Hmax)};
+}
+
+double VelocitaConPortata(const TuboCommerciale& tubo, double L, double Q) {
+    const double Alfa = 1.0 / ValoreDaTesto(tubo.esponente);
+    return velocitaConPortata(tubo, L, Q, ConduttanzaTubo(L, tubo.K, tubo.diametro / 1000.0, Alfa), Alfa);
 }
 
 bool migliore(const Valutazione& a, const Valutazione& b) {
@@ -73,8 +84,15 @@ Valutatore::Valutatore(const std::vector<std::string>& righe, const Catalogo& ca
         D_.push_back(stato.DatiTubazioni(t, tubo::D));
         L_.push_back(stato.DatiTubazioni(t, tubo::L));
     }
+    for (const TuboCommerciale& tubo : candidati_) {
+        alfa_.push_back(1.0 / ValoreDaTesto(tubo.esponente));
+    }
     for (const std::size_t t : tubazioni_) {
         lunghezze_.push_back(L_[t]);
+        for (std::size_t c = 0; c < candidati_.size(); ++c) {
+            conduttanze_.push_back(
+                ConduttanzaTubo(L_[t], candidati_[c].K, candidati_[c].diametro / 1000.0, alfa_[c]));
+        }
         long attuale = -1;
         for (std::size_t c = 0; c < candidati_.size(); ++c) {
             const TuboCommerciale& tubo = candidati_[c];
@@ -98,6 +116,20 @@ double Valutatore::velocita(std::size_t t) const {
     return VelocitaTubo(K_[t], D_[t], rete_->dislivello(t) / L_[t]);
 }
 
+double Valutatore::velocitaCandidato(std::size_t i, std::size_t c) const {
+    return velocitaConPortata(candidati_[c], lunghezze_[i], rete_->portata(tubazioni_[i]),
+                              conduttanza(i, c), alfa_[c]);
+}
+
+bool Valutatore::VminRaggiungibile(std::size_t i) const {
+    for (std::size_t c = 0; c < candidati_.size(); ++c) {
+        if (velocitaCandidato(i, c) >= limiti_.Vmin) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::size_t Valutatore::nNodi() const {
     return rete_->nNodi();
 }
@@ -111,10 +143,9 @@ Valutazione Valutatore::valuta(const std::vector<std::size_t>& scelta) {
     for (std::size_t i = 0; i < tubazioni_.size(); ++i) {
         const TuboCommerciale& c = candidati_[scelta[i]];
         const std::size_t t = tubazioni_[i];
-        const double Alfa = 1.0 / ValoreDaTesto(c.esponente);
         K_[t] = c.K;
         D_[t] = c.diametro / 1000.0;
-        rete_->impostaTubo(t, ConduttanzaTubo(L_[t], K_[t], D_[t], Alfa), Alfa);
+        rete_->impostaTubo(t, conduttanza(i, scelta[i]), alfa_[scelta[i]]);
         v.costo += c.costo * L_[t];
     }
     rete_->risolvi(Precisione);
@@ -128,11 +159,11 @@ Valutazione Valutatore::valuta(const std::vector<std::size_t>& scelta) {
             v.violazione += limiti_.Hmin - H[k];
         }
     }
-    for (const std::size_t t : tubazioni_) {
-        const double vt = velocita(t);
+    for (std::size_t i = 0; i < tubazioni_.size(); ++i) {
+        const double vt = velocita(tubazioni_[i]);
         if (vt > limiti_.Vmax) {
             v.violazione += vt - limiti_.Vmax;
-        } else if (vt < limiti_.Vmin) {
+        } else if (vt < limiti_.Vmin && VminRaggiungibile(i)) {
             ++v.lente;
         }
     }
