@@ -32,9 +32,6 @@ constexpr int Perturbazioni = 3;
 // Beyond this many pipes one start is made, from the economical velocity:
 // each further descent costs as much as the first.
 constexpr std::size_t TubiPerRipartenze = 500;
-// Attempts at lifting slow pipes to Vmin in one design: each costs a repair
-// and a descent.
-constexpr std::size_t TentativiLente = 40;
 
 struct Mossa {
     std::size_t tubo = 0; // among the pipes to design
@@ -69,7 +66,6 @@ class Ricerca {
         const LimitiProgetto& l = v_.limiti();
         prova(avvioEconomico(std::clamp(1.0, l.Vmin, l.Vmax)));
         if (n_ > TubiPerRipartenze) {
-            valuta(migliore_);
             alzaLente(migliore_, misuraMigliore_);
             return migliore_;
         }
@@ -88,7 +84,6 @@ class Ricerca {
             }
             prova(s);
         }
-        valuta(migliore_);
         alzaLente(migliore_, misuraMigliore_);
         if (n_ * (n_ - 1) / 2 * (nc_ - 1) * (nc_ - 1) <= VicinatoCompleto) {
             scuoti();
@@ -157,10 +152,10 @@ class Ricerca {
     // Enlargements until the hard limits hold: a pipe too fast gets the
     // cheapest size that carries its flow at Vmax; a head too low the
     // enlargement with the most head per euro at the worst node.
-    // When curing a slow pipe (`fermo`, which keeps its size), an enlargement
+    // When curing slow pipes (`fermi`, which keep their sizes), an enlargement
     // that would leave its pipe below Vmin at the present flow comes only when
     // no other one helps.
-    void ripara(Scelta& s, Valutazione& misura, std::size_t fermo = SIZE_MAX) {
+    void ripara(Scelta& s, Valutazione& misura, const std::vector<char>* fermi = nullptr) {
         const LimitiProgetto& l = v_.limiti();
         std::vector<double> pesi(v_.nNodi());
         std::vector<double> derivate;
@@ -193,7 +188,7 @@ class Ricerca {
                         // Any dearer size, of whatever series, that the
                         // sensitivities say raises the head.
                         const double spesa = costo(i, c) - costo(i, s[i]);
-                        if (spesa <= 0.0 || i == fermo) {
+                        if (spesa <= 0.0 || (fermi && (*fermi)[i])) {
                             continue;
                         }
                         const double guadagno = g * salto(i, s[i], c);
@@ -201,7 +196,7 @@ class Ricerca {
                             continue;
                         }
                         const double merito = std::min(guadagno, deficit) / spesa;
-                        const bool lenta = fermo != SIZE_MAX && v_.velocitaCandidato(i, c) < l.Vmin;
+                        const bool lenta = fermi && v_.velocitaCandidato(i, c) < l.Vmin;
                         Mossa& migliore = lenta ? rallenta : scelta;
                         if (merito > migliore.merito) {
                             migliore = {i, c, merito};
@@ -220,61 +215,84 @@ class Ricerca {
         }
     }
 
-    // Pipes below Vmin that some size would lift: each in turn gets the
-    // cheapest size that carries its flow between Vmin and Vmax, the other
-    // pipes are enlarged to keep the hard limits and then shrunk again; kept
-    // when the design is better, fewer slow pipes coming before cost.
+    // Pipes below Vmin that some size would lift get the cheapest size that
+    // carries their flow between Vmin and Vmax (smaller still while they stay
+    // below: shrinking a pipe of a loop also turns flow away from it), the
+    // other pipes are enlarged to keep the hard limits and shrunk again; kept
+    // when the design is better, fewer slow pipes coming before cost. All of
+    // them at once first, then one at a time, within half as many solves
+    // again as the search has made.
     void alzaLente(Scelta& s, Valutazione& misura) {
-        const LimitiProgetto& l = v_.limiti();
-        for (std::size_t tentativi = 0; misura.lente > 0 && tentativi < TentativiLente;) {
-            std::vector<std::pair<std::size_t, std::size_t>> cure; // pipe, size
-            for (std::size_t i = 0; i < n_; ++i) {
-                if (v_.velocita(v_.tubazioni()[i]) >= l.Vmin || !v_.VminRaggiungibile(i)) {
-                    continue;
-                }
-                std::size_t scelto = nc_;
-                for (std::size_t c = 0; c < nc_; ++c) {
-                    const double v = v_.velocitaCandidato(i, c);
-                    if (v >= l.Vmin && v <= l.Vmax && (scelto == nc_ || costo(i, c) < costo(i, scelto))) {
-                        scelto = c;
-                    }
-                }
-                if (scelto != nc_) {
-                    cure.emplace_back(i, scelto);
-                }
+        const std::int64_t limite = v_.soluzioni() + v_.soluzioni() / 2;
+        for (bool migliorato = true; migliorato && misura.lente > 0 && v_.soluzioni() < limite;) {
+            migliorato = false;
+            valuta(s);
+            const std::vector<std::pair<std::size_t, std::size_t>> cure = cureLente();
+            if (cure.size() > 1) {
+                migliorato = curaLente(cure, s, misura);
             }
-            bool migliorato = false;
-            const Scelta base = s;
-            for (const auto& [i, c] : cure) {
-                if (tentativi++ == TentativiLente) {
-                    break;
-                }
-                // Shrinking a pipe of a loop also turns flow away from it:
-                // smaller still while it stays below Vmin.
-                Scelta prova = base;
-                prova[i] = c;
-                Valutazione m = valuta(prova);
-                while (v_.velocita(v_.tubazioni()[i]) < l.Vmin && prova[i] > 0) {
-                    --prova[i];
-                    m = valuta(prova);
-                }
-                ripara(prova, m, i);
-                if (!m.fattibile()) {
-                    continue;
-                }
-                riduci(prova, m);
-                if (migliore(m, misura)) {
-                    s = std::move(prova);
-                    misura = m;
-                    migliorato = true;
-                    break;
-                }
-            }
-            if (!migliorato) {
-                break;
+            for (std::size_t k = 0; k < cure.size() && !migliorato && v_.soluzioni() < limite; ++k) {
+                migliorato = curaLente({cure[k]}, s, misura);
             }
         }
         valuta(s);
+    }
+
+    // Each pipe below Vmin that some size would lift, with that size.
+    std::vector<std::pair<std::size_t, std::size_t>> cureLente() const {
+        const LimitiProgetto& l = v_.limiti();
+        std::vector<std::pair<std::size_t, std::size_t>> cure;
+        for (std::size_t i = 0; i < n_; ++i) {
+            if (v_.velocita(v_.tubazioni()[i]) >= l.Vmin || !v_.VminRaggiungibile(i)) {
+                continue;
+            }
+            std::size_t scelto = nc_;
+            for (std::size_t c = 0; c < nc_; ++c) {
+                const double v = v_.velocitaCandidato(i, c);
+                if (v >= l.Vmin && v <= l.Vmax && (scelto == nc_ || costo(i, c) < costo(i, scelto))) {
+                    scelto = c;
+                }
+            }
+            if (scelto != nc_) {
+                cure.emplace_back(i, scelto);
+            }
+        }
+        return cure;
+    }
+
+    bool curaLente(const std::vector<std::pair<std::size_t, std::size_t>>& cure, Scelta& s,
+                   Valutazione& misura) {
+        const LimitiProgetto& l = v_.limiti();
+        Scelta prova = s;
+        std::vector<char> fermi(n_, 0);
+        for (const auto& [i, c] : cure) {
+            prova[i] = c;
+            fermi[i] = 1;
+        }
+        Valutazione m = valuta(prova);
+        for (bool ristretto = true; ristretto;) {
+            ristretto = false;
+            for (const auto& [i, c] : cure) {
+                if (v_.velocita(v_.tubazioni()[i]) < l.Vmin && prova[i] > 0) {
+                    --prova[i];
+                    ristretto = true;
+                }
+            }
+            if (ristretto) {
+                m = valuta(prova);
+            }
+        }
+        ripara(prova, m, &fermi);
+        if (!m.fattibile()) {
+            return false;
+        }
+        riduci(prova, m);
+        if (!migliore(m, misura)) {
+            return false;
+        }
+        s = std::move(prova);
+        misura = m;
+        return true;
     }
 
     // The head margins of the critical nodes and their sensitivities.

@@ -9,9 +9,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace bv {
 namespace {
+
+double quadrato(double x) {
+    return x * x;
+}
 
 // Heads are solved to a thousandth of a millimetre: far finer than the
 // four decimals the limits and the listing hold.
@@ -89,10 +94,16 @@ Valutatore::Valutatore(const std::vector<std::string>& righe, const Catalogo& ca
     }
     for (const std::size_t t : tubazioni_) {
         lunghezze_.push_back(L_[t]);
+        double perVmin = std::numeric_limits<double>::infinity();
         for (std::size_t c = 0; c < candidati_.size(); ++c) {
-            conduttanze_.push_back(
-                ConduttanzaTubo(L_[t], candidati_[c].K, candidati_[c].diametro / 1000.0, alfa_[c]));
+            const TuboCommerciale& tubo = candidati_[c];
+            conduttanze_.push_back(ConduttanzaTubo(L_[t], tubo.K, tubo.diametro / 1000.0, alfa_[c]));
+            // Vmin = K (D/4)^(2/3) sqrt(j) at the gradient j, reached by the
+            // flow y (j L)^Alfa.
+            const double j = quadrato(limiti_.Vmin / VelocitaTubo(tubo.K, tubo.diametro / 1000.0, 1.0));
+            perVmin = std::min(perVmin, conduttanze_.back() * std::pow(j * L_[t], alfa_[c]));
         }
+        portataPerVmin_.push_back(perVmin);
         long attuale = -1;
         for (std::size_t c = 0; c < candidati_.size(); ++c) {
             const TuboCommerciale& tubo = candidati_[c];
@@ -122,12 +133,7 @@ double Valutatore::velocitaCandidato(std::size_t i, std::size_t c) const {
 }
 
 bool Valutatore::VminRaggiungibile(std::size_t i) const {
-    for (std::size_t c = 0; c < candidati_.size(); ++c) {
-        if (velocitaCandidato(i, c) >= limiti_.Vmin) {
-            return true;
-        }
-    }
-    return false;
+    return std::fabs(rete_->portata(tubazioni_[i])) >= portataPerVmin_[i];
 }
 
 std::size_t Valutatore::nNodi() const {

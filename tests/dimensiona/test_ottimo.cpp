@@ -152,9 +152,11 @@ class ReteDensa {
         double e = energia();
         for (int iterazione = 0; iterazione < 200; ++iterazione) {
             prima_ = H_;
+            Qprima_ = Q_;
             double cambio = 0.0;
             for (const Passo passo : {Passo::Newton, Passo::Analisi}) {
                 H_ = prima_;
+                Q_ = Qprima_;
                 passoNewton(passo);
                 // The fall in E that the slope promises: a step must give a tenth of it.
                 double pendenza = 0.0;
@@ -208,7 +210,7 @@ class ReteDensa {
     void bilanci(bool lineare) {
         F_ = Qu_;
         for (std::size_t t = 0; t < y_.size(); ++t) {
-            const double q = lineare ? y_[t] * dislivello(t) : portata(t);
+            const double q = lineare ? y_[t] * dislivello(t) : Q_[t];
             if (a_[t].incognita >= 0) {
                 F_[a_[t].incognita] += q;
             }
@@ -218,10 +220,13 @@ class ReteDensa {
         }
     }
     // E = sum of y |dH|^(Alfa+1) / (Alfa+1) over the pipes + sum of Qu H.
-    double energia() const {
+    // Keeps each pipe's flow at these heads for the next Newton step.
+    double energia() {
         double e = 0.0;
+        Q_.resize(y_.size());
         for (std::size_t t = 0; t < y_.size(); ++t) {
-            e += std::fabs(portata(t) * dislivello(t)) / (Alfa_[t] + 1.0);
+            Q_[t] = portata(t);
+            e += std::fabs(Q_[t] * dislivello(t)) / (Alfa_[t] + 1.0);
         }
         for (std::size_t i = 0; i < n_; ++i) {
             e += Qu_[i] * H_[i];
@@ -237,10 +242,11 @@ class ReteDensa {
         const bool lineare = passo == Passo::Lineare;
         bilanci(lineare);
         for (std::size_t t = 0; t < y_.size(); ++t) {
-            const double d = std::max(std::fabs(dislivello(t)), 1e-7);
+            // y |dH|^(Alfa-1) as Q / |dH|, save at a head difference below the least.
+            const double d = std::fabs(dislivello(t));
             const double g = lineare ? y_[t]
-                                     : (passo == Passo::Newton ? Alfa_[t] : 1.0) * y_[t] *
-                                           std::pow(d, Alfa_[t] - 1.0);
+                             : (passo == Passo::Newton ? Alfa_[t] : 1.0) *
+                                   (d >= 1e-7 ? std::fabs(Q_[t]) / d : y_[t] * std::pow(1e-7, Alfa_[t] - 1.0));
             const long a = a_[t].incognita;
             const long b = b_[t].incognita;
             if (a >= 0) {
@@ -279,7 +285,7 @@ class ReteDensa {
     bool caldo_ = false;
     std::vector<double> Qu_, H_, L_, y_, Alfa_;
     std::vector<Estremo> a_, b_;
-    std::vector<double> F_, J_, passo_, prima_;
+    std::vector<double> F_, J_, passo_, prima_, Q_, Qprima_;
 };
 
 // The least flow that some size of the catalogue carries at Vmin in a pipe
@@ -405,9 +411,11 @@ INSTANTIATE_TEST_SUITE_P(Progetto, OttimoEsatto, ::testing::Values(
     CasoPiccolo{11, 4, 8, 3, 0.3}, CasoPiccolo{13, 6, 8, 3, 0.8}, CasoPiccolo{14, 5, 7, 4, 0.8},
     CasoPiccolo{16, 7, 7, 2, 0.8}));
 
-// The largest: 8 pipes with 5 sizes, 390 625 designs each (run on their own).
-INSTANTIATE_TEST_SUITE_P(OttoTubiCinqueMisure, OttimoEsatto, ::testing::Values(
-    CasoPiccolo{21, 7, 8, 5, 0.3}, CasoPiccolo{22, 5, 8, 5, 0.3}, CasoPiccolo{23, 6, 8, 5, 0.8},
+// The largest: 8 pipes with 5 sizes, 390 625 designs each, in two runs of
+// their own.
+INSTANTIATE_TEST_SUITE_P(OttoTubiCinqueMisureA, OttimoEsatto, ::testing::Values(
+    CasoPiccolo{21, 7, 8, 5, 0.3}, CasoPiccolo{22, 5, 8, 5, 0.3}, CasoPiccolo{23, 6, 8, 5, 0.8}));
+INSTANTIATE_TEST_SUITE_P(OttoTubiCinqueMisureB, OttimoEsatto, ::testing::Values(
     CasoPiccolo{24, 4, 8, 5, 0.8}, CasoPiccolo{25, 8, 8, 5, 0.6}));
 
 } // namespace

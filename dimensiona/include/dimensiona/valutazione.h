@@ -95,6 +95,7 @@ class Valutatore {
     AvanzamentoProgetto avanzamento_;
     std::vector<double> lunghezze_;
     std::vector<double> conduttanze_, alfa_; // per pipe to design and candidate; per candidate
+    std::vector<double> portataPerVmin_;     // per pipe to design: the least flow some size carries at Vmin
     std::vector<double> K_, D_, L_; // every pipe, D in m
     std::vector<long> attuali_;
     std::vector<double> velocitaIniziali_;
