@@ -8,16 +8,23 @@
 #include "disegno/proprieta_rete.h"
 #include "document/tracciato.h"
 #include "editor/servizi_piattaforma.h"
+#include "editor/stampa_testo.h"
+#include "esporta/relazione.h"
 #include "presentation/disegno_risultati.h"
+#include "presentation/trelazione.h"
 #include "solver/calcolo.h"
 #include "stampa_listato.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -117,8 +124,91 @@ void dieciPagineDelListato(benchmark::State& state) {
         stampante.setOutputFileName(cartella.filePath(QStringLiteral("listato.pdf")));
         stampante.setPrintRange(QPrinter::PageRange);
         stampante.setFromTo(1, 10);
-        bv::stampaListato({righe.size(), [&righe](qsizetype i) { return righe.at(i); }},
-                          chiusura, stampante, avanzamento);
+        bv::stampaListato({righe.size(), [&righe](qsizetype i) { return righe.at(i); }}, chiusura,
+                          stampante, avanzamento);
+    }
+}
+
+std::vector<std::string> paragrafiRelazione(const ReteCalcolata& rete) {
+    return bv::ParagrafiRelazione({.righe = rete.documento.righe(),
+                                   .stato = rete.stato,
+                                   .impostazioni = bv::ImpostazioniCalcolo{},
+                                   .iterazioniTXT = "iterazioni 17"});
+}
+
+// The report's window as the user sees it: from the report handed to the
+// window to its box painted, and the longest the interface waits between two
+// repaints while the box lays the rest of the report out.
+void relazioneNellaFinestra(benchmark::State& state) {
+    const ReteCalcolata rete(static_cast<int>(state.range(0)), false);
+    const std::vector<std::string> paragrafi = paragrafiRelazione(rete);
+    double attesaMassima = 0;
+    for (auto _ : state) {
+        auto servizi = bv::creaServiziReali();
+        bv::TRelazione finestra(*servizi);
+        QElapsedTimer orologio;
+        orologio.start();
+        finestra.carica(paragrafi);
+        finestra.show();
+        QApplication::processEvents();
+        state.counters["prima_immagine_ms"] = static_cast<double>(orologio.elapsed());
+        // Then the event loop turns until it has found nothing to do twenty
+        // times running (a box laying out in the background keeps it busy),
+        // each turn timed; an idle turn waits for a layout timer to fall due.
+        for (int turniInerti = 0; turniInerti < 20;) {
+            QElapsedTimer turno;
+            turno.start();
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+            const qint64 durata = turno.elapsed();
+            attesaMassima = std::max(attesaMassima, static_cast<double>(durata));
+            if (durata < 2) {
+                ++turniInerti;
+                QThread::msleep(12);
+            } else {
+                turniInerti = 0;
+            }
+        }
+    }
+    state.counters["attesa_massima_ms"] = attesaMassima;
+    state.counters["paragrafi"] = static_cast<double>(paragrafi.size());
+}
+
+// The longest the interface would wait between two looks at the progress
+// window (where it repaints and "Annulla" is read).
+class OrologioAvanzamento final : public bv::Avanzamento {
+  public:
+    OrologioAvanzamento() { orologio_.start(); }
+    bool prosegui(const QString&) override {
+        attesaMassima = std::max(attesaMassima, orologio_.restart());
+        return true;
+    }
+    qint64 attesaMassima = 0;
+
+  private:
+    QElapsedTimer orologio_;
+};
+
+// The whole report printed to PDF, and the first page alone.
+void relazioneStampata(benchmark::State& state) {
+    const ReteCalcolata rete(static_cast<int>(state.range(0)), false);
+    QStringList paragrafi;
+    for (const std::string& paragrafo : paragrafiRelazione(rete)) {
+        paragrafi.append(QString::fromStdString(paragrafo));
+    }
+    QTemporaryDir cartella;
+    QFont carattere(QStringLiteral("Lucida Console"));
+    carattere.setPixelSize(16);
+    for (auto _ : state) {
+        OrologioAvanzamento avanzamento;
+        QPrinter stampante(QPrinter::HighResolution);
+        stampante.setOutputFormat(QPrinter::PdfFormat);
+        stampante.setOutputFileName(cartella.filePath(QStringLiteral("relazione.pdf")));
+        if (state.range(1) > 0) {
+            stampante.setPrintRange(QPrinter::PageRange);
+            stampante.setFromTo(1, static_cast<int>(state.range(1)));
+        }
+        bv::stampaTesto(paragrafi, carattere, QStringLiteral("Relazione"), stampante, avanzamento);
+        state.counters["attesa_massima_ms"] = static_cast<double>(avanzamento.attesaMassima);
     }
 }
 
@@ -126,6 +216,12 @@ BENCHMARK(risultatiSulDisegno)->Arg(2000)->Arg(5000)->Unit(benchmark::kMilliseco
 BENCHMARK(disegniDelFoglio)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(listatoNelRiquadro)->Arg(2000)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(dieciPagineDelListato)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(relazioneNellaFinestra)->Arg(5000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(relazioneStampata)
+    ->Args({5000, 1})
+    ->Args({5000, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,7 +4,11 @@
 #include "disegno/tela.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
+
+#include "composizione_testo.h"
+#include "sagome_ellissi.h"
 
 #include <algorithm>
 #include <optional>
@@ -24,10 +28,20 @@ QFont carattereIniziale() {
 
 } // namespace
 
+struct Tela::Riuso {
+    ComposizioneTesto composizione;
+    bool composizioneDelCarattere = false; // whether composizione holds carattere_
+    QGlyphRun glifi;
+    SagomeEllissi sagome;
+};
+
 Tela::Tela()
-    : immagine_(Larghezza, Altezza, QImage::Format_RGB32), carattere_(carattereIniziale()) {
+    : immagine_(Larghezza, Altezza, QImage::Format_RGB32), carattere_(carattereIniziale()),
+      riuso_(std::make_unique<Riuso>()) {
     immagine_.fill(Qt::white);
 }
+
+Tela::~Tela() = default;
 
 // The drawing keeps its size whatever the picture's: a smaller one leaves the
 // rest white, so nodes placed there stay visible; a larger one is cut.
@@ -54,6 +68,16 @@ void Tela::impostaPennelloTrasparente() {
 void Tela::impostaCarattere(const QFont& carattere) {
     carattere_ = carattere;
     carattere_.setStyleStrategy(QFont::NoAntialias);
+    carattereCambiato();
+}
+
+// Labels set the same height thousands of times in a drawing: the face's
+// metrics are looked up again only when the face changes.
+void Tela::carattereCambiato() {
+    cellaChiesta_ = 0;
+    metriche_.reset();
+    riuso_->composizioneDelCarattere = false;
+    pittoreColCarattere_ = nullptr;
 }
 
 // Qt's pixel size is the em height, smaller than the cell that ascent and
@@ -61,6 +85,11 @@ void Tela::impostaCarattere(const QFont& carattere) {
 // largest pixel size whose cell fits the height.
 void Tela::impostaAltezzaCarattere(int pixel) {
     const int cella = std::max(pixel, 1);
+    if (cella == cellaChiesta_) {
+        return;
+    }
+    carattereCambiato();
+    cellaChiesta_ = cella;
     for (int dimensione = cella; dimensione > 1; --dimensione) {
         carattere_.setPixelSize(dimensione);
         if (QFontMetrics(carattere_).height() <= cella) {
@@ -97,6 +126,8 @@ class PittoreOperazione {
         }
     }
     QPainter* operator->() { return pittore_; }
+    // The series' painter this operation uses, or null for one of its own.
+    QPainter* condiviso() const { return proprio_ ? nullptr : pittore_; }
 
   private:
     std::optional<Pittore> proprio_;
@@ -151,6 +182,7 @@ Tela::Serie::Serie(Tela& tela) : tela_(tela) {
 Tela::Serie::~Serie() {
     if (pittore_) {
         tela_.pittoreSerie_ = nullptr;
+        tela_.pittoreColCarattere_ = nullptr;
     }
 }
 
@@ -186,6 +218,14 @@ void Tela::ellisse(int x1, int y1, int x2, int y2) {
         return;
     }
     PittoreOperazione pittore(immagine_, pittoreSerie_);
+    const std::optional<QColor> pennello =
+        pennelloPieno_ ? std::optional<QColor>(colorePennello_) : std::nullopt;
+    if (const QImage* sagoma = riuso_->sagome.sagoma(colorePenna_, spessorePenna_, pennello,
+                                                     QSize(x2 - x1, y2 - y1))) {
+        const int m = SagomeEllissi::margine(spessorePenna_);
+        pittore->drawImage(QPoint(x1 - m, y1 - m), *sagoma);
+        return;
+    }
     pittore->setPen(QPen(colorePenna_, spessorePenna_));
     pittore->setBrush(pennelloPieno_ ? QBrush(colorePennello_) : QBrush(Qt::NoBrush));
     pittore->drawEllipse(QRect(x1, y1, x2 - x1, y2 - y1));
@@ -209,15 +249,31 @@ void Tela::testo(QPoint angoloAltoSinistra, const QString& testo) {
         return;
     }
     PittoreOperazione pittore(immagine_, pittoreSerie_);
-    pittore->setFont(carattere_);
-    const QFontMetrics metriche = pittore->fontMetrics();
+    // The font stays in a series' painter until it changes.
+    if (pittore.condiviso() == nullptr || pittore.condiviso() != pittoreColCarattere_) {
+        pittore->setFont(carattere_);
+        pittoreColCarattere_ = pittore.condiviso();
+    }
+    if (!metriche_) {
+        metriche_.emplace(carattere_, &immagine_);
+    }
+    if (!riuso_->composizioneDelCarattere) {
+        riuso_->composizione.impostaCarattere(QFont(carattere_, &immagine_));
+        riuso_->composizioneDelCarattere = true;
+    }
+    const QFontMetrics& metriche = *metriche_;
     if (pennelloPieno_) {
         pittore->fillRect(
             QRect(angoloAltoSinistra, QSize(metriche.horizontalAdvance(testo), metriche.height())),
             colorePennello_);
     }
     pittore->setPen(coloreCarattere_);
-    pittore->drawText(angoloAltoSinistra + QPoint(0, metriche.ascent()), testo);
+    const QPoint lineaDiBase = angoloAltoSinistra + QPoint(0, metriche.ascent());
+    if (riuso_->composizione.componi(testo, riuso_->glifi)) {
+        pittore->drawGlyphRun(lineaDiBase, riuso_->glifi);
+    } else {
+        pittore->drawText(lineaDiBase, testo);
+    }
 }
 
 void Tela::pulisci() {

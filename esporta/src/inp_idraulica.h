@@ -30,9 +30,21 @@ long double resistenzaManningEpanet(long double n, long double D, long double L)
 long double manningDaStrickler(long double K, long double D);
 long double stricklerDaManning(long double n, long double D);
 
+// Head loss (m) of a pipe of diameter D and length L (m) carrying the flow
+// Q (m³/s, a magnitude) under EPANET's Hazen-Williams formula (coefficient C)
+// or Darcy-Weisbach formula (roughness height eps in m; Hagen-Poiseuille below
+// Reynolds 2000, Swamee-Jain above 4000, Dunlop's cubic between, as EPANET).
+// Double precision: they run for every pipe in every round of the fit.
+double perditaHazenWilliams(double C, double D, double L, double Q);
+double perditaDarcyWeisbach(double eps, double D, double L, double Q);
+
+// The Strickler K for which a pipe with the material exponent m loses the
+// head h at the flow Q (h = R Q^m, R the Strickler resistance).
+long double stricklerAPariPerdita(long double h, long double Q, long double m, long double D,
+                                  long double L);
+
 // Strickler K giving, at VelocitaDiProgetto, the head loss that EPANET's
-// Hazen-Williams formula (coefficient C) or Darcy-Weisbach formula
-// (roughness height eps in m, Swamee-Jain friction factor) gives.
+// Hazen-Williams or Darcy-Weisbach formula gives (exponent 2).
 long double stricklerDaHazenWilliams(long double C, long double D);
 long double stricklerDaDarcyWeisbach(long double eps, long double D);
 

@@ -4,6 +4,8 @@
 #include "common/errori.h"
 #include "common/numeri.h"
 
+#include <cmath>
+
 namespace bv::inp {
 namespace {
 
@@ -28,6 +30,11 @@ std::string spazi(const std::vector<std::string>& voci) {
         testo += " " + voce;
     }
     return testo;
+}
+
+std::string tubazioni(std::size_t quante) {
+    return TestoDaIntero(static_cast<long long>(quante)) +
+           (quante == 1 ? " tubazione" : " tubazioni");
 }
 
 } // namespace
@@ -133,6 +140,31 @@ std::string avvisoNodiSconosciuti(std::string_view sezione, const std::vector<st
     return tralasciati("righe di [" + std::string(sezione) + "] di nodi inesistenti, ignorate", id);
 }
 
+std::string avvisoElementiSconosciuti(std::string_view sezione,
+                                      const std::vector<std::string>& id) {
+    return tralasciati("righe di [" + std::string(sezione) + "] di elementi inesistenti, ignorate",
+                       id);
+}
+
+// Vertices only bend a pipe's drawing: the drawing joins its nodes straight.
+std::string avvisoVertici(std::size_t vertici, const std::vector<std::string>& tubazioni) {
+    return tralasciati("vertici delle tubazioni (" +
+                           TestoDaIntero(static_cast<long long>(vertici)) +
+                           (vertici == 1 ? " punto intermedio" : " punti intermedi") +
+                           ": le tubazioni sono disegnate diritte tra i loro nodi)",
+                       tubazioni);
+}
+
+std::string avvisoStaccatiSenzaPompeEValvole(const std::vector<std::string>& nodi) {
+    return tralasciati("nodi senza collegamento a un serbatoio una volta tralasciate pompe e "
+                       "valvole",
+                       nodi);
+}
+
+std::string avvisoStaccatiNelFile(const std::vector<std::string>& nodi) {
+    return tralasciati("nodi senza collegamento a un serbatoio già nel file EPANET", nodi);
+}
+
 std::string avvisoPortateArrotondate(const std::vector<std::string>& nodi, double totaleFile,
                                      double totaleRete) {
     return tralasciati("portate arrotondate al decimo di litro al secondo della rete (totale " +
@@ -152,11 +184,6 @@ std::string avvisoQuote(std::size_t nodi) {
            " nodi con quota diversa da 0): i carichi della rete sono assoluti";
 }
 
-std::string avvisoApprossimazione(std::string_view formula) {
-    return "scabrezza di Strickler ricavata dalla formula di " + std::string(formula) +
-           " a pari perdita di carico alla velocità di 1 m/s (approssimazione)";
-}
-
 std::string avvisoCoordinateMancanti() {
     return "coordinate mancanti per uno o più nodi: tutti i nodi sono disposti su una griglia";
 }
@@ -167,6 +194,45 @@ std::string altriElementi(std::size_t quanti) {
 
 std::string intestazioneImportazione() {
     return "Importazione da EPANET: elementi non rappresentabili, tralasciati o approssimati:";
+}
+
+// Items of the import message are cut after their first ", " when long:
+// these texts keep any list (the nodes cut off) at their end.
+std::string avvisoAdattamento(std::string_view formula, const Adattamento& esito) {
+    const std::string nome(formula);
+    if (esito.errore || esito.adattate == 0) {
+        std::string perche = "nessuna tubazione ha portata";
+        if (esito.errore) {
+            // The calculation's own first line is that of its matrix inversion;
+            // a second one, when there is, says in words what is wrong.
+            const std::string& errore = *esito.errore;
+            perche = "la rete non si calcola (" + errore.substr(errore.rfind('\n') + 1) + ")";
+        }
+        return "scabrezza di Strickler ricavata dalla formula di " + nome +
+               " a pari perdita di carico alla velocità di 1 m/s (approssimazione): non adattata "
+               "al punto di funzionamento perché " +
+               perche;
+    }
+    std::string testo =
+        "scabrezza di Strickler adattata alla formula di " + nome + " al punto di funzionamento (" +
+        tubazioni(esito.adattate) +
+        " alle portate di EPANET all'istante 0): con queste portate i carichi sono quelli di "
+        "EPANET; con portate dimezzate o raddoppiate le perdite di carico si scostano da quelle "
+        "di " +
+        nome + " fino al " + TestoDaValore(std::round(esito.scostamento * 1000.0) / 10.0) + "%";
+    if (esito.ferme > 0) {
+        testo += "; " + tubazioni(esito.ferme) +
+                 " quasi senza portata a pari perdita di carico alla velocità di 1 m/s";
+    }
+    if (!esito.assestata) {
+        testo += "; i carichi non si sono assestati (ultimo scarto " + TestoDaValore(esito.scarto) +
+                 " m)";
+    }
+    return testo;
+}
+
+std::string motivoNonConverge() {
+    return "le iterazioni non convergono";
 }
 
 } // namespace bv::inp

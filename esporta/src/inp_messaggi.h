@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "inp_adattamento.h"
+
 namespace bv::inp {
 
 // The designer's line of the [TITLE] section.
@@ -38,13 +40,20 @@ std::string erroreTroppiNodi(std::size_t nodi, std::size_t massimo);
 std::string tralasciati(std::string_view cosa, const std::vector<std::string>& id);
 std::string avvisoQuote(std::size_t nodi);
 std::string avvisoValoreAZero(std::size_t riga, std::string_view tubazione, std::string_view nome);
-std::string avvisoApprossimazione(std::string_view formula);
 std::string avvisoCoordinateMancanti();
 std::string avvisoNodiSconosciuti(std::string_view sezione, const std::vector<std::string>& id);
+std::string avvisoElementiSconosciuti(std::string_view sezione, const std::vector<std::string>& id);
+std::string avvisoVertici(std::size_t vertici, const std::vector<std::string>& tubazioni);
+std::string avvisoStaccatiSenzaPompeEValvole(const std::vector<std::string>& nodi);
+std::string avvisoStaccatiNelFile(const std::vector<std::string>& nodi);
 std::string avvisoPortateArrotondate(const std::vector<std::string>& nodi, double totaleFile,
                                      double totaleRete);
 std::string avvisoModulazione();
 std::string intestazioneImportazione();
+
+// Import: the roughness fitted at the operating point, or why it was not.
+std::string avvisoAdattamento(std::string_view formula, const Adattamento& esito);
+std::string motivoNonConverge();
 std::string altriElementi(std::size_t quanti);
 
 } // namespace bv::inp

@@ -5,6 +5,7 @@
 // falling back to a linear-analysis step whenever Newton does not reduce F.
 #include "solver/rete_variabile.h"
 
+#include "collegamento.h"
 #include "common/errori.h"
 #include "common/numeri.h"
 #include "sistema_lineare.h"
@@ -161,6 +162,7 @@ struct ReteVariabile::Dati {
 };
 
 ReteVariabile::ReteVariabile(const Modello& modello, const StatoCalcolo& stato) {
+    verificaCollegamentoSerbatoi(stato);
     std::vector<EstremiNodali> estremi(stato.nTubazioni());
     std::vector<std::size_t> nodoIn(stato.nTubazioni());
     std::vector<std::size_t> nodoFn(stato.nTubazioni());

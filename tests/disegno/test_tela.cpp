@@ -5,8 +5,10 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QPainter>
 
 #include <climits>
+#include <optional>
 
 #include "test_disegno_rete_aiuti.h"
 
@@ -146,6 +148,77 @@ TEST(Tela, BackgroundPictureNeverChangesTheDrawingSize) {
         tela.linea(QPoint(0, 500), QPoint(619, 500));
         EXPECT_EQ(colore(tela.immagine(), 600, 500), QColor(Qt::blue));
     }
+}
+
+// Labels and node circles are stamped from glyphs and shapes prepared once;
+// on the picture they must be exactly what Qt paints for each text and
+// ellipse on its own, also cut by the picture's edges, in any face and
+// height, for texts the shortcut covers and for those it leaves to Qt.
+TEST(Tela, TextsAndEllipsesArePaintedExactlyAsQtPaintsThem) {
+    const QString testi[] = {QStringLiteral("q:1,23"),    QStringLiteral("v:-,05"),
+                             QStringLiteral("H:1234,56"), QStringLiteral("7471"),
+                             QStringLiteral("1.1 +11:"),  QStringLiteral("Nodo ffi \u00e8 \u4e2d")};
+    const QPoint punti[] = {{300, 200}, {-4, 20}, {600, 533}, {301, 199}};
+    QFont maiuscole(QStringLiteral("DejaVu Sans"));
+    maiuscole.setCapitalization(QFont::AllUppercase);
+    for (const QFont& faccia :
+         {QFont(QStringLiteral("DejaVu Sans")), QFont(QStringLiteral("DejaVu Serif")), maiuscole}) {
+        for (const int altezza : {11, 16}) {
+            Tela tela;
+            tela.impostaCarattere(faccia);
+            tela.impostaAltezzaCarattere(altezza);
+            tela.impostaColoreCarattere(Qt::darkBlue);
+            tela.impostaPennelloTrasparente();
+            QImage attesa(tela.immagine().size(), QImage::Format_RGB32);
+            attesa.fill(Qt::white);
+            QPainter pittore(&attesa);
+            pittore.setRenderHint(QPainter::TextAntialiasing, false);
+            pittore.setFont(QFont(tela.carattere(), &attesa));
+            pittore.setPen(QColor(Qt::darkBlue));
+            const Tela::Serie serie(tela);
+            for (const QString& testo : testi) {
+                for (const QPoint punto : punti) {
+                    tela.testo(punto, testo);
+                    pittore.drawText(punto + QPoint(0, pittore.fontMetrics().ascent()), testo);
+                }
+            }
+            pittore.end();
+            EXPECT_EQ(tela.immagine(), attesa) << faccia.family().toStdString() << " "
+                                               << faccia.capitalization() << " " << altezza;
+        }
+    }
+
+    struct Ellisse {
+        QColor penna;
+        int spessore;
+        std::optional<QColor> pennello;
+        int lato;
+    };
+    const Ellisse ellissi[] = {{Qt::black, 1, Qt::white, 20},
+                               {Qt::blue, 2, Qt::cyan, 20},
+                               {Qt::red, 1, std::nullopt, 8},
+                               {QColor(0, 0, 255, 128), 1, Qt::green, 20},
+                               {Qt::darkGreen, 2, Qt::yellow, 140}};
+    Tela tela;
+    QImage attesa(tela.immagine().size(), QImage::Format_RGB32);
+    attesa.fill(Qt::white);
+    QPainter pittore(&attesa);
+    for (const Ellisse& e : ellissi) {
+        tela.impostaPenna(e.penna, e.spessore);
+        pittore.setPen(QPen(e.penna, e.spessore));
+        if (e.pennello) {
+            tela.impostaPennelloPieno(*e.pennello);
+        } else {
+            tela.impostaPennelloTrasparente();
+        }
+        pittore.setBrush(e.pennello ? QBrush(*e.pennello) : QBrush(Qt::NoBrush));
+        for (const QPoint punto : punti) {
+            tela.ellisse(punto.x(), punto.y(), punto.x() + e.lato, punto.y() + e.lato);
+            pittore.drawEllipse(QRect(punto, QSize(e.lato, e.lato)));
+        }
+    }
+    pittore.end();
+    EXPECT_EQ(tela.immagine(), attesa);
 }
 
 // Coordinates from a file can reach the int range; the visible part of a line

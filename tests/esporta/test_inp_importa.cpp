@@ -48,8 +48,10 @@ TEST(ImportaInp, FileInLitriAlSecondoConHazenWilliamsRigaPerRiga) {
             "perdite localizzate delle tubazioni: D",
             "curve: C1",
             "quote dei nodi (2 nodi con quota diversa da 0): i carichi della rete sono assoluti",
-            "scabrezza di Strickler ricavata dalla formula di Hazen-Williams a pari perdita di "
-            "carico alla velocità di 1 m/s (approssimazione)",
+            "scabrezza di Strickler adattata alla formula di Hazen-Williams al punto di "
+            "funzionamento (4 tubazioni alle portate di EPANET all'istante 0): con queste portate "
+            "i carichi sono quelli di EPANET; con portate dimezzate o raddoppiate le perdite di "
+            "carico si scostano da quelle di Hazen-Williams fino al 10,8%",
         }));
     const std::string messaggio = bv::messaggioImportazione(rete.avvisi);
     EXPECT_TRUE(messaggio.starts_with("Importazione da EPANET:")) << messaggio;
@@ -136,28 +138,84 @@ struct CasoScabrezza {
     std::string_view formula;
     std::string_view diametro; // mm
     std::string_view scabrezza;
+    std::string_view portata; // l/s drawn at the junction
     std::string_view K;
 };
 
 class ScabrezzaDiStrickler : public ::testing::TestWithParam<CasoScabrezza> {};
 
-// Manning's n is turned back exactly (the n of K 90 in a 100 mm pipe, as the
-// export writes it); C and the roughness height give the K of equal head loss
-// at 1 m/s, worked out by hand from EPANET's formulas.
+// A 500 m pipe from a reservoir to a junction. Manning's n is turned back
+// exactly (the n of K 90 in a 100 mm pipe, as the export writes it). C and
+// the roughness height give the K of equal head loss at the pipe's flow
+// (Darcy-Weisbach in turbulent, transition and laminar flow), or at 1 m/s
+// when it carries none; worked out by hand from EPANET's formulas.
 TEST_P(ScabrezzaDiStrickler, DallaFormulaDiEpanet) {
     const CasoScabrezza& c = GetParam();
-    const std::string inp = "[JUNCTIONS]\n 1 0 1\n[RESERVOIRS]\n 2 30\n[PIPES]\n 1 2 1 500 " +
+    const std::string inp = "[JUNCTIONS]\n 1 0 " + std::string(c.portata) +
+                            "\n[RESERVOIRS]\n 2 30\n[PIPES]\n 1 2 1 500 " +
                             std::string(c.diametro) + " " + std::string(c.scabrezza) +
                             "\n[OPTIONS]\n Units LPS\n Headloss " + std::string(c.formula) + "\n";
     EXPECT_EQ(rigaDopo(bv::importaInp(righeDi(inp)).righe, "---ARCO---", 0, 9), c.K);
 }
 
-INSTANTIATE_TEST_SUITE_P(ImportaInp, ScabrezzaDiStrickler,
-                         ::testing::Values(CasoScabrezza{"C-M", "100", "0.011146335521305324",
-                                                         "90"},
-                                           CasoScabrezza{"H-W", "150", "130", "102,4561"},
-                                           CasoScabrezza{"H-W", "200", "100", "78,4577"},
-                                           CasoScabrezza{"D-W", "150", "0.1", "107,5324"}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(ImportaInp, ScabrezzaDiStrickler, ::testing::Values(
+    CasoScabrezza{"C-M", "100", "0.011146335521305324", "1", "90"},
+    CasoScabrezza{"H-W", "150", "130", "0", "102,4561"},
+    CasoScabrezza{"H-W", "200", "100", "0", "78,4577"},
+    CasoScabrezza{"D-W", "150", "0.1", "0", "107,533"},
+    CasoScabrezza{"H-W", "150", "130", "10", "98,229"},
+    CasoScabrezza{"D-W", "150", "0.1", "10", "104,263"},   // Reynolds 83,000
+    CasoScabrezza{"D-W", "50", "0.1", "0.1", "107,2107"},  // Reynolds 2,500
+    CasoScabrezza{"D-W", "100", "0.1", "0.1", "72,3012"})); // Reynolds 1,250
+// clang-format on
+
+struct CasoAdattamento {
+    const char* nome;
+    const char* giunzioni; // [JUNCTIONS] rows after those of node 1
+    const char* tubazioni; // [PIPES] rows after pipe 1 (reservoir 2 to junction 1)
+    const char* portata;   // l/s at junction 1
+    std::string_view K;    // of the last pipe
+    std::string avviso;
+};
+
+class AdattamentoDellaScabrezza : public ::testing::TestWithParam<CasoAdattamento> {};
+
+// What the message says of the fit, and the K it leaves, when the network
+// calculates, when it carries no flow, and when part of it is cut off from
+// the reservoir (then without any dense matrix work: the nodes are named).
+TEST_P(AdattamentoDellaScabrezza, AvvisoEScabrezzaDellUltimaTubazione) {
+    const CasoAdattamento& c = GetParam();
+    const std::string inp = "[JUNCTIONS]\n 1 0 " + std::string(c.portata) + "\n" + c.giunzioni +
+                            "[RESERVOIRS]\n 2 30\n[PIPES]\n 1 2 1 500 150 130\n" + c.tubazioni +
+                            "[OPTIONS]\n Units LPS\n";
+    const bv::ReteImportata rete = bv::importaInp(righeDi(inp));
+    const auto tubi = std::count(rete.righe.begin(), rete.righe.end(), "---ARCO---");
+    EXPECT_EQ(rigaDopo(rete.righe, "---ARCO---", static_cast<std::size_t>(tubi - 1), 9), c.K);
+    ASSERT_FALSE(rete.avvisi.empty());
+    EXPECT_EQ(rete.avvisi.back(), c.avviso);
+}
+
+constexpr std::string_view A1ms = "scabrezza di Strickler ricavata dalla formula di Hazen-Williams "
+                                  "a pari perdita di carico alla velocità di 1 m/s "
+                                  "(approssimazione): non adattata al punto di funzionamento "
+                                  "perché ";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(ImportaInp, AdattamentoDellaScabrezza, ::testing::Values(
+    CasoAdattamento{"RamoSenzaPortata", " 3 0 0\n", " 2 1 3 100 100 120\n", "10", "98,3995",
+        "scabrezza di Strickler adattata alla formula di Hazen-Williams al punto di funzionamento "
+        "(1 tubazione alle portate di EPANET all'istante 0): con queste portate i carichi sono "
+        "quelli di EPANET; con portate dimezzate o raddoppiate le perdite di carico si scostano da "
+        "quelle di Hazen-Williams fino al 10,8%; 1 tubazione quasi senza portata a pari perdita di "
+        "carico alla velocità di 1 m/s"},
+    CasoAdattamento{"NessunaPortata", "", "", "0", "102,4561",
+        std::string(A1ms) + "nessuna tubazione ha portata"},
+    CasoAdattamento{"ParteIsolata", " 3 0 1\n 4 0 1\n", " 2 3 4 100 100 120\n", "1", "98,3995",
+        std::string(A1ms) + "la rete non si calcola (Nodi non collegati ad alcun serbatoio: 3, 4 "
+        "(2 nodi))"}),
+    [](const auto& caso) { return std::string(caso.param.nome); });
+// clang-format on
 
 TEST(ImportaInp, DomandeEMoltiplicatoreSostituisconoLaDomandaDellaGiunzione) {
     const std::string inp =
@@ -201,10 +259,9 @@ TEST(ImportaInp, PortateArrotondateAZeroSonoNominate) {
 // A diameter or a K below the file's last decimal would be stored as 0 and
 // refused by the calculation without naming where it came from.
 TEST(ImportaInp, DiametroEScabrezzaCheDiventano0SonoNominatiConLaRiga) {
-    const std::string inp =
-        "[JUNCTIONS]\n A 0 1\n[RESERVOIRS]\n R 30\n"
-        "[PIPES]\n P1 R A 100 0.00001 0.011\n P2 R A 100 100 1e12\n"
-        "[OPTIONS]\n Units LPS\n Headloss C-M\n";
+    const std::string inp = "[JUNCTIONS]\n A 0 1\n[RESERVOIRS]\n R 30\n"
+                            "[PIPES]\n P1 R A 100 0.00001 0.011\n P2 R A 100 100 1e12\n"
+                            "[OPTIONS]\n Units LPS\n Headloss C-M\n";
     const bv::ReteImportata rete = bv::importaInp(righeDi(inp));
     const auto avviso = [&](std::string_view testo) {
         return std::find(rete.avvisi.begin(), rete.avvisi.end(), testo) != rete.avvisi.end();
@@ -341,12 +398,17 @@ INSTANTIATE_TEST_SUITE_P(
                                     5,
                                     "520",
                                     {"righe di [COORDINATES] di nodi inesistenti, ignorate: X9"}},
+                      // Someone else's tag is dropped, this program's is read.
                       CasoAccettato{"VerticiEdEtichette",
-                                    "[VERTICES]\n 1 3 4\n[TAGS]\n NODE 1 Zona\n",
-                                    "---NODO---",
-                                    7,
-                                    "0,01",
-                                    {"vertici delle tubazioni: 1", "etichette: NODE"}},
+                                    "[VERTICES]\n 1 3 4\n 1 5 6\n[TAGS]\n NODE 1 Zona\n"
+                                    " LINK 1 brennvale:1:acciaio\n NODE X9 brennvale:9\n",
+                                    "---ARCO---",
+                                    13,
+                                    "1,82",
+                                    {"righe di [TAGS] di elementi inesistenti, ignorate: X9",
+                                     "vertici delle tubazioni (2 punti intermedi: le tubazioni "
+                                     "sono disegnate diritte tra i loro nodi): 1",
+                                     "etichette: 1"}},
                       CasoAccettato{"TitoloComeMarcatore",
                                     "[TITLE]\n---NODO---\nProgettista: ***DATIPOMPE***\n",
                                     "------RETE-----",

@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace bv::test {
 namespace {
 
@@ -59,21 +61,32 @@ TEST_F(Avvio, FinestreCreateInOrdineESoloLaPrincipaleVisibile) {
 }
 
 // Every window opens with its frame in the middle of the screen, at its first
-// showing and again at every later one, wherever it was moved meanwhile; the
-// hover hint alone goes next to the pointer.
+// showing and again at every later one, wherever it was moved meanwhile; one
+// taller or wider than the screen starts at its top or left edge, so that its
+// title bar is on the screen. The hover hint alone goes next to the pointer.
 TEST_F(Avvio, OgniFinestraSiApreAlCentroOgniVolta) {
     for (QWidget* finestra : insieme.finestre()) {
         if (finestra == &insieme.formHint()) {
             continue;
         }
         SCOPED_TRACE(finestra->objectName().toStdString());
-        const QPoint centro = finestra->screen()->availableGeometry().center();
+        const QRect disponibile = finestra->screen()->availableGeometry();
+        const QPoint centro = disponibile.center();
         for (int volta = 1; volta <= 2; ++volta) {
             finestra->show();
             QApplication::processEvents();
-            EXPECT_LE((finestra->frameGeometry().center() - centro).manhattanLength(), 1)
-                << "volta " << volta << ": " << finestra->frameGeometry().center().x() << ","
-                << finestra->frameGeometry().center().y();
+            const QRect cornice = finestra->frameGeometry();
+            const QPoint scarto = cornice.center() - centro;
+            if (cornice.height() <= disponibile.height()) {
+                EXPECT_LE(std::abs(scarto.y()), 1) << "volta " << volta;
+            } else {
+                EXPECT_EQ(cornice.top(), disponibile.top()) << "volta " << volta;
+            }
+            if (cornice.width() <= disponibile.width()) {
+                EXPECT_LE(std::abs(scarto.x()), 1) << "volta " << volta;
+            } else {
+                EXPECT_EQ(cornice.left(), disponibile.left()) << "volta " << volta;
+            }
             finestra->move(centro / 3);
             finestra->hide();
         }

@@ -14,10 +14,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -77,7 +77,7 @@ TEST_F(Relazione, SalvataUgualeBytePerByteAQuellaDelloStrumentoARigaDiComando) {
     QSize dimensione;
     QString titolo;
     quandoAperto<TRelazione>([&](TRelazione& finestra) {
-        mostrato = controllo<QTextEdit>(finestra, "testo").toPlainText();
+        mostrato = controllo<QPlainTextEdit>(finestra, "testo").toPlainText();
         dimensione = finestra.size();
         titolo = finestra.windowTitle();
         servizi.fileDaSalvare.push_back(cartella.filePath(QStringLiteral("finestra")));
@@ -126,7 +126,7 @@ TEST_F(Relazione, CitaLEtichettaDelleIterazioniComeSta) {
     QStringList citate;
     const auto relazione = [&] {
         quandoAperto<TRelazione>([&](TRelazione& finestra) {
-            citate.append(controllo<QTextEdit>(finestra, "testo").toPlainText());
+            citate.append(controllo<QPlainTextEdit>(finestra, "testo").toPlainText());
             finestra.reject();
         });
         premiRelazione();

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -59,8 +60,9 @@ class ConEpanet : public ::testing::Test {
     }
 
     // The network exported by the tool and solved by EPANET.
+    // With `salvata`, EPANET also saves the network there as it writes it.
     nlohmann::json epanetSullEsportata(const std::vector<std::string>& rete,
-                                       const std::string& nome) {
+                                       const std::string& nome, const fs::path& salvata = {}) {
         const fs::path dri = cartella_ / (nome + ".dri");
         const fs::path inp = cartella_ / (nome + ".inp");
         bv::scriviFileTesto(dri, rete);
@@ -69,7 +71,8 @@ class ConEpanet : public ::testing::Test {
                          cartella_ / "err.txt")
                       .codice,
                   0);
-        return json(std::string("'") + BRENNVALE_NODE + "' '" BRENNVALE_RISOLVI "' " + tra(inp));
+        return json(std::string("'") + BRENNVALE_NODE + "' '" BRENNVALE_RISOLVI "' " + tra(inp) +
+                    (salvata.empty() ? "" : " " + tra(salvata)));
     }
 
     // This program's heads and flows against EPANET's on the exported file.
@@ -247,6 +250,72 @@ INSTANTIATE_TEST_SUITE_P(Casi, EsportazioneLettaDaEpanet, ::testing::Values(
     [](const auto& caso) { return std::string(caso.param.nome); });
 // clang-format on
 
+// One looped network fed by a reservoir and a tank, with a dead end without
+// outflow and two small branches in laminar and transition flow, in each of
+// EPANET's head-loss formulas: imported, it calculates to EPANET's heads on
+// the original file. (With the roughness converted at 1 m/s instead of at
+// the pipes' flows, heads were off by up to 0.2 m.)
+struct CasoFormula {
+    const char* nome;
+    const char* formula;
+    std::array<const char*, 15> scabrezze;
+};
+
+class ImportataDaEpanet : public ConEpanet, public ::testing::WithParamInterface<CasoFormula> {};
+
+TEST_P(ImportataDaEpanet, CarichiDiEpanetSulFileOriginale) {
+    const CasoFormula& c = GetParam();
+    // Demands are whole tenths of a litre per second, as the network file holds them.
+    const std::vector<std::pair<const char*, const char*>> giunzioni{
+        {"J1", "5"},   {"J2", "8.3"}, {"J3", "6.1"}, {"J4", "12.4"}, {"J5", "4.7"}, {"J6", "3.2"},
+        {"J7", "0.4"}, {"J8", "0.9"}, {"J9", "0"},   {"J10", "0.1"}, {"J11", "0.1"}};
+    const std::array<const char*, 15> tubi{
+        "R J1 400 300",  "J1 J2 500 200", "J1 J3 450 250", "J2 J4 600 150", "J3 J4 350 200",
+        "J3 J5 500 150", "J4 J6 400 100", "J5 J6 300 100", "J5 J7 250 80",  "J6 J8 600 60",
+        "J7 J8 300 50",  "J8 J9 200 50",  "T J8 600 100",  "J6 J10 150 50", "J5 J11 150 100"};
+    std::vector<std::string> inp{"[JUNCTIONS]"};
+    std::vector<std::string> ordine; // nodes in file order: numbered 1 … N on import
+    for (const auto& [id, portata] : giunzioni) {
+        inp.push_back(std::string(" ") + id + " 0 " + portata);
+        ordine.emplace_back(id);
+    }
+    inp.insert(inp.end(), {"[RESERVOIRS]", " R 60", "[TANKS]", " T 50 5 0 10 20 0", "[PIPES]"});
+    ordine.insert(ordine.end(), {"R", "T"});
+    for (std::size_t t = 0; t < tubi.size(); ++t) {
+        inp.push_back(" P" + std::to_string(t + 1) + " " + tubi[t] + " " + c.scabrezze[t]);
+    }
+    inp.insert(inp.end(), {"[OPTIONS]", " Units LPS", std::string(" Headloss ") + c.formula});
+    const fs::path file = cartella_ / (std::string(c.nome) + ".inp");
+    const fs::path dri = cartella_ / (std::string(c.nome) + ".dri");
+    bv::scriviFileTesto(file, inp);
+    ASSERT_EQ(esegui(std::string("'") + BRENNVALE_IMPORTA + "' " + tra(file) + " " + tra(dri),
+                     cartella_ / "err.txt")
+                  .codice,
+              0);
+    const nlohmann::json nostro =
+        json(std::string("'") + BRENNVALE_CALCOLA + "' --json --precisione 0,0001 " + tra(dri));
+    const nlohmann::json epanet =
+        json(std::string("'") + BRENNVALE_NODE + "' '" BRENNVALE_RISOLVI "' " + tra(file));
+    ASSERT_TRUE(nostro.contains("nodi") && epanet.contains("carichi"));
+    for (const auto& nodo : nostro["nodi"]) {
+        const std::string& id = ordine.at(nodo["numero"].get<std::size_t>() - 1);
+        EXPECT_NEAR(epanet["carichi"][id].get<double>(), nodo["carico"].get<double>(), 0.01)
+            << c.nome << ", nodo " << id;
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Formule, ImportataDaEpanet, ::testing::Values(
+    CasoFormula{"HazenWilliams", "H-W", {"130", "110", "120", "95", "140", "100", "125", "90",
+                                         "105", "115", "85", "100", "120", "100", "110"}},
+    CasoFormula{"DarcyWeisbach", "D-W", {"0.05", "0.5", "0.1", "1.5", "0.02", "0.26", "0.05", "3",
+                                         "0.15", "0.1", "0.5", "0.1", "0.2", "0.1", "0.05"}},
+    CasoFormula{"ChezyManning", "C-M", {"0.011", "0.013", "0.012", "0.015", "0.011", "0.014",
+                                        "0.012", "0.016", "0.013", "0.012", "0.014", "0.013",
+                                        "0.012", "0.013", "0.011"}}),
+    [](const auto& caso) { return std::string(caso.param.nome); });
+// clang-format on
+
 TEST_F(ConEpanet, ImportaDaRigaDiComando) {
     const fs::path dri = cartella_ / "quartiere.dri";
     const fs::path err = cartella_ / "err.txt";
@@ -271,8 +340,54 @@ TEST_F(ConEpanet, ImportaDaRigaDiComando) {
     EXPECT_EQ(esegui(importa + tra(rotto), err).codice, 2);
     const Processo aiuto = esegui(importa + "--help", err);
     EXPECT_EQ(aiuto.codice, 0);
-    EXPECT_TRUE(aiuto.out.starts_with("Uso: brennvale-importa [--dettagli] RETE.inp RETE.dri"))
+    EXPECT_TRUE(aiuto.out.starts_with(
+        "Uso: brennvale-importa [--dettagli] [--mappa MAPPA.csv] RETE.inp RETE.dri"))
         << aiuto.out;
+}
+
+// The lines of a network that EPANET has no field for, or saves rounded:
+// each node's pump line, each pipe's K and exponent, after the record's number.
+std::vector<std::string> pompeEMateriali(const std::vector<std::string>& rete) {
+    std::vector<std::string> valori;
+    for (std::size_t i = 0; i + 13 < rete.size(); ++i) {
+        if (rete[i] == bv::marcatore::Nodo) {
+            valori.push_back("nodo " + rete[i + 1] + ": " + rete[i + 11]);
+        } else if (rete[i] == bv::marcatore::Arco) {
+            valori.push_back("tubazione " + rete[i + 1] + ": K " + rete[i + 9] + ", " +
+                             rete[i + 13]);
+        }
+    }
+    return valori;
+}
+
+// Exported, opened and saved by EPANET, imported again: the tags EPANET kept
+// give back the pump node, the steel pipes and each K (EPANET saves Manning's
+// n with four decimals); the mapping names each element.
+TEST_F(ConEpanet, AndataERitornoAttraversoEpanet) {
+    const std::vector<std::string> rete = esempio("paese.dri");
+    const fs::path salvata = cartella_ / "salvata.inp";
+    ASSERT_TRUE(epanetSullEsportata(rete, "paese", salvata).contains("carichi"));
+    const fs::path err = cartella_ / "err.txt";
+    const std::string importa = std::string("'") + BRENNVALE_IMPORTA + "' ";
+    const fs::path riletta = cartella_ / "riletta.dri";
+    const fs::path mappa = cartella_ / "mappa.csv";
+    ASSERT_EQ(
+        esegui(importa + "--mappa " + tra(mappa) + " " + tra(salvata) + " " + tra(riletta), err)
+            .codice,
+        0)
+        << bv::prova::leggiByte(err);
+    EXPECT_EQ(pompeEMateriali(bv::leggiFileTesto(riletta).righe), pompeEMateriali(rete));
+    const std::string csv = bv::prova::leggiByte(mappa);
+    EXPECT_TRUE(csv.starts_with("Elemento;Id EPANET;Numero\r\nnodo;1;1\r\nnodo;2;2\r\n")) << csv;
+    EXPECT_TRUE(csv.ends_with("tubazione;39;39\r\n")) << csv;
+
+    // The mapping may not take the place of the network.
+    EXPECT_EQ(
+        esegui(importa + "--mappa " + tra(riletta) + " " + tra(salvata) + " " + tra(riletta), err)
+            .codice,
+        1);
+    EXPECT_NE(bv::prova::leggiByte(err).find("scriverebbero nello stesso file"), std::string::npos)
+        << bv::prova::leggiByte(err);
 }
 
 // A long list is summed up on standard error; --dettagli gives all of it.

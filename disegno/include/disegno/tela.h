@@ -4,11 +4,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPoint>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QPainter;
 
@@ -20,6 +22,9 @@ class Tela {
     static constexpr int Altezza = 540;
 
     Tela(); // a white 620 x 540 picture
+    ~Tela();
+    Tela(const Tela&) = delete;
+    Tela& operator=(const Tela&) = delete;
 
     // A series of operations (a whole network drawing) painted through one
     // painter instead of one per operation, which is most of the cost of a
@@ -73,7 +78,11 @@ class Tela {
     // Whether a box lies within the band around the picture that Qt can paint safely.
     bool entroMargine(long long x1, long long y1, long long x2, long long y2) const;
 
+    void carattereCambiato();
+
     QPainter* pittoreSerie_ = nullptr;
+    // The series' painter that holds carattere_ as its font.
+    QPainter* pittoreColCarattere_ = nullptr;
 
     QImage immagine_;
     QColor colorePenna_{Qt::black};
@@ -82,6 +91,11 @@ class Tela {
     QColor colorePennello_{Qt::white};
     QFont carattere_;
     QColor coloreCarattere_{Qt::black};
+    int cellaChiesta_ = 0; // the last height asked for, 0 after a change of face
+    std::optional<QFontMetrics> metriche_;
+    // The glyphs and ready-painted ellipses that repeated operations reuse.
+    struct Riuso;
+    std::unique_ptr<Riuso> riuso_;
 };
 
 } // namespace bv

@@ -2,33 +2,34 @@
 #include "editor/servizi_piattaforma.h"
 
 #include "avanzamento_reale.h"
+#include "dialogo_file.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
-#include <QHeaderView>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTreeView>
 
 namespace bv {
 namespace {
 
-// The columns of the detailed list as wide as their Italian headings and
-// contents ("Dimensione", "Data di modifica"), the name taking the rest.
-void colonneAdatte(QFileDialog* dialogo) {
-    if (auto* elenco = dialogo->findChild<QTreeView*>(QStringLiteral("treeView"))) {
-        QHeaderView* intestazione = elenco->header();
-        intestazione->setStretchLastSection(false);
-        intestazione->setSectionResizeMode(QHeaderView::ResizeToContents);
-        intestazione->setSectionResizeMode(0, QHeaderView::Stretch);
+// A dialog is centred over its parent window. The printed sheet is a window
+// never shown, whose place means nothing: its dialogs go over the nearest
+// window above it that is on the screen.
+QWidget* finestraMostrata(QWidget* genitore) {
+    QWidget* finestra = genitore != nullptr ? genitore->window() : nullptr;
+    while (finestra != nullptr && !finestra->isVisible()) {
+        finestra =
+            finestra->parentWidget() != nullptr ? finestra->parentWidget()->window() : nullptr;
     }
+    return finestra;
 }
 
 QFileDialog* preparaDialogo(QWidget* genitore, const FiltroFile& filtro) {
-    auto* dialogo = new QFileDialog(genitore, filtro.titolo, QString(), filtro.filtro);
-    colonneAdatte(dialogo);
+    auto* dialogo =
+        new QFileDialog(finestraMostrata(genitore), filtro.titolo, QString(), filtro.filtro);
+    adattaDialogoFile(dialogo);
     dialogo->setDefaultSuffix(filtro.estensione);
     if (!filtro.nomeProposto.isEmpty()) {
         dialogo->selectFile(filtro.nomeProposto);
@@ -48,7 +49,8 @@ std::optional<QString> mostra(QFileDialog* dialogo) {
 // says whether the user left it checked.
 bool messaggio(QWidget* genitore, QMessageBox::Icon icona, const QString& testo,
                const QString& casella = QString(), const QString& dettagli = QString()) {
-    QMessageBox scatola(icona, QApplication::applicationName(), testo, QMessageBox::Ok, genitore);
+    QMessageBox scatola(icona, QApplication::applicationName(), testo, QMessageBox::Ok,
+                        finestraMostrata(genitore));
     scatola.setTextFormat(Qt::PlainText);
     if (!casella.isEmpty()) {
         scatola.setCheckBox(new QCheckBox(casella, &scatola));
@@ -96,7 +98,8 @@ class ServiziReali final : public ServiziPiattaforma {
 
     Risposta domanda(QWidget* genitore, const QString& testo) override {
         QMessageBox scatola(QMessageBox::Question, QApplication::applicationName(), testo,
-                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, genitore);
+                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                            finestraMostrata(genitore));
         scatola.setTextFormat(Qt::PlainText);
         scatola.setDefaultButton(QMessageBox::Yes);
         scatola.setEscapeButton(QMessageBox::Cancel);
@@ -112,7 +115,7 @@ class ServiziReali final : public ServiziPiattaforma {
 
     std::unique_ptr<QPrinter> scegliStampante(QWidget* genitore) override {
         auto stampante = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        QPrintDialog dialogo(stampante.get(), genitore);
+        QPrintDialog dialogo(stampante.get(), finestraMostrata(genitore));
         dialogo.setOption(QAbstractPrintDialog::PrintToFile, true);
         dialogo.setOption(QAbstractPrintDialog::PrintPageRange, true);
         if (dialogo.exec() != QDialog::Accepted) {
@@ -123,7 +126,7 @@ class ServiziReali final : public ServiziPiattaforma {
 
     std::unique_ptr<Avanzamento> avviaAvanzamento(QWidget* genitore,
                                                   const QString& titolo) override {
-        return creaAvanzamentoReale(genitore, titolo);
+        return creaAvanzamentoReale(finestraMostrata(genitore), titolo);
     }
 };
 

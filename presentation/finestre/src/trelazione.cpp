@@ -14,9 +14,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPrinter>
-#include <QTextEdit>
-#include <QTextOption>
 #include <QToolButton>
 
 #include <filesystem>
@@ -75,14 +74,17 @@ void TRelazione::creaControlli() {
     SalvaRisultatiIMG_ = strumentoConDidascalia("SalvaRisultatiIMG", 15, "Salva", 20);
     StampaIMG_ = strumentoConDidascalia("StampaIMG", 71, "Stampa", 73);
 
-    testo_ = new QTextEdit(this);
+    // A plain text box lays out only the paragraphs in view, so the report
+    // of a large network shows at once and never stops the interface.
+    testo_ = new QPlainTextEdit(this);
     testo_->setObjectName(QStringLiteral("testo"));
     testo_->setGeometry(8, 65, 564, 431);
     testo_->setReadOnly(true);
-    testo_->setAcceptRichText(false);
+    // Read with the keys too: arrows, pages, Ctrl+Home and Ctrl+End.
+    testo_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Report paragraphs run to several hundred characters: they wrap at the
     // box's width so they read without scrolling sideways.
-    testo_->setLineWrapMode(QTextEdit::WidgetWidth);
+    testo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     testo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     testo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     testo_->setFont(carattereRelazione());
@@ -97,14 +99,18 @@ void TRelazione::creaControlli() {
 // Names, designers and settings come from the user or a file: the box takes
 // them as plain text, never as markup.
 void TRelazione::mostra(std::vector<std::string> paragrafi) {
-    paragrafi_ = std::move(paragrafi);
-    QStringList righe;
-    righe.reserve(static_cast<qsizetype>(paragrafi_.size()));
-    for (const std::string& paragrafo : paragrafi_) {
-        righe.append(QString::fromStdString(paragrafo));
-    }
-    testo_->setPlainText(righe.join(QLatin1Char('\n')));
+    carica(std::move(paragrafi));
     exec();
+}
+
+void TRelazione::carica(std::vector<std::string> paragrafi) {
+    paragrafi_ = std::move(paragrafi);
+    righe_.clear();
+    righe_.reserve(static_cast<qsizetype>(paragrafi_.size()));
+    for (const std::string& paragrafo : paragrafi_) {
+        righe_.append(QString::fromStdString(paragrafo));
+    }
+    testo_->setPlainText(righe_.join(QLatin1Char('\n')));
 }
 
 void TRelazione::SalvaRisultatiIMGClick() {
@@ -128,7 +134,7 @@ void TRelazione::StampaIMGClick() {
     }
     const std::unique_ptr<Avanzamento> avanzamento =
         servizi_.avviaAvanzamento(this, testi::StampaInCorso);
-    stampaTesto(*testo_->document(), carattereRelazione(), QStringLiteral("Relazione"), *stampante,
+    stampaTesto(righe_, carattereRelazione(), QStringLiteral("Relazione"), *stampante,
                 *avanzamento);
 }
 

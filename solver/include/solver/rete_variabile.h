@@ -21,7 +21,9 @@ double VelocitaTubo(double K, double D, double j);
 class ReteVariabile {
   public:
     // The pipes and nodes of a model read by LeggiModello, with the pipes'
-    // conductances and exponents as the state holds them.
+    // conductances and exponents as the state holds them. Throws
+    // ErroreAritmetico, before any matrix is built, when some node reaches no
+    // reservoir through the pipes.
     ReteVariabile(const Modello& modello, const StatoCalcolo& stato);
     ~ReteVariabile();
     ReteVariabile(const ReteVariabile&) = delete;

@@ -6,19 +6,20 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 class QPrinter;
-class QTextDocument;
 
 namespace bv {
 
 class Avanzamento;
 
-// Prints a copy of the document in the face given, as one job under the title
-// (the empty title leaves the job unnamed): the pages the print dialog asked
-// for, each shown in the progress window. False when the user cancelled.
-// Throws bv::Errore when the printer cannot be opened.
-bool stampaTesto(const QTextDocument& testo, const QFont& carattere, const QString& titoloLavoro,
+// Prints the paragraphs in the face given, as one job under the title (the
+// empty title leaves the job unnamed): the pages the print dialog asked for,
+// each shown in the progress window as it is reached, the text laid out a few
+// pages at a time. False when the user cancelled. Throws bv::Errore when the
+// printer cannot be opened.
+bool stampaTesto(const QStringList& paragrafi, const QFont& carattere, const QString& titoloLavoro,
                  QPrinter& stampante, Avanzamento& avanzamento);
 
 } // namespace bv

@@ -3,12 +3,13 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 #include <string>
 #include <vector>
 
 class QLabel;
-class QTextEdit;
+class QPlainTextEdit;
 class QToolButton;
 
 namespace bv {
@@ -23,6 +24,8 @@ class TRelazione : public QDialog {
     // Shows the report's paragraphs in the box, replacing the previous report,
     // and the window modally; returns when the user closes it.
     void mostra(std::vector<std::string> paragrafi);
+    // Puts the paragraphs in the box without showing the window.
+    void carica(std::vector<std::string> paragrafi);
 
   public slots:
     void SalvaRisultatiIMGClick();
@@ -34,11 +37,13 @@ class TRelazione : public QDialog {
     ServiziPiattaforma& servizi_;
     // Saving writes these paragraphs, the same the command-line tool writes.
     std::vector<std::string> paragrafi_;
+    // The same paragraphs as the box shows and the printer prints them.
+    QStringList righe_;
 
     QLabel* Sfondo_ = nullptr;
     QToolButton* SalvaRisultatiIMG_ = nullptr;
     QToolButton* StampaIMG_ = nullptr;
-    QTextEdit* testo_ = nullptr;
+    QPlainTextEdit* testo_ = nullptr;
 };
 
 } // namespace bv
