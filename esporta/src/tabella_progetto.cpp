@@ -76,7 +76,7 @@ std::vector<std::string> NoteProgetto(const EsitoProgetto& esito, const LimitiPr
         note.push_back("Tubazioni sotto la velocità minima con ogni diametro (v < " +
                        TestoDaValore(limiti.Vmin) + " m/s): " + elenco(esito.tubiLenti));
     }
-    if (!esito.tubiLentiRimediabili.empty()) {
+    if (esito.fattibile && !esito.tubiLentiRimediabili.empty()) {
         note.push_back("Tubazioni sotto la velocità minima che un diametro minore alzerebbe, "
                        "lasciate più grandi per i carichi (v < " +
                        TestoDaValore(limiti.Vmin) + " m/s): " + elenco(esito.tubiLentiRimediabili));

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 
 namespace bv {
@@ -79,12 +80,21 @@ void TDimensiona::creaControlli() {
     tabella_->verticalHeader()->setDefaultSectionSize(20);
     // With this font the ten columns fit the box's width.
     tabella_->setFont(carattere(QStringLiteral("Tahoma"), 11));
-    noteTXT_ = new QLabel(this);
+    // The notes scroll: a list of nodes or pipes out of the limits can run
+    // over many lines on a large network.
+    auto* scorriNote = new QScrollArea(this);
+    scorriNote->setGeometry(12, 472, 896, 92);
+    scorriNote->setFrameShape(QFrame::NoFrame);
+    scorriNote->setWidgetResizable(true);
+    scorriNote->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    noteTXT_ = new QLabel;
     noteTXT_->setObjectName(QStringLiteral("noteTXT"));
-    noteTXT_->setGeometry(12, 472, 896, 92);
     noteTXT_->setWordWrap(true);
     noteTXT_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     noteTXT_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    scorriNote->setWidget(noteTXT_);
+    scorriNote->viewport()->setAutoFillBackground(false);
+    noteTXT_->setAutoFillBackground(false);
 
     Applica_ = pulsante(this, QStringLiteral("Applica"), QStringLiteral("Applica"), 12, 574, 160, 34);
     SalvaTabella_ = pulsante(this, QStringLiteral("SalvaTabella"), QStringLiteral("Salva tabella"),
