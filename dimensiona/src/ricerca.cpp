@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <numbers>
 #include <numeric>
@@ -32,6 +33,10 @@ constexpr int Perturbazioni = 3;
 // Beyond this many pipes one start is made, from the economical velocity:
 // each further descent costs as much as the first.
 constexpr std::size_t TubiPerRipartenze = 500;
+
+double quadrato(double x) {
+    return x * x;
+}
 
 struct Mossa {
     std::size_t tubo = 0; // among the pipes to design
@@ -161,21 +166,41 @@ class Ricerca {
         std::vector<double> derivate;
         for (std::size_t passo = 0; passo < 10 * n_ * nc_ && !misura.fattibile(); ++passo) {
             bool cambiato = false;
+            // A kept pipe too fast: its flow falls as the head it feeds
+            // rises, by the head loss beyond what Vmax allows (j goes with v^2).
+            std::size_t peggiore = SIZE_MAX;
+            double deficit = 0.0;
             for (std::size_t i = 0; i < n_; ++i) {
-                if (v_.velocita(v_.tubazioni()[i]) > l.Vmax && s[i] + 1 < nc_) {
+                const std::size_t t = v_.tubazioni()[i];
+                const double v = v_.velocita(t);
+                if (v <= l.Vmax) {
+                    continue;
+                }
+                if (fermi && (*fermi)[i]) {
+                    const double eccesso = v_.rete().dislivello(t) * (1.0 - quadrato(l.Vmax / v));
+                    if (!v_.serbatoio(v_.nodoValle(i)) && eccesso > deficit) {
+                        deficit = eccesso;
+                        peggiore = v_.nodoValle(i);
+                    }
+                } else if (s[i] + 1 < nc_) {
                     s[i] = piuEconomicaPer(portata(i), l.Vmax, i, s[i] + 1);
                     cambiato = true;
                 }
             }
             if (!cambiato) {
                 const std::vector<double>& H = v_.rete().carichi();
-                std::size_t peggiore = 0;
-                double deficit = 0.0;
-                for (std::size_t k = 0; k < H.size(); ++k) {
+                for (std::size_t k = 0; k < H.size() && peggiore == SIZE_MAX; ++k) {
                     if (!v_.serbatoio(k) && l.Hmin - H[k] > deficit) {
                         deficit = l.Hmin - H[k];
+                    }
+                }
+                for (std::size_t k = 0; k < H.size() && peggiore == SIZE_MAX; ++k) {
+                    if (!v_.serbatoio(k) && l.Hmin - H[k] == deficit) {
                         peggiore = k;
                     }
+                }
+                if (peggiore == SIZE_MAX) {
+                    return;
                 }
                 std::fill(pesi.begin(), pesi.end(), 0.0);
                 pesi[peggiore] = 1.0;
@@ -220,22 +245,52 @@ class Ricerca {
     // below: shrinking a pipe of a loop also turns flow away from it), the
     // other pipes are enlarged to keep the hard limits and shrunk again; kept
     // when the design is better, fewer slow pipes coming before cost. All of
-    // them at once first, then one at a time, within half as many solves
+    // them at once first, then one at a time, and from a cured design that
+    // left another pipe slow its cures in turn; within half as many solves
     // again as the search has made.
     void alzaLente(Scelta& s, Valutazione& misura) {
         const std::int64_t limite = v_.soluzioni() + v_.soluzioni() / 2;
-        for (bool migliorato = true; migliorato && misura.lente > 0 && v_.soluzioni() < limite;) {
-            migliorato = false;
-            valuta(s);
-            const std::vector<std::pair<std::size_t, std::size_t>> cure = cureLente();
-            if (cure.size() > 1) {
-                migliorato = curaLente(cure, s, misura);
-            }
-            for (std::size_t k = 0; k < cure.size() && !migliorato && v_.soluzioni() < limite; ++k) {
-                migliorato = curaLente({cure[k]}, s, misura);
-            }
+        while (misura.lente > 0 &&
+               provaCure(s, misura, misura, std::vector<char>(n_, 0), 2, limite)) {
         }
         valuta(s);
+    }
+
+    // The cures of the slow pipes of s: the first design better than
+    // `soglia` replaces s and its measure. `fermi`: pipes cured before, which
+    // keep their sizes.
+    bool provaCure(Scelta& s, Valutazione& misura, const Valutazione& soglia,
+                   const std::vector<char>& fermi, int livelli, std::int64_t limite) {
+        valuta(s);
+        const std::vector<std::pair<std::size_t, std::size_t>> cure = cureLente();
+        std::vector<std::vector<std::pair<std::size_t, std::size_t>>> tentativi;
+        if (cure.size() > 1) {
+            tentativi.push_back(cure);
+        }
+        for (const auto& cura : cure) {
+            tentativi.push_back({cura});
+        }
+        for (const auto& tentativo : tentativi) {
+            if (v_.soluzioni() >= limite) {
+                return false;
+            }
+            Scelta prova = s;
+            Valutazione m;
+            std::vector<char> fermiProva = fermi;
+            if (!curaLente(tentativo, prova, m, fermiProva)) {
+                continue;
+            }
+            const bool trovato =
+                migliore(m, soglia) ||
+                (livelli > 1 && m.lente > 0 && m.lente <= soglia.lente &&
+                 provaCure(prova, m, soglia, fermiProva, livelli - 1, limite));
+            if (trovato) {
+                s = std::move(prova);
+                misura = m;
+                return true;
+            }
+        }
+        return false;
     }
 
     // Each pipe below Vmin that some size would lift, with that size.
@@ -260,38 +315,34 @@ class Ricerca {
         return cure;
     }
 
+    // s with the cures, the hard limits kept (by the other pipes than those
+    // in `fermi`, where the cured ones join them) and shrunk again; false when
+    // the hard limits cannot be kept.
     bool curaLente(const std::vector<std::pair<std::size_t, std::size_t>>& cure, Scelta& s,
-                   Valutazione& misura) {
+                   Valutazione& m, std::vector<char>& fermi) {
         const LimitiProgetto& l = v_.limiti();
-        Scelta prova = s;
-        std::vector<char> fermi(n_, 0);
         for (const auto& [i, c] : cure) {
-            prova[i] = c;
+            s[i] = c;
             fermi[i] = 1;
         }
-        Valutazione m = valuta(prova);
+        m = valuta(s);
         for (bool ristretto = true; ristretto;) {
             ristretto = false;
             for (const auto& [i, c] : cure) {
-                if (v_.velocita(v_.tubazioni()[i]) < l.Vmin && prova[i] > 0) {
-                    --prova[i];
+                if (v_.velocita(v_.tubazioni()[i]) < l.Vmin && s[i] > 0) {
+                    --s[i];
                     ristretto = true;
                 }
             }
             if (ristretto) {
-                m = valuta(prova);
+                m = valuta(s);
             }
         }
-        ripara(prova, m, &fermi);
+        ripara(s, m, &fermi);
         if (!m.fattibile()) {
             return false;
         }
-        riduci(prova, m);
-        if (!migliore(m, misura)) {
-            return false;
-        }
-        s = std::move(prova);
-        misura = m;
+        riduci(s, m);
         return true;
     }
 

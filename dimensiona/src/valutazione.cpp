@@ -94,6 +94,8 @@ Valutatore::Valutatore(const std::vector<std::string>& righe, const Catalogo& ca
     }
     for (const std::size_t t : tubazioni_) {
         lunghezze_.push_back(L_[t]);
+        nodoIn_.push_back(static_cast<std::size_t>(stato.nodoIn(t) - 1));
+        nodoFn_.push_back(static_cast<std::size_t>(stato.nodoFn(t) - 1));
         double perVmin = std::numeric_limits<double>::infinity();
         for (std::size_t c = 0; c < candidati_.size(); ++c) {
             const TuboCommerciale& tubo = candidati_[c];
@@ -125,6 +127,10 @@ Valutatore::~Valutatore() = default;
 
 double Valutatore::velocita(std::size_t t) const {
     return VelocitaTubo(K_[t], D_[t], rete_->dislivello(t) / L_[t]);
+}
+
+std::size_t Valutatore::nodoValle(std::size_t i) const {
+    return rete_->portata(tubazioni_[i]) >= 0.0 ? nodoFn_[i] : nodoIn_[i];
 }
 
 double Valutatore::velocitaCandidato(std::size_t i, std::size_t c) const {

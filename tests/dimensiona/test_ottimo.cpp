@@ -404,12 +404,15 @@ TEST_P(OttimoEsatto, UgualeAllEnumerazioneCompleta) {
 }
 
 // Loops, trees, two to five sizes (the fifth of another material and
-// exponent), a Vmin that few pipes miss and one that many would.
+// exponent), a Vmin that few pipes miss, one that many would, and one so
+// high that the optimum pays to lift a pipe or leaves one a size would lift.
 INSTANTIATE_TEST_SUITE_P(Progetto, OttimoEsatto, ::testing::Values(
     CasoPiccolo{1, 3, 3, 5, 0.3}, CasoPiccolo{2, 3, 4, 5, 0.3}, CasoPiccolo{3, 4, 5, 5, 0.3},
     CasoPiccolo{4, 4, 6, 5, 0.3}, CasoPiccolo{15, 5, 5, 5, 0.8}, CasoPiccolo{7, 6, 7, 3, 0.3},
     CasoPiccolo{11, 4, 8, 3, 0.3}, CasoPiccolo{13, 6, 8, 3, 0.8}, CasoPiccolo{14, 5, 7, 4, 0.8},
-    CasoPiccolo{16, 7, 7, 2, 0.8}));
+    CasoPiccolo{16, 7, 7, 2, 0.8}, CasoPiccolo{31, 4, 6, 5, 1.2}, CasoPiccolo{32, 4, 6, 5, 1.5},
+    CasoPiccolo{33, 5, 6, 5, 1.2}, CasoPiccolo{35, 3, 5, 5, 2.0}, CasoPiccolo{36, 6, 7, 4, 1.2},
+    CasoPiccolo{37, 4, 7, 4, 1.5}, CasoPiccolo{38, 5, 7, 4, 1.0}));
 
 // The largest: 8 pipes with 5 sizes, 390 625 designs each, in two runs of
 // their own.

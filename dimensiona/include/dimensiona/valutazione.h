@@ -74,6 +74,8 @@ class Valutatore {
     // After valuta: heads per node, the velocity of any pipe, node kinds.
     ReteVariabile& rete() { return *rete_; }
     double velocita(std::size_t t) const;
+    // The node (index) the present flow of the i-th pipe to design enters.
+    std::size_t nodoValle(std::size_t i) const;
     // The velocity of candidate c carrying the present flow of the i-th pipe.
     double velocitaCandidato(std::size_t i, std::size_t c) const;
     // Whether some candidate carries the present flow of the i-th pipe to
@@ -95,7 +97,8 @@ class Valutatore {
     AvanzamentoProgetto avanzamento_;
     std::vector<double> lunghezze_;
     std::vector<double> conduttanze_, alfa_; // per pipe to design and candidate; per candidate
-    std::vector<double> portataPerVmin_;     // per pipe to design: the least flow some size carries at Vmin
+    std::vector<double> portataPerVmin_;
+    std::vector<std::size_t> nodoIn_, nodoFn_;    // per pipe to design, node indexes     // per pipe to design: the least flow some size carries at Vmin
     std::vector<double> K_, D_, L_; // every pipe, D in m
     std::vector<long> attuali_;
     std::vector<double> velocitaIniziali_;
