@@ -16,6 +16,14 @@ constexpr std::string_view Prefisso = "brennvale:";
 constexpr std::string_view Pompa = "pompa";
 constexpr std::string_view Strickler = "K";
 
+// A number written as this program writes it: digits, no leading zero.
+std::optional<std::size_t> numeroScritto(std::string_view testo) {
+    const bool cifre =
+        !testo.empty() && testo.size() < 10 && testo.front() != '0' &&
+        std::all_of(testo.begin(), testo.end(), [](unsigned char c) { return std::isdigit(c); });
+    return cifre ? std::optional(std::stoul(std::string(testo))) : std::nullopt;
+}
+
 // Splits "brennvale:a:b" into its fields after the prefix, and reads the
 // number; none when the tag is not this program's.
 std::optional<std::pair<std::size_t, std::vector<std::string_view>>>
@@ -33,15 +41,12 @@ campiEtichetta(std::string_view etichetta) {
         }
         inizio = fine + 1;
     }
-    const std::string_view numero = campi.front();
-    const bool cifre =
-        !numero.empty() && numero.size() < 10 && numero.front() != '0' &&
-        std::all_of(numero.begin(), numero.end(), [](unsigned char c) { return std::isdigit(c); });
-    if (!cifre) {
+    const std::optional<std::size_t> numero = numeroScritto(campi.front());
+    if (!numero) {
         return std::nullopt;
     }
     campi.erase(campi.begin());
-    return std::pair{std::stoul(std::string(numero)), std::move(campi)};
+    return std::pair{*numero, std::move(campi)};
 }
 
 // A number as the network file writes it ("94,5"), or none.
@@ -126,6 +131,15 @@ std::string etichettaTubazione(std::size_t n, std::optional<std::size_t> materia
     }
     etichetta += ":" + std::string(Strickler) + TestoDaValore(K);
     return etichetta;
+}
+
+std::string idCurvaPompa(std::size_t pompa) {
+    return std::string(Prefisso) + std::string(Pompa) + numero(pompa);
+}
+
+std::optional<std::size_t> pompaDaIdCurva(std::string_view id) {
+    const std::string inizio = std::string(Prefisso) + std::string(Pompa);
+    return id.starts_with(inizio) ? numeroScritto(id.substr(inizio.size())) : std::nullopt;
 }
 
 EtichetteLette leggiEtichette(const std::vector<RigaDati>& righe,
