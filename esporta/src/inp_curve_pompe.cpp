@@ -21,14 +21,6 @@ constexpr std::string_view Portate = "Qp";
 // EPANET keeps 255 characters of a comment.
 constexpr std::size_t LunghezzaCommento = 255;
 
-std::optional<double> valore(const std::string& testo) {
-    try {
-        return ValoreDaTesto(testo);
-    } catch (const ErroreConversione&) {
-        return std::nullopt;
-    }
-}
-
 // The value as EPANET writes it back: fixed point, four decimals.
 double comeLoSalvaEpanet(double v) {
     std::array<char, 400> testo{};
@@ -66,8 +58,8 @@ std::optional<TestiPompa> testiDelCommento(const std::string& commento, const st
     for (std::size_t i = 0; i < Punti; ++i) {
         testi.carichi[i] = campi[2 + i];
         testi.portate[i] = campi[3 + Punti + i];
-        const auto H = valore(testi.carichi[i]);
-        const auto Q = valore(testi.portate[i]);
+        const auto H = valoreDocumento(testi.carichi[i]);
+        const auto Q = valoreDocumento(testi.portate[i]);
         if (!H || !Q || !stessoPunto(*Q, punti[i].first) || !stessoPunto(*H, punti[i].second)) {
             return std::nullopt;
         }
@@ -100,8 +92,8 @@ std::vector<std::string> righeCurvaPompa(std::size_t pompa, const TestiPompa& te
     std::vector<std::string> righe;
     std::optional<double> precedente;
     for (std::size_t i = 0; i < Punti; ++i) {
-        const auto H = valore(testi.carichi[i]);
-        const auto Q = valore(testi.portate[i]);
+        const auto H = valoreDocumento(testi.carichi[i]);
+        const auto Q = valoreDocumento(testi.portate[i]);
         if (!H || !Q || (precedente && comeLoSalvaEpanet(*Q) <= *precedente)) {
             return {};
         }

@@ -2,9 +2,9 @@
 // pattern exactly is someone else's and is left alone.
 #include "inp_etichette.h"
 
-#include "common/errori.h"
 #include "common/numeri.h"
 #include "document/tracciato.h"
+#include "inp_numeri.h"
 
 #include <algorithm>
 #include <cctype>
@@ -49,18 +49,9 @@ campiEtichetta(std::string_view etichetta) {
     return std::pair{*numero, std::move(campi)};
 }
 
-// A number as the network file writes it ("94,5"), or none.
-std::optional<double> valore(std::string_view testo) {
-    try {
-        return testo.empty() ? std::nullopt : std::optional(ValoreDaTesto(testo));
-    } catch (const ErroreConversione&) {
-        return std::nullopt;
-    }
-}
-
 // A pump number the calculation reads as a number other than 0.
 bool numeroPompa(std::string_view testo) {
-    const std::optional<double> numero = valore(testo);
+    const std::optional<double> numero = valoreDocumento(testo);
     return numero && *numero != 0.0;
 }
 
@@ -99,8 +90,8 @@ std::optional<EtichettaTubazione> leggiTubazione(std::string_view etichetta) {
     for (const std::string_view campo : campi->second) {
         if (const auto m = materiale(campo); m && !tubazione.materiale) {
             tubazione.materiale = m;
-        } else if (const auto K =
-                       campo.starts_with(Strickler) ? valore(campo.substr(1)) : std::nullopt;
+        } else if (const auto K = campo.starts_with(Strickler) ? valoreDocumento(campo.substr(1))
+                                                               : std::nullopt;
                    K && *K > 0.0 && !tubazione.K) {
             tubazione.K = K;
         } else {
