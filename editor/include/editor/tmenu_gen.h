@@ -21,6 +21,7 @@ class QAbstractButton;
 class QAction;
 class QCloseEvent;
 class QComboBox;
+class QContextMenuEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -133,6 +134,7 @@ class TmenuGEN : public QWidget {
   protected:
     bool event(QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
+    void contextMenuEvent(QContextMenuEvent* evento) override;
     void FormActivate();
 
   private:
