@@ -3,13 +3,20 @@
 
 #include "avanzamento_reale.h"
 #include "dialogo_file.h"
+#include "editor/testi_finestre.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QScreen>
+
+#include <algorithm>
+#include <climits>
 
 namespace bv {
 namespace {
@@ -45,16 +52,73 @@ std::optional<QString> mostra(QFileDialog* dialogo) {
     return dialogo->selectedFiles().constFirst();
 }
 
+// What a message box shows of a text: all of it when it fits in the given
+// height at the given width, else its first lines, a word cut with "…", and
+// the pointer to the details, which then hold the whole text.
+class TestoCheSta {
+  public:
+    TestoCheSta(const QFontMetrics& metriche, int larghezza, int altezza)
+        : metriche_(metriche), larghezza_(larghezza), altezza_(altezza) {}
+
+    bool sta(const QString& testo) const {
+        return metriche_.boundingRect(QRect(0, 0, larghezza_, INT_MAX), Qt::TextWordWrap, testo)
+                   .height() <= altezza_;
+    }
+
+    QString inizio(const QString& testo) const {
+        qsizetype dentro = 0;
+        qsizetype fuori = testo.size();
+        while (fuori - dentro > 1) {
+            const qsizetype medio = (dentro + fuori) / 2;
+            (sta(troncato(testo, medio)) ? dentro : fuori) = medio;
+        }
+        return troncato(testo, dentro);
+    }
+
+  private:
+    // The text cut after `quanti` characters, back to the last blank when there is one.
+    static QString troncato(const QString& testo, qsizetype quanti) {
+        QString inizio = testo.left(quanti);
+        const qsizetype spazio = inizio.lastIndexOf(QRegularExpression(QStringLiteral("\\s")));
+        if (spazio > 0) {
+            inizio.truncate(spazio);
+        }
+        return inizio + QStringLiteral(" …\n\n") + testi::TestoCompletoNeiDettagli;
+    }
+
+    const QFontMetrics& metriche_;
+    int larghezza_;
+    int altezza_;
+};
+
+// A box taller than the screen would put its buttons out of reach: a long
+// text (a list of every pipe, say) shows its start, and the whole of it goes
+// behind "Mostra dettagli", before any details of its own. The width is the
+// narrowest the box wraps its text at; the height leaves room for the title,
+// the buttons and the opened details.
+void tieniNelloSchermo(QMessageBox& scatola, const QString& testo, QString& dettagli) {
+    const QRect schermo = scatola.screen()->availableGeometry();
+    const int larghezza = std::min(schermo.width() / 2, 500) - 100;
+    const int altezza = schermo.height() - 320;
+    const TestoCheSta misura(QFontMetrics(scatola.font()), larghezza, altezza);
+    if (misura.sta(testo)) {
+        return;
+    }
+    scatola.setText(misura.inizio(testo));
+    dettagli = dettagli.isEmpty() ? testo : testo + QStringLiteral("\n\n") + dettagli;
+}
+
 // With a check box text, the box shows that check box, unchecked; the result
 // says whether the user left it checked.
 bool messaggio(QWidget* genitore, QMessageBox::Icon icona, const QString& testo,
-               const QString& casella = QString(), const QString& dettagli = QString()) {
+               const QString& casella = QString(), QString dettagli = QString()) {
     QMessageBox scatola(icona, QApplication::applicationName(), testo, QMessageBox::Ok,
                         finestraMostrata(genitore));
     scatola.setTextFormat(Qt::PlainText);
     if (!casella.isEmpty()) {
         scatola.setCheckBox(new QCheckBox(casella, &scatola));
     }
+    tieniNelloSchermo(scatola, testo, dettagli);
     scatola.setDetailedText(dettagli);
     scatola.exec();
     return scatola.checkBox() != nullptr && scatola.checkBox()->isChecked();
