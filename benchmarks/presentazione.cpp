@@ -1,7 +1,7 @@
 // Time of what a large network costs the result windows: the results drawing
 // and the two drawings of the printed sheet, the listing put into the
-// calculation window's box, and the first ten pages of the listing printed
-// to PDF.
+// calculation window's listing box, and the first ten pages of the listing
+// printed to PDF.
 #include "reti_generate.h"
 
 #include "disegno/aspetto.h"
@@ -12,12 +12,13 @@
 #include "esporta/relazione.h"
 #include "presentation/disegno_risultati.h"
 #include "presentation/trelazione.h"
+#include "riquadro_listato.h"
 #include "solver/calcolo.h"
 #include "stampa_listato.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPlainTextEdit>
+#include <QImage>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QThread>
@@ -90,19 +91,21 @@ QStringList righeListato(const ReteCalcolata& rete) {
     return righe;
 }
 
-// The listing put into a read-only box in the listing's face, in one go, as
-// the calculation window shows a completed run.
+// The listing put into the calculation window's listing box, in one go, as
+// the window shows a completed run, and its first screenful painted.
 void listatoNelRiquadro(benchmark::State& state) {
     const ReteCalcolata rete(static_cast<int>(state.range(0)), true);
-    const QString testo = righeListato(rete).join(QLatin1Char('\n'));
-    QPlainTextEdit riquadro;
-    riquadro.setReadOnly(true);
-    riquadro.setLineWrapMode(QPlainTextEdit::NoWrap);
+    bv::RiquadroListato riquadro;
     riquadro.setFont(bv::aspetto::carattereListato());
     riquadro.resize(576, 398);
+    QImage schermata(riquadro.size(), QImage::Format_RGB32);
     for (auto _ : state) {
-        riquadro.setPlainText(testo);
-        benchmark::DoNotOptimize(riquadro.document()->blockCount());
+        state.PauseTiming(); // the copy stands for the lines the worker hands over
+        std::vector<std::string> righe = rete.esito.listato;
+        state.ResumeTiming();
+        riquadro.imposta(std::move(righe));
+        riquadro.render(&schermata);
+        benchmark::DoNotOptimize(schermata.constBits());
     }
     state.counters["righe"] = static_cast<double>(rete.esito.listato.size());
 }
@@ -214,7 +217,7 @@ void relazioneStampata(benchmark::State& state) {
 
 BENCHMARK(risultatiSulDisegno)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(disegniDelFoglio)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(listatoNelRiquadro)->Arg(2000)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(listatoNelRiquadro)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(dieciPagineDelListato)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(relazioneNellaFinestra)->Arg(5000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(relazioneStampata)

@@ -201,6 +201,57 @@ std::string TestoDaValore(double valore) {
     return testo;
 }
 
+namespace {
+
+// The count of ten-thousandths nearest to valore × 10000, ties to even,
+// and its sign, in integers alone. With valore = m · 2^e (m below 2^53) the
+// product is m · 625 · 2^(e + 4), and m · 625 stays below 2^63: exact in
+// 64 bits, as it is in the extended format, so the count is the one
+// decimiMillesimiDaValore rounds. Outside the 64-bit range, and for an
+// infinity or a NaN, the operation is invalid.
+std::uint64_t decimiMillesimiInteri(double valore, bool& negativo) {
+    std::uint64_t bit = 0;
+    std::memcpy(&bit, &valore, sizeof bit);
+    negativo = (bit >> 63U) != 0;
+    const auto campo = static_cast<int>((bit >> 52U) & 0x7FFU);
+    if (campo == 0x7FF) {
+        throw erroreOperazioneNonValida();
+    }
+    std::uint64_t m = bit & ((std::uint64_t{1} << 52U) - 1);
+    int esponente = -1074; // subnormal
+    if (campo != 0) {
+        m |= std::uint64_t{1} << 52U;
+        esponente = campo - 1075;
+    }
+    const std::uint64_t prodotto = m * 625;
+    const int spostamento = -(esponente + 4);
+    constexpr std::uint64_t DueAlla63 = std::uint64_t{1} << 63U;
+    if (spostamento <= 0) {
+        // A whole number of ten-thousandths; 2^63 of them only when negative.
+        if (prodotto == 0) {
+            return 0;
+        }
+        if (-spostamento >= 63 || prodotto > (DueAlla63 >> static_cast<unsigned>(-spostamento)) ||
+            (prodotto == (DueAlla63 >> static_cast<unsigned>(-spostamento)) && !negativo)) {
+            throw erroreOperazioneNonValida();
+        }
+        return prodotto << static_cast<unsigned>(-spostamento);
+    }
+    if (spostamento >= 64) {
+        return 0; // below half a ten-thousandth
+    }
+    const auto s = static_cast<unsigned>(spostamento);
+    const std::uint64_t conteggio = prodotto >> s;
+    const std::uint64_t resto = prodotto & ((std::uint64_t{1} << s) - 1);
+    const std::uint64_t meta = std::uint64_t{1} << (s - 1);
+    // Up past the half, and on the half to the even count; without a branch,
+    // as either way is equally likely.
+    return conteggio +
+           static_cast<std::uint64_t>((resto > meta) | ((resto == meta) & (conteggio & 1U)));
+}
+
+} // namespace
+
 char* ScriviTestoDaValore(char* destinazione, double valore) {
     char* fine = destinazione;
     // Most entries of the listed matrices are zeros.
@@ -208,43 +259,29 @@ char* ScriviTestoDaValore(char* destinazione, double valore) {
         *fine++ = '0';
         return fine;
     }
-    static_assert(std::numeric_limits<long double>::digits == 64, "80-bit extended expected");
-    constexpr long double DueAlla63 = 9223372036854775808.0L;
-    const long double scalato = static_cast<long double>(valore) * DecimiMillesimiPerUnita;
-    if (!(scalato < DueAlla63 && scalato >= -DueAlla63)) {
-        throw erroreOperazioneNonValida();
-    }
-    // Round the magnitude to the nearest whole count, ties to even: in
-    // [2^63, 2^64) the extended format's last place is worth exactly 1, so
-    // 2^63 + |x| rounds |x| once and its 64-bit significand is 2^63 + count.
-    // Much cheaper than nearbyint, which saves and restores the
-    // floating-point environment, and than a conversion to integer.
-    const bool negativo = std::signbit(scalato);
-    const long double somma = std::fabs(scalato) + DueAlla63;
-    unsigned long long assoluto = 1ULL << 63U;
-    if (somma < 2.0L * DueAlla63) {
-        unsigned long long significando = 0;
-        std::memcpy(&significando, &somma, sizeof significando);
-        assoluto = significando - (1ULL << 63U);
-    } else if (!negativo) {
-        throw erroreOperazioneNonValida();
-    }
+    bool negativo = false;
+    const std::uint64_t assoluto = decimiMillesimiInteri(valore, negativo);
     if (negativo && assoluto != 0) {
         *fine++ = '-';
     }
-    fine = std::to_chars(fine, fine + 20, assoluto / DecimiMillesimiPerUnita).ptr;
+    const std::uint64_t unita = assoluto / DecimiMillesimiPerUnita;
+    if (unita < 10) {
+        *fine++ = static_cast<char>('0' + unita);
+    } else {
+        fine = std::to_chars(fine, fine + 20, unita).ptr;
+    }
     const auto frazione = static_cast<unsigned>(assoluto % DecimiMillesimiPerUnita);
     if (frazione != 0) {
-        // Four digits by constant divisors, then the trailing zeros dropped.
-        const char quattro[4] = {
-            static_cast<char>('0' + frazione / 1000), static_cast<char>('0' + frazione / 100 % 10),
-            static_cast<char>('0' + frazione / 10 % 10), static_cast<char>('0' + frazione % 10)};
-        const int cifreFrazione = frazione % 10 != 0     ? 4
-                                  : frazione % 100 != 0  ? 3
-                                  : frazione % 1000 != 0 ? 2
-                                                         : 1;
+        // Four digits, two at a time, then the trailing zeros dropped.
+        static constexpr char Coppie[] = "00010203040506070809101112131415161718192021222324"
+                                         "25262728293031323334353637383940414243444546474849"
+                                         "50515253545556575859606162636465666768697071727374"
+                                         "75767778798081828384858687888990919293949596979899";
         *fine++ = ',';
-        fine = std::copy_n(quattro, cifreFrazione, fine);
+        std::memcpy(fine, Coppie + 2 * (frazione / 100), 2);
+        std::memcpy(fine + 2, Coppie + 2 * (frazione % 100), 2);
+        fine += 4 - static_cast<int>(frazione % 10 == 0) - static_cast<int>(frazione % 100 == 0) -
+                static_cast<int>(frazione % 1000 == 0);
     }
     return fine;
 }
@@ -329,8 +366,9 @@ namespace {
 // 2 units of the last extended place of the exact value, while exp(e ln x)
 // is within 42 of it for x in [1e-30, 1e30]. Both round to the same double
 // unless they lie near the midpoint between two doubles, i.e. unless the 11
-// extended bits that rounding drops are near 1024: there the value is left to
-// the general formula, so that every result keeps the same bits.
+// extended bits that rounding drops are within 44 of 1024: there (with a
+// margin of 64, one value in sixteen) the value is left to the general
+// formula, so that every result keeps the same bits.
 std::optional<double> inversoRadice(double x) {
     if (!(x >= 1e-30 && x <= 1e30)) {
         return std::nullopt;
@@ -339,7 +377,7 @@ std::optional<double> inversoRadice(double x) {
     std::uint64_t significando = 0;
     std::memcpy(&significando, &r, sizeof significando);
     constexpr unsigned Meta = 0x400;
-    constexpr unsigned Margine = 128;
+    constexpr unsigned Margine = 64;
     const auto scartati = static_cast<unsigned>(significando & 0x7FFU);
     if (scartati + Margine >= Meta && scartati <= Meta + Margine) {
         return std::nullopt;

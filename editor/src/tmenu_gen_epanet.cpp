@@ -4,6 +4,8 @@
 #include "editor/tmenu_gen.h"
 
 #include "area_disegno.h"
+#include "common/errori.h"
+#include "common/numeri.h"
 #include "document/file_rete.h"
 #include "editor/gestione_errori.h"
 #include "editor/servizi_piattaforma.h"
@@ -15,7 +17,42 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace bv {
+namespace {
+
+// The question names the first nodes, as the calculation's error does.
+QString domandaNodiStaccati(const std::vector<std::size_t>& nodi) {
+    constexpr std::size_t Elencati = 10;
+    QStringList numeri;
+    for (std::size_t i = 0; i < nodi.size() && i < Elencati; ++i) {
+        numeri.append(QString::number(nodi[i]));
+    }
+    if (nodi.size() > Elencati) {
+        numeri.append(QStringLiteral("…"));
+    }
+    return testi::DomandaNodiStaccati.arg(numeri.join(QStringLiteral(", "))).arg(nodi.size());
+}
+
+qsizetype rimossi(const std::vector<std::optional<std::size_t>>& nuoviNumeri) {
+    return std::count(nuoviNumeri.begin(), nuoviNumeri.end(), std::nullopt);
+}
+
+// The mapping is written beside the EPANET file, under the name the
+// network is proposed to be saved with: "quartiere.inp" -> "quartiere.mappa.csv".
+QString salvaMappa(const QFileInfo& inp, const MappaImportazione& mappa) {
+    const QString percorso =
+        inp.absoluteDir().filePath(inp.completeBaseName() + testi::SuffissoMappa);
+    try {
+        scriviFileTesto(percorso.toStdString(), righeMappa(mappa));
+    } catch (const Errore& errore) {
+        return testi::MappaNonSalvata.arg(QString::fromUtf8(errore.what()));
+    }
+    return testi::MappaSalvata.arg(QDir::toNativeSeparators(percorso));
+}
+
+} // namespace
 
 void TmenuGEN::creaMenuDisegno() {
     const auto voce = [this](const char* nome, const QString& testo, void (TmenuGEN::*gestore)()) {
@@ -87,10 +124,39 @@ void TmenuGEN::ImportaInpClick() {
     // Not saved yet: "Salva" proposes the input file's name, as a network,
     // in its folder, never the network that was open before.
     ultimoFileSalvato_ = inp.absoluteDir().filePath(inp.completeBaseName());
-    if (!rete.avvisi.empty()) {
-        servizi_.avvisoConDettagli(this, QString::fromStdString(riepilogoImportazione(rete.avvisi)),
-                                   QString::fromStdString(messaggioImportazione(rete.avvisi)));
+    QString note;
+    // Removal is offered only when something would be left to calculate.
+    const bool resto = rete.nodiStaccati.size() < static_cast<std::size_t>(numeroNodi_);
+    if (!rete.nodiStaccati.empty() && resto &&
+        servizi_.domanda(this, domandaNodiStaccati(rete.nodiStaccati)) == Risposta::Si) {
+        const EsitoRimozione esito = rimuoviNodiRete(rete.nodiStaccati);
+        rete.mappa = mappaDopoRimozione(rete.mappa, esito.nodi, esito.archi);
+        note = testi::NodiStaccatiRimossi.arg(rimossi(esito.nodi)).arg(rimossi(esito.archi)) +
+               QStringLiteral("\n\n");
     }
+    note += salvaMappa(inp, rete.mappa);
+    const QString riepilogo = QString::fromStdString(riepilogoImportazione(rete.avvisi));
+    servizi_.avvisoConDettagli(
+        this, riepilogo.isEmpty() ? note : riepilogo + QStringLiteral("\n\n") + note,
+        QString::fromStdString(messaggioImportazione(rete.avvisi)));
+}
+
+EsitoRimozione TmenuGEN::rimuoviNodiRete(const std::vector<std::size_t>& nodi) {
+    std::set<std::string> numeri;
+    for (const std::size_t n : nodi) {
+        numeri.insert(TestoDaIntero(static_cast<long long>(n)));
+    }
+    EsitoRimozione esito;
+    modificaDocumento(testi::PassoRimozioneStaccati,
+                      [&] { esito = rimuoviNodi(datirete_, numeri); });
+    numeroNodi_ = static_cast<int>(datirete_.contaMarcatori(marcatore::Nodo));
+    numeroArchi_ = static_cast<int>(datirete_.contaMarcatori(marcatore::Arco));
+    mostraAvvisoArco({}); // it may speak of a pipe that is gone
+    if (!immaginiNodi_.isEmpty()) {
+        mostraImmaginiNodi();
+    }
+    ridisegnaRete();
+    return esito;
 }
 
 } // namespace bv

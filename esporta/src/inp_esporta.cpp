@@ -7,6 +7,7 @@
 #include "common/numeri.h"
 #include "document/documento.h"
 #include "document/tracciato.h"
+#include "inp_etichette.h"
 #include "inp_idraulica.h"
 #include "inp_messaggi.h"
 #include "inp_numeri.h"
@@ -50,6 +51,7 @@ class ScrittoreInp {
         nodi();
         tubazioni();
         pompe();
+        etichette();
         coordinate();
         opzioni();
         aggiungi("[END]");
@@ -150,6 +152,31 @@ class ScrittoreInp {
             commento(inp::commentoPompa(p + 1, nodiPompa, carichi, portate));
         }
         esito_.avvisi.push_back(inp::avvisoPompe(stato_.nPompe()));
+    }
+
+    // Each node's and pipe's number, pump, material and K, as tags EPANET keeps.
+    void etichette() {
+        sezione("[TAGS]");
+        for (std::size_t k = 0; k < stato_.nNodi(); ++k) {
+            const double pompa = stato_.DatiNodi(k, nodo::Pompa);
+            const std::optional<std::string> testoPompa =
+                pompa == 0.0 ? std::nullopt : std::optional(TestoDaValore(pompa));
+            aggiungi(campi({"NODE", id(k), inp::etichettaNodo(k + 1, testoPompa)}));
+        }
+        for (std::size_t t = 0; t < stato_.nTubazioni(); ++t) {
+            const std::optional<std::size_t> m = materiale(stato_.DatiTubazioni(t, tubo::m));
+            aggiungi(campi({"LINK", id(t),
+                            inp::etichettaTubazione(t + 1, m, stato_.DatiTubazioni(t, tubo::K))}));
+        }
+    }
+
+    static std::optional<std::size_t> materiale(double esponente) {
+        for (std::size_t i = 0; i < std::size(tracciato::Materiali); ++i) {
+            if (ValoreDaTesto(tracciato::Materiali[i].esponente) == esponente) {
+                return i;
+            }
+        }
+        return std::nullopt;
     }
 
     // EPANET's y grows upwards, the drawing's downwards; the sign is changed

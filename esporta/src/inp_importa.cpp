@@ -9,6 +9,8 @@
 #include "common/numeri.h"
 #include "document/documento.h"
 #include "inp_adattamento.h"
+#include "inp_collegamento.h"
+#include "inp_etichette.h"
 #include "inp_idraulica.h"
 #include "inp_lettura.h"
 #include "inp_messaggi.h"
@@ -68,6 +70,7 @@ struct Nodo {
     double carico = 0.0; // reservoir head, m
     double portata = 0.0;
     std::optional<std::pair<double, double>> coordinate;
+    std::optional<inp::EtichettaNodo> etichetta;
 };
 
 struct Tubazione {
@@ -78,12 +81,34 @@ struct Tubazione {
     double D = 0.0; // m
     double K = 0.0;
     double scabrezza = 0.0; // Hazen-Williams C or Darcy-Weisbach roughness height (m)
+    std::optional<inp::EtichettaTubazione> etichetta;
 };
 
-// Positions 1 … N in the order given by `id`: the ids themselves when they are
-// exactly the numbers 1 … N, otherwise the order of the file.
+// Positions 1 … N: the numbers of this program's tags when they are all
+// different (tagged elements first, in the order of their numbers, then the
+// others in file order); otherwise the ids themselves when they are exactly
+// the numbers 1 … N; otherwise the order of the file.
 template <typename T> std::vector<std::size_t> ordine(const std::vector<T>& elementi) {
     std::vector<std::size_t> posti(elementi.size());
+    std::map<std::size_t, std::size_t> etichettati; // tag number -> element
+    bool distinti = true;
+    for (std::size_t i = 0; i < elementi.size(); ++i) {
+        if (elementi[i].etichetta) {
+            distinti = etichettati.emplace(elementi[i].etichetta->numero, i).second && distinti;
+        }
+    }
+    if (!etichettati.empty() && distinti) {
+        std::size_t posto = 0;
+        for (const auto& [numero, i] : etichettati) {
+            posti[i] = posto++;
+        }
+        for (std::size_t i = 0; i < elementi.size(); ++i) {
+            if (!elementi[i].etichetta) {
+                posti[i] = posto++;
+            }
+        }
+        return posti;
+    }
     std::set<std::size_t> visti;
     for (std::size_t i = 0; i < elementi.size(); ++i) {
         const std::string& id = elementi[i].id;
@@ -142,9 +167,12 @@ class LettoreInp {
         nodi();
         domande();
         tubazioni();
+        etichette();
         coordinate();
         tralasciati();
-        return {documento(), std::move(avvisi_)};
+        collegamento();
+        std::vector<std::string> righe = documento();
+        return {std::move(righe), std::move(avvisi_), std::move(mappa_), std::move(staccati_)};
     }
 
   private:
@@ -390,6 +418,82 @@ class LettoreInp {
         }
     }
 
+    // The tags this program's export writes; anybody else's are dropped.
+    void etichette() {
+        std::map<std::string, std::size_t> indiciTubazioni;
+        for (std::size_t t = 0; t < tubazioni_.size(); ++t) {
+            indiciTubazioni.emplace(tubazioni_[t].id, t);
+        }
+        std::set<std::string> altri(chiuse_.begin(), chiuse_.end());
+        for (const char* s : {"PUMPS", "VALVES"}) {
+            for (const RigaDati& riga : sezione(s)) {
+                altri.insert(riga.campi[0]);
+            }
+        }
+        inp::EtichetteLette lette =
+            inp::leggiEtichette(sezione("TAGS"), indici_, indiciTubazioni, altri);
+        for (auto& [k, etichetta] : lette.nodi) {
+            nodi_[k].etichetta = std::move(etichetta);
+        }
+        for (auto& [t, etichetta] : lette.tubazioni) {
+            Tubazione& tubo = tubazioni_[t];
+            // The tag's K where the file's Manning n is still the one it gives,
+            // up to the four decimals EPANET saves n with.
+            if (etichetta.K && formula_ == Formula::ChezyManning &&
+                std::abs(inp::manningDaStrickler(*etichetta.K, tubo.D) -
+                         inp::manningDaStrickler(tubo.K, tubo.D)) <= 0.5e-4L + 1e-12L) {
+                tubo.K = *etichetta.K;
+            }
+            tubo.etichetta = std::move(etichetta);
+        }
+        etichetteEstranee_ = std::move(lette.estranee);
+        if (!lette.sconosciute.empty()) {
+            avvisi_.push_back(inp::avvisoElementiSconosciuti("TAGS", lette.sconosciute));
+        }
+    }
+
+    // The nodes that reach no reservoir through the pipes imported. A pipe
+    // whose diameter or K the network holds as 0 ties nothing.
+    void collegamento() {
+        std::vector<bool> serbatoio(nodi_.size());
+        for (std::size_t k = 0; k < nodi_.size(); ++k) {
+            serbatoio[k] = nodi_[k].serbatoio;
+        }
+        std::vector<Collegamento> tubi;
+        for (const Tubazione& tubo : tubazioni_) {
+            if (TestoDaValore(tubo.D * 1000.0) != "0" && TestoDaValore(tubo.K) != "0") {
+                tubi.emplace_back(tubo.da, tubo.a);
+            }
+        }
+        std::vector<Collegamento> pompeEValvole;
+        for (const char* s : {"PUMPS", "VALVES"}) {
+            for (const RigaDati& riga : sezione(s)) {
+                const auto da = riga.campi.size() > 2 ? indici_.find(riga.campi[1]) : indici_.end();
+                const auto a = riga.campi.size() > 2 ? indici_.find(riga.campi[2]) : indici_.end();
+                if (da != indici_.end() && a != indici_.end()) {
+                    pompeEValvole.emplace_back(da->second, a->second);
+                }
+            }
+        }
+        const inp::NodiStaccati staccati = inp::nodiStaccati(serbatoio, tubi, pompeEValvole);
+        staccatiInterni_ = staccati.tutti;
+        if (!staccati.perPompeEValvole.empty()) {
+            avvisi_.push_back(
+                inp::avvisoStaccatiSenzaPompeEValvole(idNodi(staccati.perPompeEValvole)));
+        }
+        if (!staccati.nelFile.empty()) {
+            avvisi_.push_back(inp::avvisoStaccatiNelFile(idNodi(staccati.nelFile)));
+        }
+    }
+
+    std::vector<std::string> idNodi(const std::vector<std::size_t>& indici) const {
+        std::vector<std::string> id;
+        for (const std::size_t k : indici) {
+            id.push_back(nodi_[k].id);
+        }
+        return id;
+    }
+
     // EPANET ignores a position of a node that is not in the network: one
     // line of the message says which.
     void coordinate() {
@@ -431,8 +535,11 @@ class LettoreInp {
         tralascia("tubazioni chiuse", chiuse_);
         tralascia("valvole di ritegno delle tubazioni", valvoleRitegno_);
         tralascia("perdite localizzate delle tubazioni", perditeLocalizzate_);
-        tralascia("vertici delle tubazioni", ids(sezione("VERTICES")));
-        tralascia("etichette", ids(sezione("TAGS")));
+        if (!sezione("VERTICES").empty()) {
+            avvisi_.push_back(
+                inp::avvisoVertici(sezione("VERTICES").size(), ids(sezione("VERTICES"))));
+        }
+        tralascia("etichette", etichetteEstranee_);
         if (modulate_) {
             avvisi_.push_back(inp::avvisoModulazione());
         }
@@ -520,8 +627,16 @@ class LettoreInp {
             arrotondamenti.aggiungi(nodo.id, portata, dati.portata);
             dati.serbatoio = nodo.serbatoio;
             dati.carico = TestoDaValore(nodo.carico);
+            if (nodo.etichetta) {
+                dati.pompa = nodo.etichetta->pompa;
+            }
             doc.aggiungiNodo(dati);
+            mappa_.nodi.push_back(nodo.id);
         }
+        for (const std::size_t k : staccatiInterni_) {
+            staccati_.push_back(postoNodo[k] + 1);
+        }
+        std::sort(staccati_.begin(), staccati_.end());
         arrotondamenti.avvisa(avvisi_);
         const std::vector<std::size_t> postoTubo = ordine(tubazioni_);
         std::vector<const Tubazione*> tubiAlPosto(tubazioni_.size());
@@ -534,7 +649,11 @@ class LettoreInp {
                               TestoDaIntero(static_cast<long long>(postoNodo[tubo.da] + 1)),
                               TestoDaIntero(static_cast<long long>(postoNodo[tubo.a] + 1)),
                               TestoDaValore(tubo.L), TestoDaValore(tubo.K),
-                              TestoDaValore(tubo.D * 1000.0), 0});
+                              TestoDaValore(tubo.D * 1000.0),
+                              static_cast<int>(tubo.etichetta && tubo.etichetta->materiale
+                                                   ? *tubo.etichetta->materiale
+                                                   : 0)});
+            mappa_.tubazioni.push_back(tubo.id);
         }
         std::vector<std::string> righe = doc.righe();
         adatta(righe, tubiAlPosto);
@@ -555,7 +674,11 @@ class LettoreInp {
     std::vector<std::string> chiuse_;
     std::vector<std::string> valvoleRitegno_;
     std::vector<std::string> perditeLocalizzate_;
+    std::vector<std::string> etichetteEstranee_;
+    std::vector<std::size_t> staccatiInterni_;
     std::vector<std::string> avvisi_;
+    MappaImportazione mappa_;
+    std::vector<std::size_t> staccati_;
 };
 
 } // namespace

@@ -140,6 +140,31 @@ std::string avvisoNodiSconosciuti(std::string_view sezione, const std::vector<st
     return tralasciati("righe di [" + std::string(sezione) + "] di nodi inesistenti, ignorate", id);
 }
 
+std::string avvisoElementiSconosciuti(std::string_view sezione,
+                                      const std::vector<std::string>& id) {
+    return tralasciati("righe di [" + std::string(sezione) + "] di elementi inesistenti, ignorate",
+                       id);
+}
+
+// Vertices only bend a pipe's drawing: the drawing joins its nodes straight.
+std::string avvisoVertici(std::size_t vertici, const std::vector<std::string>& tubazioni) {
+    return tralasciati("vertici delle tubazioni (" +
+                           TestoDaIntero(static_cast<long long>(vertici)) +
+                           (vertici == 1 ? " punto intermedio" : " punti intermedi") +
+                           ": le tubazioni sono disegnate diritte tra i loro nodi)",
+                       tubazioni);
+}
+
+std::string avvisoStaccatiSenzaPompeEValvole(const std::vector<std::string>& nodi) {
+    return tralasciati("nodi senza collegamento a un serbatoio una volta tralasciate pompe e "
+                       "valvole",
+                       nodi);
+}
+
+std::string avvisoStaccatiNelFile(const std::vector<std::string>& nodi) {
+    return tralasciati("nodi senza collegamento a un serbatoio già nel file EPANET", nodi);
+}
+
 std::string avvisoPortateArrotondate(const std::vector<std::string>& nodi, double totaleFile,
                                      double totaleRete) {
     return tralasciati("portate arrotondate al decimo di litro al secondo della rete (totale " +

@@ -42,6 +42,10 @@ std::string avvisoQuote(std::size_t nodi);
 std::string avvisoValoreAZero(std::size_t riga, std::string_view tubazione, std::string_view nome);
 std::string avvisoCoordinateMancanti();
 std::string avvisoNodiSconosciuti(std::string_view sezione, const std::vector<std::string>& id);
+std::string avvisoElementiSconosciuti(std::string_view sezione, const std::vector<std::string>& id);
+std::string avvisoVertici(std::size_t vertici, const std::vector<std::string>& tubazioni);
+std::string avvisoStaccatiSenzaPompeEValvole(const std::vector<std::string>& nodi);
+std::string avvisoStaccatiNelFile(const std::vector<std::string>& nodi);
 std::string avvisoPortateArrotondate(const std::vector<std::string>& nodi, double totaleFile,
                                      double totaleRete);
 std::string avvisoModulazione();

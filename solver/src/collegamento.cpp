@@ -1,14 +1,14 @@
-// The structural check of the reservoir connection: a union-find over the
-// pipes, then Gauss-Jordan over each part cut off, in the order the
-// inversion of the whole matrix would reach their last pivots.
+// The structural check of the reservoir connection: the parts cut off, found
+// over the pipes that tie their ends, then Gauss-Jordan over each of them, in
+// the order the inversion of the whole matrix would reach their last pivots.
 #include "collegamento.h"
 
 #include "common/errori.h"
 #include "messaggi.h"
+#include "solver/nodi_staccati.h"
 #include "solver/risoluzione.h"
 
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 namespace bv {
@@ -18,22 +18,6 @@ namespace {
 // would take more than 70 MB): its last pivot is taken as exactly 0, as
 // Gauss-Jordan gives it on a group of pipes with nothing to anchor them.
 constexpr std::size_t NodiMassimiInversione = 3000;
-
-class Gruppi {
-  public:
-    explicit Gruppi(std::size_t n) : radice_(n) { std::iota(radice_.begin(), radice_.end(), 0); }
-    std::size_t trova(std::size_t i) {
-        while (radice_[i] != i) {
-            radice_[i] = radice_[radice_[i]];
-            i = radice_[i];
-        }
-        return i;
-    }
-    void unisci(std::size_t a, std::size_t b) { radice_[trova(a)] = trova(b); }
-
-  private:
-    std::vector<std::size_t> radice_;
-};
 
 std::size_t indice(int numero) {
     return static_cast<std::size_t>(numero - 1);
@@ -98,42 +82,31 @@ std::string primaRigaErrore(const StatoCalcolo& stato, std::vector<std::vector<s
 
 void verificaCollegamentoSerbatoi(const StatoCalcolo& stato) {
     const std::size_t n = stato.nNodi();
-    Gruppi gruppi(n);
-    for (std::size_t t = 0; t < stato.nTubazioni(); ++t) {
-        if (stato.DatiTubazioni(t, tubo::y) != 0.0) {
-            gruppi.unisci(indice(stato.nodoIn(t)), indice(stato.nodoFn(t)));
-        }
-    }
-    std::vector<char> conSerbatoio(n, 0);
-    for (std::size_t k = 0; k < n; ++k) {
-        if (stato.serbatoio(k)) {
-            conSerbatoio[gruppi.trova(k)] = 1;
-        }
-    }
-    // The parts cut off, each with its nodes in document order.
-    std::vector<std::size_t> parteDi(n, n);
-    std::vector<std::vector<std::size_t>> parti;
-    std::vector<std::size_t> staccati;
+    std::vector<bool> serbatoio(n);
     std::size_t primoIncognito = n;
     for (std::size_t k = 0; k < n; ++k) {
-        if (stato.serbatoio(k)) {
-            continue;
+        serbatoio[k] = stato.serbatoio(k);
+        if (!serbatoio[k]) {
+            primoIncognito = std::min(primoIncognito, k);
         }
-        primoIncognito = std::min(primoIncognito, k);
-        const std::size_t r = gruppi.trova(k);
-        if (conSerbatoio[r] != 0) {
-            continue;
-        }
-        if (parteDi[r] == n) {
-            parteDi[r] = parti.size();
-            parti.emplace_back();
-        }
-        parti[parteDi[r]].push_back(k);
-        staccati.push_back(k + 1);
     }
-    if (staccati.empty()) {
+    std::vector<Collegamento> collegamenti;
+    for (std::size_t t = 0; t < stato.nTubazioni(); ++t) {
+        if (stato.DatiTubazioni(t, tubo::y) != 0.0) {
+            collegamenti.emplace_back(indice(stato.nodoIn(t)), indice(stato.nodoFn(t)));
+        }
+    }
+    std::vector<std::vector<std::size_t>> parti = partiSenzaSerbatoio(serbatoio, collegamenti);
+    if (parti.empty()) {
         return;
     }
+    std::vector<std::size_t> staccati;
+    for (const std::vector<std::size_t>& parte : parti) {
+        for (const std::size_t k : parte) {
+            staccati.push_back(k + 1);
+        }
+    }
+    std::sort(staccati.begin(), staccati.end());
     throw ErroreAritmetico(primaRigaErrore(stato, std::move(parti), primoIncognito) + "\n" +
                            messaggioNodiStaccati(staccati));
 }

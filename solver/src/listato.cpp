@@ -152,7 +152,12 @@ void Listato::valori(const double* numeri, std::size_t n) {
     char* fine = spazio(n * (1 + MassimoCaratteriValore));
     for (std::size_t c = 0; c < n; ++c) {
         *fine++ = '\t';
-        fine = ScriviTestoDaValore(fine, numeri[c]);
+        // Nearly every entry of C is 0: written here without a call.
+        if (numeri[c] == 0.0) {
+            *fine++ = '0';
+        } else {
+            fine = ScriviTestoDaValore(fine, numeri[c]);
+        }
     }
     fine_ = static_cast<std::size_t>(fine - testo_.data());
 }

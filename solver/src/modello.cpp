@@ -8,6 +8,7 @@
 #include "document/documento.h"
 #include "document/tracciato.h"
 #include "messaggi.h"
+#include "potenza_ricordata.h"
 
 #include <numbers>
 
@@ -122,6 +123,7 @@ double nodoEstremo(const std::string& testo, std::size_t t, std::size_t nNodi,
 void leggiTubazioni(const std::vector<std::string>& righe, StatoCalcolo& stato) {
     const long double quattroAllaDieciTerzi = PotenzaEstesa(4.0L, 10.0L / 3.0L);
     const long double piQuadro = std::numbers::pi_v<long double> * std::numbers::pi_v<long double>;
+    PotenzaRicordata allaSediciTerzi(16.0L / 3.0L);
     std::size_t t = 0;
     for (std::size_t i = 0; i < righe.size(); ++i) {
         if (righe[i] != marcatore::Arco) {
@@ -142,7 +144,7 @@ void leggiTubazioni(const std::vector<std::string>& righe, StatoCalcolo& stato) 
         const long double K = tubo[tubo::K];
         tubo[tubo::R] = static_cast<double>(
             dividi(tubo[tubo::L] * quattroAllaDieciTerzi,
-                   piQuadro * K * K * PotenzaEstesa(tubo[tubo::D], 16.0L / 3.0L)));
+                   piQuadro * K * K * allaSediciTerzi(tubo[tubo::D])));
         tubo[tubo::y] =
             static_cast<double>(PotenzaEstesa(dividi(1.0L, tubo[tubo::R]), tubo[tubo::Alfa]));
         ++t;

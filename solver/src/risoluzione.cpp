@@ -8,6 +8,7 @@
 #include "common/numeri.h"
 #include "accoppiamento_serbatoi.h"
 #include "messaggi.h"
+#include "potenza_ricordata.h"
 #include "sistema_lineare.h"
 
 #include <algorithm>
@@ -230,6 +231,7 @@ EsitoIterazione RisolviRete(const Modello& modello, StatoCalcolo& stato,
 // j = |dH| / L, v = K (D/4)^(2/3) sqrt(j), Q = D^2 v pi / 4.
 void CalcolaRisultatiTubazioni(StatoCalcolo& stato) {
     stato.RisultatiTubazioni.azzera();
+    PotenzaRicordata aiDueTerzi(2.0L / 3.0L);
     for (std::size_t t = 0; t < stato.nTubazioni(); ++t) {
         const double* tubo = stato.DatiTubazioni.riga(t);
         double* ris = stato.RisultatiTubazioni.riga(t);
@@ -238,7 +240,7 @@ void CalcolaRisultatiTubazioni(StatoCalcolo& stato) {
             std::fabs(stato.caricoNodo(stato.nodoFn(t)) - stato.caricoNodo(stato.nodoIn(t))) /
             static_cast<long double>(tubo[tubo::L]));
         ris[risultato::v] =
-            static_cast<double>(tubo[tubo::K] * PotenzaEstesa(D / 4.0L, 2.0L / 3.0L) *
+            static_cast<double>(tubo[tubo::K] * aiDueTerzi(D / 4.0L) *
                                 std::sqrt(static_cast<long double>(ris[risultato::j])));
         ris[risultato::Q] =
             static_cast<double>(D * D * ris[risultato::v] * std::numbers::pi_v<long double> / 4.0L);

@@ -3,7 +3,6 @@
 #include "sistema_lineare.h"
 
 #include <algorithm>
-#include <cmath>
 #include <numeric>
 
 namespace bv {
@@ -20,8 +19,7 @@ bool distinti(const EstremiNodali& e) {
 SistemaLineare::SistemaLineare(std::size_t n, const std::vector<EstremiNodali>& tubi,
                                MetodoRisoluzione metodo)
     : n_(n), metodo_(metodo), tubi_(tubi), posti_(tubi.size()), Y_(tubi.size(), 0.0),
-      C_(static_cast<Eigen::Index>(n), static_cast<Eigen::Index>(n)),
-      unitario_(Eigen::VectorXd::Zero(static_cast<Eigen::Index>(n))), radice_(n), ancorato_(n) {
+      C_(static_cast<Eigen::Index>(n), static_cast<Eigen::Index>(n)), radice_(n), ancorato_(n) {
     // The pattern: every diagonal entry, and both entries of each joined pair.
     std::vector<Eigen::Triplet<double>> voci;
     voci.reserve(n + 2 * tubi.size());
@@ -56,7 +54,7 @@ SistemaLineare::SistemaLineare(std::size_t n, const std::vector<EstremiNodali>& 
         }
     }
     if (metodo_ == MetodoRisoluzione::Sparso && n > 0) {
-        ldlt_.analyzePattern(C_);
+        fattore_.emplace(C_);
     }
     vistaC_.sistema = this;
     vistaInversa_.sistema = this;
@@ -131,25 +129,17 @@ bool SistemaLineare::gruppiAncoratiDaCapo() {
 }
 
 void SistemaLineare::risolvi(const std::vector<double>& B, std::vector<double>& H) {
+    quanteInversa_ = 0;
     densa_ = metodo_ == MetodoRisoluzione::GaussJordan;
     if (!densa_ && n_ > 0) {
-        densa_ = !gruppiTuttiAncorati();
-    }
-    if (!densa_ && n_ > 0) {
-        ldlt_.factorize(C_);
-        const Eigen::VectorXd& D = ldlt_.vectorD();
-        densa_ = ldlt_.info() != Eigen::Success || !std::all_of(D.begin(), D.end(), [](double d) {
-                     return d > 0.0 && std::isfinite(d);
-                 });
+        densa_ = !gruppiTuttiAncorati() || !fattore_->fattorizza(C_);
     }
     if (densa_) {
         invertiDensa(B, H);
         return;
     }
     if (n_ > 0) {
-        const Eigen::Index n = static_cast<Eigen::Index>(n_);
-        Eigen::Map<Eigen::VectorXd>(H.data(), n) =
-            ldlt_.solve(Eigen::Map<const Eigen::VectorXd>(B.data(), n));
+        fattore_->risolvi(B.data(), H.data());
     }
 }
 
@@ -171,18 +161,21 @@ void SistemaLineare::invertiDensa(const std::vector<double>& B, std::vector<doub
     }
 }
 
-// C^-1 is symmetric: row i is the solution of C x = e_i.
+// The listing asks for the rows in order: a group of them is worked out
+// at the first one's request.
 void SistemaLineare::rigaInversa(std::size_t i, std::vector<double>& valori) {
     valori.resize(n_);
     if (densa_) {
         std::copy_n(inversaDensa_.riga(i), n_, valori.begin());
         return;
     }
-    const auto k = static_cast<Eigen::Index>(i);
-    unitario_[k] = 1.0;
-    Eigen::Map<Eigen::VectorXd>(valori.data(), static_cast<Eigen::Index>(n_)) =
-        ldlt_.solve(unitario_);
-    unitario_[k] = 0.0;
+    if (i < primaInversa_ || i >= primaInversa_ + quanteInversa_) {
+        primaInversa_ = i;
+        quanteInversa_ = std::min(FattoreLDLT::RigheInsieme, n_ - i);
+        fattore_->righeInversa(i, quanteInversa_, righeInversa_);
+    }
+    const double* riga = righeInversa_.data() + (i - primaInversa_) * n_;
+    std::copy_n(riga, n_, valori.begin());
 }
 
 std::size_t SistemaLineare::VistaC::righe() const {

@@ -4,10 +4,10 @@
 // refactored with each iteration's conductances.
 #pragma once
 
+#include "fattore_ldlt.h"
 #include "solver/matrice.h"
 #include "solver/risoluzione.h"
 
-#include <Eigen/SparseCholesky>
 #include <Eigen/SparseCore>
 
 #include <cstddef>
@@ -80,8 +80,11 @@ class SistemaLineare {
     std::vector<Posti> posti_;
     std::vector<double> Y_;
     Eigen::SparseMatrix<double> C_; // both triangles, so a column is also a row
-    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower> ldlt_;
-    Eigen::VectorXd unitario_;
+    std::optional<FattoreLDLT> fattore_;
+    // The rows of C^-1 from primaInversa_ on, worked out together.
+    std::vector<double> righeInversa_;
+    std::size_t primaInversa_ = 0;
+    std::size_t quanteInversa_ = 0;
     std::vector<double> colonnaDensa_;
     std::vector<std::size_t> radice_;
     std::vector<char> ancorato_;

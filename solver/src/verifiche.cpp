@@ -96,13 +96,18 @@ std::string RigaEsitoVerifica(Verifica quale, const std::vector<int>& numeri) {
 }
 
 std::string AvvisoVerifica(const StatoCalcolo& stato, Verifica quale, int n) {
+    // One per element out of its limits, thousands on a large network: the
+    // number is written straight into the text.
     const auto e = static_cast<std::size_t>(n - 1);
+    std::string avviso;
     if (suTubazioni(quale)) {
-        return "Tubazione " + numero(e + 1) + " con velocità " + TestoDaValore(stato.velocita(e)) +
-               (massimo(quale) ? " troppo elevata" : " troppo bassa");
+        avviso = "Tubazione " + numero(e + 1) + " con velocità ";
+        AggiungiTestoDaValore(avviso, stato.velocita(e));
+        return avviso + (massimo(quale) ? " troppo elevata" : " troppo bassa");
     }
-    return "Nodo " + numero(e + 1) + " con carco " + TestoDaValore(stato.CarichiH[e]) +
-           (massimo(quale) ? " troppo alto" : " troppo basso");
+    avviso = "Nodo " + numero(e + 1) + " con carco ";
+    AggiungiTestoDaValore(avviso, stato.CarichiH[e]);
+    return avviso + (massimo(quale) ? " troppo alto" : " troppo basso");
 }
 
 } // namespace bv

@@ -291,6 +291,27 @@ TEST(FileRete, AlLimiteDelleRigheSiLeggeAncora) {
     EXPECT_EQ(letto.righe.back(), "ultima");
 }
 
+// The limit counts lines as the reader splits them: a CR LF pair ends one
+// line, a lone CR or LF one each.
+TEST(FileRete, AlLimiteDelleRigheConFiniMiste) {
+    CartellaProva cartella;
+    // "\r\n\n\r" ends three lines; with the lone CRs, RigheMassime - 2 in all.
+    const std::size_t gruppi = (RigheMassime - 2) / 3;
+    std::string byte;
+    byte.reserve(4 * gruppi + 16);
+    for (std::size_t g = 0; g < gruppi; ++g) {
+        byte += "\r\n\n\r";
+    }
+    byte.append(RigheMassime - 2 - 3 * gruppi, '\r');
+    scriviByte(cartella.file("righe.dri"), byte + "\r\nultima");
+    EXPECT_EQ(leggiFileTesto(cartella.file("righe.dri")).righe.size(), RigheMassime);
+    scriviByte(cartella.file("righe.dri"), byte + "\r\r\nultima");
+    EXPECT_NE(messaggioDi([&] {
+                  leggiFileTesto(cartella.file("righe.dri"));
+              }).find("supera il limite di 8000000 righe"),
+              std::string::npos);
+}
+
 // Targets a save must not replace. Each row prepares "rete.dri" (old content
 // "vecchio" where it is a file); the save fails naming the file and leaves
 // everything in the folder as it was.

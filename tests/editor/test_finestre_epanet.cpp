@@ -6,6 +6,7 @@
 
 #include "document/file_rete.h"
 #include "esporta/inp_esporta.h"
+#include "solver/calcolo.h"
 
 #include <QAction>
 #include <QDir>
@@ -113,12 +114,13 @@ TEST_F(ScambioEpanet, EsportaAnnullataOReteIlleggibileNonScriveNulla) {
 
 // The imported network takes the place of the current one, like an opened
 // file: counters, node images, drawing, empty panel; the dropped parts of the
-// file are told in one notice.
+// file are told in one notice, which says where the mapping of EPANET ids went.
 TEST_F(ScambioEpanet, ImportaSostituisceLaReteEDiceCosaHaTralasciato) {
     apriEsempio(QStringLiteral("paese.dri"));
     controllo<QLineEdit>(finestre.menu, "Lunghezza").setText(QStringLiteral("12"));
-    finestre.servizi.fileDaAprire.push_back(
-        QStringLiteral(BRENNVALE_DATI_TEST "/quartiere_lps_hw.inp"));
+    const QString inp = percorso(QStringLiteral("quartiere.inp"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(BRENNVALE_DATI_TEST "/quartiere_lps_hw.inp"), inp));
+    finestre.servizi.fileDaAprire.push_back(inp);
     voce("ImportaInp");
 
     EXPECT_EQ(finestre.servizi.dialoghiAperti.last().filtro, QStringLiteral("EPANET (*.inp)"));
@@ -135,13 +137,119 @@ TEST_F(ScambioEpanet, ImportaSostituisceLaReteEDiceCosaHaTralasciato) {
     EXPECT_FALSE(
         riquadroDelColore(menu.tela().immagine(), Qt::black, QRect(176, 176, 23, 23)).isEmpty());
     EXPECT_TRUE(finestre.servizi.errori.isEmpty());
+    EXPECT_TRUE(finestre.servizi.domande.isEmpty());
     ASSERT_EQ(finestre.servizi.avvisi.size(), 1);
-    EXPECT_TRUE(
-        finestre.servizi.avvisi.front().startsWith(QStringLiteral("Importazione da EPANET:")));
-    EXPECT_TRUE(finestre.servizi.avvisi.front().contains(QStringLiteral("\n- pompe: PU1\n")));
+    const QString& avviso = finestre.servizi.avvisi.front();
+    EXPECT_TRUE(avviso.startsWith(QStringLiteral("Importazione da EPANET:")));
+    EXPECT_TRUE(avviso.contains(QStringLiteral("\n- pompe: PU1\n")));
+    const QString mappa = percorso(QStringLiteral("quartiere.mappa.csv"));
+    EXPECT_TRUE(avviso.endsWith(QStringLiteral("\n\nCorrispondenza tra identificativi EPANET e "
+                                               "numeri di nodi e tubazioni salvata in:\n") +
+                                QDir::toNativeSeparators(mappa)))
+        << avviso.toStdString();
+    const Righe righeMappa = leggiFileTesto(mappa.toStdString()).righe;
+    ASSERT_FALSE(righeMappa.empty());
+    EXPECT_EQ(righeMappa.front(), "Elemento;Id EPANET;Numero");
     // The full list behind "Mostra dettagli".
     ASSERT_EQ(finestre.servizi.dettagli.size(), 1);
     EXPECT_TRUE(finestre.servizi.dettagli.front().contains(QStringLiteral("\n- curve: C1\n")));
+}
+
+// A pump and a valve left out cut J2, J3 and J5 off the reservoir: the
+// program offers to remove them with their pipes. Sì removes them as one
+// undo step and the mapping speaks of the network that is left; No keeps them.
+class NodiStaccatiAllImportazione : public ScambioEpanet {
+  protected:
+    void importa(Risposta risposta) {
+        const QString inp = percorso(QStringLiteral("staccati.inp"));
+        QFile file(inp);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[JUNCTIONS]\n J1 0 1\n J2 0 1\n J3 0 1\n J4 0 1\n J5 0 1\n"
+                   "[RESERVOIRS]\n R 50\n"
+                   "[PIPES]\n P1 R J1 100 100 0.011\n P2 J2 J3 100 100 0.011\n"
+                   " P3 J1 J4 100 100 0.011\n P4 J3 J5 100 100 0.011\n"
+                   "[PUMPS]\n PU J1 J2 HEAD C1\n[VALVES]\n V1 J4 J5 100 PRV 30 0\n"
+                   "[OPTIONS]\n Units LPS\n Headloss C-M\n");
+        file.close();
+        finestre.servizi.fileDaAprire.push_back(inp);
+        finestre.servizi.risposte.push_back(risposta);
+        voce("ImportaInp");
+        ASSERT_EQ(finestre.servizi.domande.size(), 1);
+        EXPECT_TRUE(finestre.servizi.domande.front().startsWith(QStringLiteral(
+            "Nella rete importata questi nodi non sono collegati ad alcun serbatoio: 2, 3, 5 "
+            "(3 nodi).")))
+            << finestre.servizi.domande.front().toStdString();
+        ASSERT_EQ(finestre.servizi.avvisi.size(), 1);
+    }
+
+    Righe mappa() const {
+        return leggiFileTesto(percorso(QStringLiteral("staccati.mappa.csv")).toStdString()).righe;
+    }
+};
+
+TEST_F(NodiStaccatiAllImportazione, SiLiRimuoveInUnSoloPasso) {
+    importa(Risposta::Si);
+    TmenuGEN& menu = finestre.menu;
+    EXPECT_EQ(menu.numeroNodi(), 3);
+    EXPECT_EQ(menu.numeroArchi(), 2);
+    EXPECT_EQ(contaImmaginiNodi(menu), 3);
+    EXPECT_TRUE(finestre.servizi.avvisi.front().contains(
+        QStringLiteral("Rimossi 3 nodi non collegati ad alcun serbatoio e 2 tubazioni")));
+    EXPECT_EQ(mappa(), (Righe{"Elemento;Id EPANET;Numero", "nodo;J1;1", "nodo;J4;2", "nodo;R;3",
+                              "tubazione;P1;1", "tubazione;P3;2"}));
+    StatoCalcolo stato;
+    EXPECT_TRUE(EseguiCalcolo(menu.datirete().righe(), {}, stato, 1).completato);
+
+    const QAction& annulla =
+        *controllo<QWidget>(menu, "disegno").findChild<QAction*>(QStringLiteral("Annulla"));
+    EXPECT_EQ(annulla.text(), QStringLiteral("Annulla rimozione dei nodi non collegati"));
+    voce("Annulla");
+    EXPECT_EQ(menu.numeroNodi(), 6);
+    EXPECT_EQ(menu.numeroArchi(), 4);
+    EXPECT_FALSE(annulla.isEnabled());
+}
+
+TEST_F(NodiStaccatiAllImportazione, NoLiLascia) {
+    importa(Risposta::No);
+    EXPECT_EQ(finestre.menu.numeroNodi(), 6);
+    EXPECT_EQ(finestre.menu.numeroArchi(), 4);
+    EXPECT_FALSE(finestre.servizi.avvisi.front().contains(QStringLiteral("Rimossi")));
+    EXPECT_EQ(mappa().size(), 11U);
+    EXPECT_EQ(mappa()[5], "nodo;J5;5");
+}
+
+// Without any reservoir every node is cut off: nothing would be left to
+// calculate, so no removal is offered.
+TEST_F(ScambioEpanet, SenzaSerbatoiNessunaRimozioneOfferta) {
+    const QString inp = percorso(QStringLiteral("senza.inp"));
+    QFile file(inp);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[JUNCTIONS]\n J1 0 1\n J2 0 1\n[PIPES]\n P1 J1 J2 100 100 0.011\n"
+               "[OPTIONS]\n Headloss C-M\n");
+    file.close();
+    finestre.servizi.fileDaAprire.push_back(inp);
+    voce("ImportaInp");
+    EXPECT_EQ(finestre.menu.numeroNodi(), 2);
+    EXPECT_TRUE(finestre.servizi.domande.isEmpty());
+    ASSERT_EQ(finestre.servizi.avvisi.size(), 1);
+    EXPECT_TRUE(finestre.servizi.avvisi.front().contains(
+        QStringLiteral("nodi senza collegamento a un serbatoio già nel file EPANET: J1, J2")))
+        << finestre.servizi.avvisi.front().toStdString();
+}
+
+// The network is imported even where the mapping cannot be written; the
+// notice says why.
+TEST_F(ScambioEpanet, MappaNonScrivibileLaReteSiImportaLoStesso) {
+    const QString inp = percorso(QStringLiteral("quartiere.inp"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(BRENNVALE_DATI_TEST "/quartiere_lps_hw.inp"), inp));
+    ASSERT_TRUE(QDir(cartella.path()).mkdir(QStringLiteral("quartiere.mappa.csv")));
+    finestre.servizi.fileDaAprire.push_back(inp);
+    voce("ImportaInp");
+    EXPECT_EQ(finestre.menu.numeroNodi(), 5);
+    ASSERT_EQ(finestre.servizi.avvisi.size(), 1);
+    EXPECT_TRUE(finestre.servizi.avvisi.front().contains(QStringLiteral(
+        "Corrispondenza tra identificativi EPANET e numeri di nodi e tubazioni non salvata: ")))
+        << finestre.servizi.avvisi.front().toStdString();
 }
 
 // An imported network is not saved yet: "Salva" proposes the input file's

@@ -5,10 +5,11 @@
 // with tanks drained or filled.
 //   node risolvi.mjs RETE.inp  ->
 //     {"carichi": {"1": 43.8, ...}, "portate": {"1": 0.015, ...}, "titolo": ["Prova", ...]}
+// With a second file name, also saves the network there as EPANET writes it.
 import { Project, Workspace, NodeProperty, LinkProperty, CountType, InitHydOption } from "epanet-js";
-import { readFileSync } from "node:fs";
+import { readFileSync, writeFileSync } from "node:fs";
 
-const [percorso] = process.argv.slice(2);
+const [percorso, salvata] = process.argv.slice(2);
 const ws = new Workspace();
 await ws.loadModule();
 const progetto = new Project(ws);
@@ -28,5 +29,9 @@ for (let i = 1; i <= progetto.getCount(CountType.LinkCount); i++) {
 }
 const { line1, line2, line3 } = progetto.getTitle();
 progetto.closeH();
+if (salvata) {
+  progetto.saveInpFile("salvata.inp");
+  writeFileSync(salvata, ws.readFile("salvata.inp", "binary"));
+}
 progetto.close();
 console.log(JSON.stringify({ carichi, portate, titolo: [line1, line2, line3] }));

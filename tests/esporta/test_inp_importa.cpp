@@ -398,12 +398,17 @@ INSTANTIATE_TEST_SUITE_P(
                                     5,
                                     "520",
                                     {"righe di [COORDINATES] di nodi inesistenti, ignorate: X9"}},
+                      // Someone else's tag is dropped, this program's is read.
                       CasoAccettato{"VerticiEdEtichette",
-                                    "[VERTICES]\n 1 3 4\n[TAGS]\n NODE 1 Zona\n",
-                                    "---NODO---",
-                                    7,
-                                    "0,01",
-                                    {"vertici delle tubazioni: 1", "etichette: NODE"}},
+                                    "[VERTICES]\n 1 3 4\n 1 5 6\n[TAGS]\n NODE 1 Zona\n"
+                                    " LINK 1 brennvale:1:acciaio\n NODE X9 brennvale:9\n",
+                                    "---ARCO---",
+                                    13,
+                                    "1,82",
+                                    {"righe di [TAGS] di elementi inesistenti, ignorate: X9",
+                                     "vertici delle tubazioni (2 punti intermedi: le tubazioni "
+                                     "sono disegnate diritte tra i loro nodi): 1",
+                                     "etichette: 1"}},
                       CasoAccettato{"TitoloComeMarcatore",
                                     "[TITLE]\n---NODO---\nProgettista: ***DATIPOMPE***\n",
                                     "------RETE-----",

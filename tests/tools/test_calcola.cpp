@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "../document/cartella_prova.h"
 #include "common/numeri.h"
 #include "document/file_rete.h"
 #include "esporta/relazione.h"
@@ -47,13 +48,13 @@ std::string senzaApici(const std::string& testo) {
 
 class Calcolatore : public ::testing::Test {
   protected:
+    // The cases run as another user must reach the folders inside.
     void SetUp() override {
-        cartella_ = fs::temp_directory_path() /
-                    ("brennvale-calcola-" + std::to_string(::getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(cartella_);
+        fs::permissions(cartella_,
+                        fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                            fs::perms::others_exec,
+                        fs::perm_options::add);
     }
-    void TearDown() override { fs::remove_all(cartella_); }
 
     // Runs the tool through the shell with its arguments.
     Uscita esegui(const std::string& argomenti) {
@@ -74,7 +75,9 @@ class Calcolatore : public ::testing::Test {
         return {WIFEXITED(stato) ? WEXITSTATUS(stato) : -1, leggi(out), leggi(err)};
     }
 
-    fs::path cartella_;
+    // A folder of its own, removed with everything in it when the test ends.
+    bv::prova::CartellaProva cartellaProva_;
+    const fs::path& cartella_ = cartellaProva_.percorso();
     const std::string prova_ = "'" BRENNVALE_ESEMPI "/prova.dri'";
 };
 

@@ -60,8 +60,9 @@ class ConEpanet : public ::testing::Test {
     }
 
     // The network exported by the tool and solved by EPANET.
+    // With `salvata`, EPANET also saves the network there as it writes it.
     nlohmann::json epanetSullEsportata(const std::vector<std::string>& rete,
-                                       const std::string& nome) {
+                                       const std::string& nome, const fs::path& salvata = {}) {
         const fs::path dri = cartella_ / (nome + ".dri");
         const fs::path inp = cartella_ / (nome + ".inp");
         bv::scriviFileTesto(dri, rete);
@@ -70,7 +71,8 @@ class ConEpanet : public ::testing::Test {
                          cartella_ / "err.txt")
                       .codice,
                   0);
-        return json(std::string("'") + BRENNVALE_NODE + "' '" BRENNVALE_RISOLVI "' " + tra(inp));
+        return json(std::string("'") + BRENNVALE_NODE + "' '" BRENNVALE_RISOLVI "' " + tra(inp) +
+                    (salvata.empty() ? "" : " " + tra(salvata)));
     }
 
     // This program's heads and flows against EPANET's on the exported file.
@@ -338,8 +340,54 @@ TEST_F(ConEpanet, ImportaDaRigaDiComando) {
     EXPECT_EQ(esegui(importa + tra(rotto), err).codice, 2);
     const Processo aiuto = esegui(importa + "--help", err);
     EXPECT_EQ(aiuto.codice, 0);
-    EXPECT_TRUE(aiuto.out.starts_with("Uso: brennvale-importa [--dettagli] RETE.inp RETE.dri"))
+    EXPECT_TRUE(aiuto.out.starts_with(
+        "Uso: brennvale-importa [--dettagli] [--mappa MAPPA.csv] RETE.inp RETE.dri"))
         << aiuto.out;
+}
+
+// The lines of a network that EPANET has no field for, or saves rounded:
+// each node's pump line, each pipe's K and exponent, after the record's number.
+std::vector<std::string> pompeEMateriali(const std::vector<std::string>& rete) {
+    std::vector<std::string> valori;
+    for (std::size_t i = 0; i + 13 < rete.size(); ++i) {
+        if (rete[i] == bv::marcatore::Nodo) {
+            valori.push_back("nodo " + rete[i + 1] + ": " + rete[i + 11]);
+        } else if (rete[i] == bv::marcatore::Arco) {
+            valori.push_back("tubazione " + rete[i + 1] + ": K " + rete[i + 9] + ", " +
+                             rete[i + 13]);
+        }
+    }
+    return valori;
+}
+
+// Exported, opened and saved by EPANET, imported again: the tags EPANET kept
+// give back the pump node, the steel pipes and each K (EPANET saves Manning's
+// n with four decimals); the mapping names each element.
+TEST_F(ConEpanet, AndataERitornoAttraversoEpanet) {
+    const std::vector<std::string> rete = esempio("paese.dri");
+    const fs::path salvata = cartella_ / "salvata.inp";
+    ASSERT_TRUE(epanetSullEsportata(rete, "paese", salvata).contains("carichi"));
+    const fs::path err = cartella_ / "err.txt";
+    const std::string importa = std::string("'") + BRENNVALE_IMPORTA + "' ";
+    const fs::path riletta = cartella_ / "riletta.dri";
+    const fs::path mappa = cartella_ / "mappa.csv";
+    ASSERT_EQ(
+        esegui(importa + "--mappa " + tra(mappa) + " " + tra(salvata) + " " + tra(riletta), err)
+            .codice,
+        0)
+        << bv::prova::leggiByte(err);
+    EXPECT_EQ(pompeEMateriali(bv::leggiFileTesto(riletta).righe), pompeEMateriali(rete));
+    const std::string csv = bv::prova::leggiByte(mappa);
+    EXPECT_TRUE(csv.starts_with("Elemento;Id EPANET;Numero\r\nnodo;1;1\r\nnodo;2;2\r\n")) << csv;
+    EXPECT_TRUE(csv.ends_with("tubazione;39;39\r\n")) << csv;
+
+    // The mapping may not take the place of the network.
+    EXPECT_EQ(
+        esegui(importa + "--mappa " + tra(riletta) + " " + tra(salvata) + " " + tra(riletta), err)
+            .codice,
+        1);
+    EXPECT_NE(bv::prova::leggiByte(err).find("scriverebbero nello stesso file"), std::string::npos)
+        << bv::prova::leggiByte(err);
 }
 
 // A long list is summed up on standard error; --dettagli gives all of it.

@@ -2,6 +2,7 @@
 // tools: the temporary file goes, the old file stays as it was.
 #include <gtest/gtest.h>
 
+#include "../document/cartella_prova.h"
 #include "document/file_rete.h"
 #include "interruzioni.h"
 
@@ -29,9 +30,8 @@ void inviaSegnale(int) {
 }
 
 TEST(Interruzione, SalvataggioInterrottoNonLasciaTemporanei) {
-    const fs::path cartella =
-        fs::temp_directory_path() / ("brennvale-interruzione-" + std::to_string(::getpid()));
-    fs::create_directories(cartella);
+    const bv::prova::CartellaProva prova;
+    const fs::path& cartella = prova.percorso();
     const fs::path rete = cartella / "rete.dri";
     for (const int segnale : {SIGINT, SIGTERM, SIGHUP}) {
         std::ofstream(rete, std::ios::binary) << "vecchio\r\n";
@@ -60,7 +60,6 @@ TEST(Interruzione, SalvataggioInterrottoNonLasciaTemporanei) {
         contenuto << std::ifstream(rete, std::ios::binary).rdbuf();
         EXPECT_EQ(contenuto.str(), "vecchio\r\n") << segnale;
     }
-    fs::remove_all(cartella);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <exception>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ constexpr int UscitaErrore = 1;
 constexpr int UscitaUso = 2;
 
 const char* const TestoAiuto =
-    "Uso: brennvale-importa [--dettagli] RETE.inp RETE.dri\n"
+    "Uso: brennvale-importa [--dettagli] [--mappa MAPPA.csv] RETE.inp RETE.dri\n"
     "Legge un file di EPANET e lo scrive come nuova rete (Windows-1252, CR LF).\n"
     "Con - (o /dev/stdout) al posto di RETE.dri la rete va sullo standard output.\n"
     "\n"
@@ -32,11 +33,15 @@ const char* const TestoAiuto =
     "Darcy-Weisbach la K che alla portata della tubazione, calcolata la rete,\n"
     "dà la stessa perdita di carico (alla velocità di 1 m/s se la tubazione è\n"
     "senza portata o la rete non si calcola).\n"
-    "I nodi sono numerati 1 ... N nell'ordine del file (o tengono i loro\n"
-    "identificativi se sono già i numeri 1 ... N); le coordinate sono adattate al\n"
-    "disegno di 620 x 540 punti.\n"
+    "Nodi e tubazioni sono numerati 1 ... N nell'ordine del file (o tengono i loro\n"
+    "identificativi se sono già i numeri 1 ... N); le etichette [TAGS] scritte da\n"
+    "brennvale-calcola --esporta-inp riportano numeri, materiali, K e nodi pompa\n"
+    "della rete d'origine. Le coordinate sono adattate al disegno di 620 x 540 punti.\n"
     "Pompe, valvole, curve, regole, quote dei nodi e perdite localizzate sono\n"
-    "tralasciate e riassunte sullo standard error; con --dettagli l'elenco è completo.\n"
+    "tralasciate e riassunte sullo standard error, con i nodi che restano senza\n"
+    "collegamento a un serbatoio; con --dettagli l'elenco è completo.\n"
+    "Con --mappa la corrispondenza tra gli identificativi di EPANET e i numeri di\n"
+    "nodi e tubazioni della rete è scritta in MAPPA.csv (nodo;J-12;3).\n"
     "\n"
     "Codici di uscita: 0 rete scritta, 1 file illeggibile o non valido, 2 uso errato.\n";
 
@@ -53,6 +58,16 @@ int main(int argc, char** argv) {
     if (dettagli) {
         argomenti.erase(opzioneDettagli);
     }
+    std::optional<std::string> mappa;
+    if (const auto opzioneMappa = std::find(argomenti.begin(), argomenti.end(), "--mappa");
+        opzioneMappa != argomenti.end()) {
+        if (opzioneMappa + 1 == argomenti.end()) {
+            std::cerr << "brennvale-importa: manca il file dell'opzione --mappa\n";
+            return UscitaUso;
+        }
+        mappa = *(opzioneMappa + 1);
+        argomenti.erase(opzioneMappa, opzioneMappa + 2);
+    }
     if (argomenti.size() != 2 &&
         !(argomenti.size() == 1 && (argomenti[0] == "--help" || argomenti[0] == "-h"))) {
         std::cerr << "brennvale-importa: indicare il file EPANET e il file della rete\n"
@@ -65,10 +80,17 @@ int main(int argc, char** argv) {
             bv::verificaStandardOutput();
             return 0;
         }
-        bv::verificaUscite({{"", argomenti[1]}}, argomenti[0]);
+        std::vector<bv::UscitaNominata> uscite{{"", argomenti[1]}};
+        if (mappa) {
+            uscite.push_back({"--mappa", *mappa});
+        }
+        bv::verificaUscite(uscite, argomenti[0]);
         const bv::ReteImportata rete =
             bv::importaInp(bv::leggiFileTestoAltroProgramma(argomenti[0]).righe);
         bv::scriviUscita(argomenti[1], bv::byteFileTesto(rete.righe));
+        if (mappa) {
+            bv::scriviUscita(*mappa, bv::byteFileTesto(bv::righeMappa(rete.mappa)));
+        }
         bv::verificaStandardOutput();
         const std::string messaggio = bv::messaggioImportazione(rete.avvisi);
         const std::string riepilogo = bv::riepilogoImportazione(rete.avvisi);

@@ -16,6 +16,7 @@
 #include "disegno/tela.h"
 #include "disegno/vista_rete.h"
 #include "document/documento.h"
+#include "document/rimozione.h"
 
 class QAbstractButton;
 class QAction;
@@ -158,6 +159,9 @@ class TmenuGEN : public QWidget {
     void apriRete(const QString& percorso);
     // Puts a whole new network in place of the current one.
     void sostituisciRete(std::vector<std::string> righe, bool ultimaSenzaACapo);
+    // Removes the nodes (by number) with their pipes as one undo step; gives
+    // what became of each node and pipe.
+    EsitoRimozione rimuoviNodiRete(const std::vector<std::size_t>& nodi);
     // Empties the pipe panel's boxes: node numbers, length, roughness, diameter.
     void svuotaPannelloArchi();
     void collegaNuova();

@@ -1,16 +1,24 @@
 // An EPANET input file (.inp) read into a new network document: junctions,
 // reservoirs, tanks (as reservoirs), pipes and coordinates, in any of EPANET's
-// flow units and head-loss formulas.
+// flow units and head-loss formulas; the tags this program's export writes
+// bring back pump nodes, materials and numbers.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
+
+#include "esporta/inp_mappa.h"
 
 namespace bv {
 
 struct ReteImportata {
     std::vector<std::string> righe;  // the new network document
     std::vector<std::string> avvisi; // what was dropped or approximated (Italian)
+    MappaImportazione mappa;         // the EPANET id of each node and pipe
+    // Numbers of the nodes that no pipe ties to a reservoir, ascending: the
+    // calculation stops on them.
+    std::vector<std::size_t> nodiStaccati;
 };
 
 // Throws bv::Errore naming the file's line for bad or unsupported input; the

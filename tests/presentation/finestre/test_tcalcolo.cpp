@@ -3,6 +3,7 @@
 #include "presentation/tcalcolo.h"
 
 #include "riquadro_listato.h"
+#include "riquadro_stampa.h"
 
 #include "didascalie_strumenti.h"
 #include "disegno/disegno_rete.h"
@@ -25,7 +26,6 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -655,7 +655,7 @@ TEST_F(TestTcalcolo, StampaIlListatoConIlPieDiPagina) {
         attese.append(QLatin1Char('\t') + riga);
     }
     attese << QString() << QString() << Pie;
-    EXPECT_EQ(controllo<QTextEdit>("datiottenutiSTAMPA")->toPlainText(),
+    EXPECT_EQ(controllo<RiquadroStampa>("datiottenutiSTAMPA")->testo(),
               attese.join(QLatin1Char('\n')));
     EXPECT_EQ(listato(), listatoAtteso());
 
@@ -714,7 +714,7 @@ TEST_F(TestTcalcolo, StampaAnnullataNonStampaNulla) {
     premi("CalcolaReteIMG");
     servizi.stampeSuPdf.push_back(std::nullopt);
     premi("StampaIMG");
-    EXPECT_TRUE(controllo<QTextEdit>("datiottenutiSTAMPA")->toPlainText().isEmpty());
+    EXPECT_TRUE(controllo<RiquadroStampa>("datiottenutiSTAMPA")->testo().isEmpty());
     EXPECT_TRUE(QDir(cartella.path()).isEmpty());
 }
 

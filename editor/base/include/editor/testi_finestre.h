@@ -18,6 +18,22 @@ inline const QString TestoCompletoNeiDettagli =
 inline const QString AvvertenzeEsportazioneInp =
     QStringLiteral("File EPANET scritto, con queste avvertenze:");
 
+// The EPANET import: the nodes it leaves without a reservoir (their numbers,
+// then how many), and where the mapping of EPANET ids went.
+inline const QString DomandaNodiStaccati = QStringLiteral(
+    "Nella rete importata questi nodi non sono collegati ad alcun serbatoio: %1 (%2 nodi).\n"
+    "Il calcolo non li può risolvere.\n\n"
+    "Rimuoverli con le loro tubazioni, così che il resto della rete si possa calcolare?\n"
+    "(La rimozione si annulla con Ctrl+Z.)");
+inline const QString NodiStaccatiRimossi =
+    QStringLiteral("Rimossi %1 nodi non collegati ad alcun serbatoio e %2 tubazioni; i nodi e le "
+                   "tubazioni che restano sono numerati di nuovo.");
+inline const QString MappaSalvata = QStringLiteral(
+    "Corrispondenza tra identificativi EPANET e numeri di nodi e tubazioni salvata in:\n%1");
+inline const QString MappaNonSalvata = QStringLiteral(
+    "Corrispondenza tra identificativi EPANET e numeri di nodi e tubazioni non salvata: %1");
+inline const QString SuffissoMappa = QStringLiteral(".mappa.csv");
+
 // The drawing's right-click menu.
 inline const QString VoceEsportaInp = QStringLiteral("Esporta in formato EPANET (.inp)…");
 inline const QString VoceImportaInp = QStringLiteral("Importa da EPANET (.inp)…");
@@ -30,6 +46,7 @@ inline const QString PassoModificaNodo = QStringLiteral("modifica del nodo");
 inline const QString PassoModificaArco = QStringLiteral("modifica dell'arco");
 inline const QString PassoSfondo = QStringLiteral("cambio dello sfondo");
 inline const QString PassoDimensiona = QStringLiteral("dimensionamento dei diametri");
+inline const QString PassoRimozioneStaccati = QStringLiteral("rimozione dei nodi non collegati");
 inline const QString VoceDimensiona = QStringLiteral("Dimensiona…");
 
 // The listing box's right-click menu.

@@ -23,12 +23,12 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTextEdit;
 class QToolButton;
 
 namespace bv {
 
 class RiquadroListato;
+class RiquadroStampa;
 class ServiziPiattaforma;
 
 class Tcalcolo : public QDialog {
@@ -122,7 +122,7 @@ class Tcalcolo : public QDialog {
     QLabel* Pagine_ = nullptr;
     QLabel* iterazioniTXT_ = nullptr;
     QPushButton* DisegnaVersi_ = nullptr;
-    QTextEdit* datiottenutiSTAMPA_ = nullptr;
+    RiquadroStampa* datiottenutiSTAMPA_ = nullptr;
     QLineEdit* nodiTXT_ = nullptr;
     QLineEdit* archiTXT_ = nullptr;
 };

@@ -9,13 +9,13 @@
 #include "solver/etichette_calcolo.h"
 #include "icone_calcolo.h"
 #include "riquadro_listato.h"
+#include "riquadro_stampa.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextEdit>
 #include <QToolButton>
 
 #include <utility>
@@ -200,10 +200,9 @@ void Tcalcolo::creaNascosti() {
     DisegnaVersi_->hide();
 
     // Printing goes through this box: it receives the listing with the footer.
-    datiottenutiSTAMPA_ = new QTextEdit(this);
+    datiottenutiSTAMPA_ = new RiquadroStampa(*datiottenuti_, this);
     datiottenutiSTAMPA_->setObjectName(QStringLiteral("datiottenutiSTAMPA"));
     datiottenutiSTAMPA_->setGeometry(8, 392, 575, 39);
-    datiottenutiSTAMPA_->setAcceptRichText(false);
     datiottenutiSTAMPA_->setFont(aspetto::carattereListato());
     colora(datiottenutiSTAMPA_, QPalette::Text, Qt::black);
     datiottenutiSTAMPA_->hide();

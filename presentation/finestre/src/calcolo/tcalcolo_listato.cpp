@@ -5,12 +5,11 @@
 #include "document/file_rete.h"
 #include "editor/servizi_piattaforma.h"
 #include "editor/testi_finestre.h"
-#include "riquadro_listato.h"
+#include "riquadro_stampa.h"
 #include "stampa_listato.h"
 
 #include <QFileInfo>
 #include <QPrinter>
-#include <QTextEdit>
 
 #include <filesystem>
 #include <memory>
@@ -45,19 +44,11 @@ void Tcalcolo::StampaIMGClick() {
     if (!stampante) {
         return;
     }
-    QStringList righe;
-    for (const QString& riga : righeListato()) {
-        righe.append(QLatin1Char('\t') + riga);
-    }
-    const QStringList chiusura{QString(), QString(), PiedeStampa};
-    datiottenutiSTAMPA_->setPlainText((righe + chiusura).join(QLatin1Char('\n')));
+    datiottenutiSTAMPA_->riempi({QString(), QString(), PiedeStampa});
     const std::unique_ptr<Avanzamento> avanzamento =
         servizi_.avviaAvanzamento(this, testi::StampaInCorso);
-    stampaListato({static_cast<qsizetype>(listato().size()),
-                   [this](qsizetype i) {
-                       return datiottenuti_->testoRiga(static_cast<std::size_t>(i));
-                   }},
-                  chiusura, *stampante, *avanzamento);
+    stampaListato(datiottenutiSTAMPA_->righe(), datiottenutiSTAMPA_->chiusura(), *stampante,
+                  *avanzamento);
 }
 
 } // namespace bv
