@@ -93,13 +93,13 @@ class TestoCheSta {
 
 // A box taller than the screen would put its buttons out of reach: a long
 // text (a list of every pipe, say) shows its start, and the whole of it goes
-// behind "Mostra dettagli", before any details of its own. The width is the
-// narrowest the box wraps its text at; the height leaves room for the title,
-// the buttons and the opened details.
+// behind "Mostra dettagli", before any details of its own. The box wraps its
+// text at half the screen, at most 500 pixels, less the icon and margins;
+// the title, the buttons and the opened details take about 190 pixels more.
 void tieniNelloSchermo(QMessageBox& scatola, const QString& testo, QString& dettagli) {
     const QRect schermo = scatola.screen()->availableGeometry();
-    const int larghezza = std::min(schermo.width() / 2, 500) - 100;
-    const int altezza = schermo.height() - 320;
+    const int larghezza = std::min(schermo.width() / 2, 500) - 80;
+    const int altezza = schermo.height() - 240;
     const TestoCheSta misura(QFontMetrics(scatola.font()), larghezza, altezza);
     if (misura.sta(testo)) {
         return;
