@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QRect>
 #include <QScreen>
 #include <QStringList>
 
@@ -51,8 +52,8 @@ TEST(Messaggi, NessunMessaggioPiuAltoDelloSchermoENullaPerso) {
         SCOPED_TRACE(caso.caso);
         QString mostrato;
         QString dettagli;
-        int altezza = 0;
-        int schermo = 0;
+        QRect finestra;
+        QRect schermo;
         quandoAperto<QMessageBox>([&](QMessageBox& scatola) {
             mostrato = scatola.text();
             dettagli = scatola.detailedText();
@@ -62,8 +63,8 @@ TEST(Messaggi, NessunMessaggioPiuAltoDelloSchermoENullaPerso) {
                     pulsante->click();
                 }
             }
-            altezza = scatola.frameGeometry().height();
-            schermo = scatola.screen()->availableGeometry().height();
+            finestra = scatola.frameGeometry();
+            schermo = scatola.screen()->availableGeometry();
             scatola.button(QMessageBox::Ok)->click();
         });
         if (caso.dettagli.isEmpty()) {
@@ -71,8 +72,8 @@ TEST(Messaggi, NessunMessaggioPiuAltoDelloSchermoENullaPerso) {
         } else {
             servizi->avvisoConDettagli(nullptr, caso.testo, caso.dettagli);
         }
-        ASSERT_GT(altezza, 0);
-        EXPECT_LE(altezza, schermo);
+        ASSERT_FALSE(finestra.isEmpty());
+        EXPECT_TRUE(schermo.contains(finestra)) << finestra.top() << " " << finestra.bottom();
         EXPECT_TRUE(mostrato.startsWith(inizio));
         if (!caso.tagliato) {
             EXPECT_EQ(mostrato, caso.testo);

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QMessageBox>
@@ -108,6 +109,26 @@ void tieniNelloSchermo(QMessageBox& scatola, const QString& testo, QString& dett
     dettagli = dettagli.isEmpty() ? testo : testo + QStringLiteral("\n\n") + dettagli;
 }
 
+// Opening the details makes a box taller downwards: it is moved up as far as
+// needed to stay whole on the screen.
+class SuNelloSchermo : public QObject {
+  public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        auto* finestra = static_cast<QWidget*>(oggetto);
+        if (evento->type() == QEvent::Resize && finestra->isVisible()) {
+            const QRect schermo = finestra->screen()->availableGeometry();
+            const QRect cornice = finestra->frameGeometry();
+            const int eccesso = cornice.bottom() - schermo.bottom();
+            if (eccesso > 0) {
+                finestra->move(cornice.left(), std::max(schermo.top(), cornice.top() - eccesso));
+            }
+        }
+        return false;
+    }
+};
+
 // With a check box text, the box shows that check box, unchecked; the result
 // says whether the user left it checked.
 bool messaggio(QWidget* genitore, QMessageBox::Icon icona, const QString& testo,
@@ -120,6 +141,7 @@ bool messaggio(QWidget* genitore, QMessageBox::Icon icona, const QString& testo,
     }
     tieniNelloSchermo(scatola, testo, dettagli);
     scatola.setDetailedText(dettagli);
+    scatola.installEventFilter(new SuNelloSchermo(&scatola));
     scatola.exec();
     return scatola.checkBox() != nullptr && scatola.checkBox()->isChecked();
 }
