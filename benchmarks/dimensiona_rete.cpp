@@ -104,7 +104,7 @@ void ContraRicercheLocali(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["costo"] = esito.costoDopo;
-    state.counters["lente"] = static_cast<double>(esito.tubiLenti.size());
+    state.counters["lente"] = static_cast<double>(esito.tubiLentiRimediabili.size());
     state.counters["fattibile"] = esito.fattibile ? 1 : 0;
     state.counters["soluzioni"] = static_cast<double>(esito.soluzioni);
     state.counters["costo_50_ricerche"] = migliore.costo;
@@ -122,6 +122,7 @@ void Progetto(benchmark::State& state) {
     state.counters["soluzioni"] = static_cast<double>(esito.soluzioni);
     state.counters["fattibile"] = esito.fattibile ? 1 : 0;
     state.counters["costo"] = esito.costoDopo;
+    state.counters["lente"] = static_cast<double>(esito.tubiLentiRimediabili.size());
 }
 
 BENCHMARK(ContraRicercheLocali)->Iterations(1)->Unit(benchmark::kSecond);

@@ -83,7 +83,8 @@ EsitoProgetto esito(Valutatore& valutatore, const Scelta& scelta,
         if (tubo.velocitaDopo > limiti.Vmax) {
             e.tubiVeloci.push_back(static_cast<int>(t + 1));
         } else if (tubo.velocitaDopo < limiti.Vmin) {
-            e.tubiLenti.push_back(static_cast<int>(t + 1));
+            (valutatore.VminRaggiungibile(i) ? e.tubiLentiRimediabili : e.tubiLenti)
+                .push_back(static_cast<int>(t + 1));
         }
         e.tubi.push_back(std::move(tubo));
     }
@@ -107,6 +108,25 @@ EsitoProgetto esito(Valutatore& valutatore, const Scelta& scelta,
     e.nodiAlti = numeri(alti);
     e.soluzioni = valutatore.soluzioni();
     return e;
+}
+
+bool stessoTubo(const TuboCommerciale& a, const TuboCommerciale& b) {
+    return a.materiale == b.materiale && a.esponente == b.esponente && a.DN == b.DN &&
+           a.diametro == b.diametro && a.K == b.K && a.costo == b.costo;
+}
+
+// A choice among the candidates of `da` as a choice among those of `in`,
+// which holds every one of them.
+Scelta nelCatalogo(const Valutatore& da, const Scelta& scelta, const Valutatore& in) {
+    Scelta tradotta;
+    for (const std::size_t c : scelta) {
+        std::size_t k = 0;
+        while (!stessoTubo(in.candidato(k), da.candidato(c))) {
+            ++k;
+        }
+        tradotta.push_back(k);
+    }
+    return tradotta;
 }
 
 } // namespace
@@ -161,10 +181,31 @@ std::vector<std::size_t> TubazioniDiMateriale(const std::vector<std::string>& ri
 
 EsitoProgetto Dimensiona(const std::vector<std::string>& righe, const RichiestaProgetto& richiesta,
                          const AvanzamentoProgetto& avanzamento) {
+    // The solves of every search made so far, for the progress shown.
+    std::int64_t fatte = 0;
+    const auto avanzamentoDa = [&avanzamento, &fatte](std::int64_t soluzioni) {
+        return !avanzamento || avanzamento(fatte + soluzioni);
+    };
+    // A catalogue of several series: first the design in each series alone,
+    // as a user of one material would ask it, then the search over them all
+    // from those designs, so that mixing series never gives a worse design.
+    std::vector<Scelta> partenze;
+    const std::vector<std::string> materiali = MaterialiCatalogo(richiesta.catalogo);
     Valutatore valutatore(righe, richiesta.catalogo, richiesta.tubazioni, richiesta.limiti,
-                          avanzamento);
-    const Scelta scelta = CercaProgetto(valutatore);
-    return esito(valutatore, scelta, righe);
+                          avanzamentoDa);
+    if (materiali.size() > 1) {
+        for (const std::string& materiale : materiali) {
+            Valutatore serie(righe, SerieCatalogo(richiesta.catalogo, materiale),
+                             richiesta.tubazioni, richiesta.limiti, avanzamentoDa);
+            const Scelta scelta = CercaProgetto(serie);
+            fatte += serie.soluzioni();
+            partenze.push_back(nelCatalogo(serie, scelta, valutatore));
+        }
+    }
+    const Scelta scelta = CercaProgetto(valutatore, partenze);
+    EsitoProgetto e = esito(valutatore, scelta, righe);
+    e.soluzioni += fatte;
+    return e;
 }
 
 void ApplicaProgetto(Documento& documento, const EsitoProgetto& esito) {

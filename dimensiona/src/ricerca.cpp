@@ -2,10 +2,11 @@
 // economical velocity; cure the hard limits by the enlargement that buys the
 // most head per euro at the worst node (head sensitivities from one adjoint
 // solve); then shrink pipes in batches screened by the sensitivities of the
-// critical nodes, each batch checked by a solve and halved when it fails; on
-// small problems the best design is finished with every change of one or
-// two pipes. A few restarts
-// from other starts and from perturbed designs keep the best.
+// critical nodes, each batch checked by a solve and halved when it fails. A
+// few restarts from other starts and from perturbed designs keep the best;
+// the best then trades cost for pipes lifted to Vmin where a size can lift
+// them, and on small problems is finished with every change of one or two
+// pipes.
 #include "ricerca.h"
 
 #include "common/numeri.h"
@@ -13,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <numbers>
 #include <numeric>
 
@@ -31,6 +34,10 @@ constexpr int Perturbazioni = 3;
 // each further descent costs as much as the first.
 constexpr std::size_t TubiPerRipartenze = 500;
 
+double quadrato(double x) {
+    return x * x;
+}
+
 struct Mossa {
     std::size_t tubo = 0; // among the pipes to design
     std::size_t candidato = 0;
@@ -40,40 +47,35 @@ struct Mossa {
 class Ricerca {
   public:
     explicit Ricerca(Valutatore& v)
-        : v_(v), n_(v.tubazioni().size()), nc_(v.nCandidati()), lnY_(n_ * nc_) {
+        : v_(v), n_(v.tubazioni().size()), nc_(v.nCandidati()), lnY_(n_ * nc_), alfa_(nc_) {
+        for (std::size_t c = 0; c < nc_; ++c) {
+            alfa_[c] = 1.0 / ValoreDaTesto(v.candidato(c).esponente);
+        }
         for (std::size_t i = 0; i < n_; ++i) {
             for (std::size_t c = 0; c < nc_; ++c) {
-                const TuboCommerciale& t = v.candidato(c);
-                const double Alfa = 1.0 / ValoreDaTesto(t.esponente);
-                lnY_[i * nc_ + c] =
-                    std::log(ConduttanzaTubo(v.lunghezza(i), t.K, t.diametro / 1000.0, Alfa));
+                lnY_[i * nc_ + c] = std::log(v.conduttanza(i, c));
             }
         }
     }
 
-    Scelta cerca() {
+    Scelta cerca(const std::vector<Scelta>& partenze) {
         Scelta massima(n_, nc_ - 1);
         migliore_ = massima;
         misuraMigliore_ = valuta(massima);
         if (!misuraMigliore_.fattibile()) {
             return migliore_;
         }
+        for (const Scelta& partenza : partenze) {
+            prova(partenza);
+        }
         const LimitiProgetto& l = v_.limiti();
-        const double economica = std::clamp(1.0, l.Vmin, l.Vmax);
-        prova(avvioEconomico(economica, {}));
+        prova(avvioEconomico(std::clamp(1.0, l.Vmin, l.Vmax)));
         if (n_ > TubiPerRipartenze) {
+            alzaLente(migliore_, misuraMigliore_);
             return migliore_;
         }
         for (const double velocita : {std::sqrt(l.Vmin * l.Vmax), l.Vmax}) {
-            prova(avvioEconomico(velocita, {}));
-        }
-        // A catalogue of several series: a start in each series alone, the
-        // design a user of one material would make.
-        const std::vector<std::string> serie = MaterialiCandidati();
-        if (serie.size() > 1) {
-            for (const std::string& materiale : serie) {
-                prova(avvioEconomico(economica, materiale));
-            }
+            prova(avvioEconomico(velocita));
         }
         prova(massima);
         unsigned seme = 12345u;
@@ -87,6 +89,7 @@ class Ricerca {
             }
             prova(s);
         }
+        alzaLente(migliore_, misuraMigliore_);
         if (n_ * (n_ - 1) / 2 * (nc_ - 1) * (nc_ - 1) <= VicinatoCompleto) {
             scuoti();
         }
@@ -99,35 +102,24 @@ class Ricerca {
     double costo(std::size_t i, std::size_t c) const {
         return v_.candidato(c).costo * v_.lunghezza(i);
     }
-    double lnY(std::size_t i, std::size_t c) const { return lnY_[i * nc_ + c]; }
+    // The change from size `da` to size `a` of the i-th pipe as the change of
+    // ln y that gives the same flow at the pipe's present head loss: sizes of
+    // another exponent weigh the head loss, ln Q = ln y + Alfa ln |dH|.
+    double salto(std::size_t i, std::size_t da, std::size_t a) const {
+        const double lnDH = std::log(std::max(v_.rete().dislivello(v_.tubazioni()[i]), 1e-7));
+        return lnY_[i * nc_ + a] - lnY_[i * nc_ + da] + (alfa_[a] - alfa_[da]) * lnDH;
+    }
     double area(std::size_t c) const {
         const double D = v_.candidato(c).diametro / 1000.0;
         return std::numbers::pi * D * D / 4.0;
     }
     double portata(std::size_t i) { return std::fabs(v_.rete().portata(v_.tubazioni()[i])); }
 
-    std::vector<std::string> MaterialiCandidati() const {
-        std::vector<std::string> materiali;
-        for (std::size_t c = 0; c < nc_; ++c) {
-            if (std::find(materiali.begin(), materiali.end(), v_.candidato(c).materiale) ==
-                materiali.end()) {
-                materiali.push_back(v_.candidato(c).materiale);
-            }
-        }
-        return materiali;
-    }
-
-    // The cheapest size at least as large as `da` that carries Q at velocity v,
-    // of the material when one is given.
-    std::size_t piuEconomicaPer(double Q, double velocita, std::size_t i, std::size_t da,
-                                const std::string& materiale = {}) const {
+    // The cheapest size at least as large as `da` that carries Q at velocity v.
+    std::size_t piuEconomicaPer(double Q, double velocita, std::size_t i, std::size_t da) const {
         std::size_t scelto = nc_;
-        std::size_t massima = nc_ - 1;
+        const std::size_t massima = nc_ - 1;
         for (std::size_t c = da; c < nc_; ++c) {
-            if (!materiale.empty() && v_.candidato(c).materiale != materiale) {
-                continue;
-            }
-            massima = c;
             if (area(c) * velocita >= Q && (scelto == nc_ || costo(i, c) < costo(i, scelto))) {
                 scelto = c;
             }
@@ -150,12 +142,12 @@ class Ricerca {
 
     // Sizes that carry the flows of the largest design at the velocity, twice
     // over, since the flows move with the sizes.
-    Scelta avvioEconomico(double velocita, const std::string& materiale) {
+    Scelta avvioEconomico(double velocita) {
         Scelta s(n_, nc_ - 1);
         valuta(s);
         for (int giro = 0; giro < 2; ++giro) {
             for (std::size_t i = 0; i < n_; ++i) {
-                s[i] = piuEconomicaPer(portata(i), velocita, i, 0, materiale);
+                s[i] = piuEconomicaPer(portata(i), velocita, i, 0);
             }
             valuta(s);
         }
@@ -165,45 +157,79 @@ class Ricerca {
     // Enlargements until the hard limits hold: a pipe too fast gets the
     // cheapest size that carries its flow at Vmax; a head too low the
     // enlargement with the most head per euro at the worst node.
-    void ripara(Scelta& s, Valutazione& misura) {
+    // When curing slow pipes (`fermi`, which keep their sizes), an enlargement
+    // that would leave its pipe below Vmin at the present flow comes only when
+    // no other one helps.
+    void ripara(Scelta& s, Valutazione& misura, const std::vector<char>* fermi = nullptr) {
         const LimitiProgetto& l = v_.limiti();
         std::vector<double> pesi(v_.nNodi());
         std::vector<double> derivate;
         for (std::size_t passo = 0; passo < 10 * n_ * nc_ && !misura.fattibile(); ++passo) {
             bool cambiato = false;
+            // A kept pipe too fast: its flow falls as the head it feeds
+            // rises, by the head loss beyond what Vmax allows (j goes with v^2).
+            std::size_t peggiore = SIZE_MAX;
+            double deficit = 0.0;
             for (std::size_t i = 0; i < n_; ++i) {
-                if (v_.velocita(v_.tubazioni()[i]) > l.Vmax && s[i] + 1 < nc_) {
+                const std::size_t t = v_.tubazioni()[i];
+                const double v = v_.velocita(t);
+                if (v <= l.Vmax) {
+                    continue;
+                }
+                if (fermi && (*fermi)[i]) {
+                    const double eccesso = v_.rete().dislivello(t) * (1.0 - quadrato(l.Vmax / v));
+                    if (!v_.serbatoio(v_.nodoValle(i)) && eccesso > deficit) {
+                        deficit = eccesso;
+                        peggiore = v_.nodoValle(i);
+                    }
+                } else if (s[i] + 1 < nc_) {
                     s[i] = piuEconomicaPer(portata(i), l.Vmax, i, s[i] + 1);
                     cambiato = true;
                 }
             }
             if (!cambiato) {
                 const std::vector<double>& H = v_.rete().carichi();
-                std::size_t peggiore = 0;
-                double deficit = 0.0;
-                for (std::size_t k = 0; k < H.size(); ++k) {
+                for (std::size_t k = 0; k < H.size() && peggiore == SIZE_MAX; ++k) {
                     if (!v_.serbatoio(k) && l.Hmin - H[k] > deficit) {
                         deficit = l.Hmin - H[k];
+                    }
+                }
+                for (std::size_t k = 0; k < H.size() && peggiore == SIZE_MAX; ++k) {
+                    if (!v_.serbatoio(k) && l.Hmin - H[k] == deficit) {
                         peggiore = k;
                     }
+                }
+                if (peggiore == SIZE_MAX) {
+                    return;
                 }
                 std::fill(pesi.begin(), pesi.end(), 0.0);
                 pesi[peggiore] = 1.0;
                 v_.rete().sensibilita(pesi, derivate);
                 Mossa scelta;
+                Mossa rallenta;
                 for (std::size_t i = 0; i < n_; ++i) {
                     const double g = derivate[v_.tubazioni()[i]];
-                    for (std::size_t c = s[i] + 1; c < nc_; ++c) {
-                        const double guadagno = g * (lnY(i, c) - lnY(i, s[i]));
+                    for (std::size_t c = 0; c < nc_; ++c) {
+                        // Any dearer size, of whatever series, that the
+                        // sensitivities say raises the head.
+                        const double spesa = costo(i, c) - costo(i, s[i]);
+                        if (spesa <= 0.0 || (fermi && (*fermi)[i])) {
+                            continue;
+                        }
+                        const double guadagno = g * salto(i, s[i], c);
                         if (guadagno <= 0.0) {
                             continue;
                         }
-                        const double spesa = std::max(costo(i, c) - costo(i, s[i]), 1e-9);
                         const double merito = std::min(guadagno, deficit) / spesa;
-                        if (merito > scelta.merito) {
-                            scelta = {i, c, merito};
+                        const bool lenta = fermi && v_.velocitaCandidato(i, c) < l.Vmin;
+                        Mossa& migliore = lenta ? rallenta : scelta;
+                        if (merito > migliore.merito) {
+                            migliore = {i, c, merito};
                         }
                     }
+                }
+                if (scelta.merito == 0.0) {
+                    scelta = rallenta;
                 }
                 if (scelta.merito == 0.0) {
                     return;
@@ -212,6 +238,112 @@ class Ricerca {
             }
             misura = valuta(s);
         }
+    }
+
+    // Pipes below Vmin that some size would lift get the cheapest size that
+    // carries their flow between Vmin and Vmax (smaller still while they stay
+    // below: shrinking a pipe of a loop also turns flow away from it), the
+    // other pipes are enlarged to keep the hard limits and shrunk again; kept
+    // when the design is better, fewer slow pipes coming before cost. All of
+    // them at once first, then one at a time, and from a cured design that
+    // left another pipe slow its cures in turn; within half as many solves
+    // again as the search has made.
+    void alzaLente(Scelta& s, Valutazione& misura) {
+        const std::int64_t limite = v_.soluzioni() + v_.soluzioni() / 2;
+        while (misura.lente > 0 &&
+               provaCure(s, misura, misura, std::vector<char>(n_, 0), 2, limite)) {
+        }
+        valuta(s);
+    }
+
+    // The cures of the slow pipes of s: the first design better than
+    // `soglia` replaces s and its measure. `fermi`: pipes cured before, which
+    // keep their sizes.
+    bool provaCure(Scelta& s, Valutazione& misura, const Valutazione& soglia,
+                   const std::vector<char>& fermi, int livelli, std::int64_t limite) {
+        valuta(s);
+        const std::vector<std::pair<std::size_t, std::size_t>> cure = cureLente();
+        std::vector<std::vector<std::pair<std::size_t, std::size_t>>> tentativi;
+        if (cure.size() > 1) {
+            tentativi.push_back(cure);
+        }
+        for (const auto& cura : cure) {
+            tentativi.push_back({cura});
+        }
+        for (const auto& tentativo : tentativi) {
+            if (v_.soluzioni() >= limite) {
+                return false;
+            }
+            Scelta prova = s;
+            Valutazione m;
+            std::vector<char> fermiProva = fermi;
+            if (!curaLente(tentativo, prova, m, fermiProva)) {
+                continue;
+            }
+            const bool trovato =
+                migliore(m, soglia) ||
+                (livelli > 1 && m.lente > 0 && m.lente <= soglia.lente &&
+                 provaCure(prova, m, soglia, fermiProva, livelli - 1, limite));
+            if (trovato) {
+                s = std::move(prova);
+                misura = m;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Each pipe below Vmin that some size would lift, with that size.
+    std::vector<std::pair<std::size_t, std::size_t>> cureLente() const {
+        const LimitiProgetto& l = v_.limiti();
+        std::vector<std::pair<std::size_t, std::size_t>> cure;
+        for (std::size_t i = 0; i < n_; ++i) {
+            if (v_.velocita(v_.tubazioni()[i]) >= l.Vmin || !v_.VminRaggiungibile(i)) {
+                continue;
+            }
+            std::size_t scelto = nc_;
+            for (std::size_t c = 0; c < nc_; ++c) {
+                const double v = v_.velocitaCandidato(i, c);
+                if (v >= l.Vmin && v <= l.Vmax && (scelto == nc_ || costo(i, c) < costo(i, scelto))) {
+                    scelto = c;
+                }
+            }
+            if (scelto != nc_) {
+                cure.emplace_back(i, scelto);
+            }
+        }
+        return cure;
+    }
+
+    // s with the cures, the hard limits kept (by the other pipes than those
+    // in `fermi`, where the cured ones join them) and shrunk again; false when
+    // the hard limits cannot be kept.
+    bool curaLente(const std::vector<std::pair<std::size_t, std::size_t>>& cure, Scelta& s,
+                   Valutazione& m, std::vector<char>& fermi) {
+        const LimitiProgetto& l = v_.limiti();
+        for (const auto& [i, c] : cure) {
+            s[i] = c;
+            fermi[i] = 1;
+        }
+        m = valuta(s);
+        for (bool ristretto = true; ristretto;) {
+            ristretto = false;
+            for (const auto& [i, c] : cure) {
+                if (v_.velocita(v_.tubazioni()[i]) < l.Vmin && s[i] > 0) {
+                    --s[i];
+                    ristretto = true;
+                }
+            }
+            if (ristretto) {
+                m = valuta(s);
+            }
+        }
+        ripara(s, m, &fermi);
+        if (!m.fattibile()) {
+            return false;
+        }
+        riduci(s, m);
+        return true;
     }
 
     // The head margins of the critical nodes and their sensitivities.
@@ -264,7 +396,7 @@ class Ricerca {
                 double peso = 0.0;
                 bool possibile = true;
                 for (std::size_t j = 0; j < calo.size(); ++j) {
-                    calo[j] = -crit.derivate[j][v_.tubazioni()[i]] * (lnY(i, c) - lnY(i, s[i]));
+                    calo[j] = -crit.derivate[j][v_.tubazioni()[i]] * salto(i, s[i], c);
                     possibile = possibile && calo[j] < crit.margine[j];
                     peso = std::max(peso, calo[j] / std::max(crit.margine[j], 1e-9));
                 }
@@ -400,14 +532,15 @@ class Ricerca {
     std::size_t n_;
     std::size_t nc_;
     std::vector<double> lnY_;
+    std::vector<double> alfa_;
     Scelta migliore_;
     Valutazione misuraMigliore_;
 };
 
 } // namespace
 
-Scelta CercaProgetto(Valutatore& valutatore) {
-    return Ricerca(valutatore).cerca();
+Scelta CercaProgetto(Valutatore& valutatore, const std::vector<Scelta>& partenze) {
+    return Ricerca(valutatore).cerca(partenze);
 }
 
 } // namespace bv

@@ -9,9 +9,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace bv {
 namespace {
+
+double quadrato(double x) {
+    return x * x;
+}
 
 // Heads are solved to a thousandth of a millimetre: far finer than the
 // four decimals the limits and the listing hold.
@@ -22,11 +27,22 @@ double capacita(const TuboCommerciale& t) {
     return t.K * std::pow(t.diametro, 8.0 / 3.0);
 }
 
+// The pipe law Q = y |dH|^Alfa read backwards: |dH| = (Q / y)^(1/Alfa).
+double velocitaConPortata(const TuboCommerciale& tubo, double L, double Q, double y, double Alfa) {
+    const double dH = std::pow(std::fabs(Q) / y, 1.0 / Alfa);
+    return VelocitaTubo(tubo.K, tubo.diametro / 1000.0, dH / L);
+}
+
 } // namespace
 
 LimitiProgetto LimitiDaTesti(const std::string& Vmin, const std::string& Vmax,
                              const std::string& Hmin, const std::string& Hmax) {
     return {ValoreDaTesto(Vmin), ValoreDaTesto(Vmax), ValoreDaTesto(Hmin), ValoreDaTesto(Hmax)};
+}
+
+double VelocitaConPortata(const TuboCommerciale& tubo, double L, double Q) {
+    const double Alfa = 1.0 / ValoreDaTesto(tubo.esponente);
+    return velocitaConPortata(tubo, L, Q, ConduttanzaTubo(L, tubo.K, tubo.diametro / 1000.0, Alfa), Alfa);
 }
 
 bool migliore(const Valutazione& a, const Valutazione& b) {
@@ -73,8 +89,23 @@ Valutatore::Valutatore(const std::vector<std::string>& righe, const Catalogo& ca
         D_.push_back(stato.DatiTubazioni(t, tubo::D));
         L_.push_back(stato.DatiTubazioni(t, tubo::L));
     }
+    for (const TuboCommerciale& tubo : candidati_) {
+        alfa_.push_back(1.0 / ValoreDaTesto(tubo.esponente));
+    }
     for (const std::size_t t : tubazioni_) {
         lunghezze_.push_back(L_[t]);
+        nodoIn_.push_back(static_cast<std::size_t>(stato.nodoIn(t) - 1));
+        nodoFn_.push_back(static_cast<std::size_t>(stato.nodoFn(t) - 1));
+        double perVmin = std::numeric_limits<double>::infinity();
+        for (std::size_t c = 0; c < candidati_.size(); ++c) {
+            const TuboCommerciale& tubo = candidati_[c];
+            conduttanze_.push_back(ConduttanzaTubo(L_[t], tubo.K, tubo.diametro / 1000.0, alfa_[c]));
+            // Vmin = K (D/4)^(2/3) sqrt(j) at the gradient j, reached by the
+            // flow y (j L)^Alfa.
+            const double j = quadrato(limiti_.Vmin / VelocitaTubo(tubo.K, tubo.diametro / 1000.0, 1.0));
+            perVmin = std::min(perVmin, conduttanze_.back() * std::pow(j * L_[t], alfa_[c]));
+        }
+        portataPerVmin_.push_back(perVmin);
         long attuale = -1;
         for (std::size_t c = 0; c < candidati_.size(); ++c) {
             const TuboCommerciale& tubo = candidati_[c];
@@ -98,6 +129,19 @@ double Valutatore::velocita(std::size_t t) const {
     return VelocitaTubo(K_[t], D_[t], rete_->dislivello(t) / L_[t]);
 }
 
+std::size_t Valutatore::nodoValle(std::size_t i) const {
+    return rete_->portata(tubazioni_[i]) >= 0.0 ? nodoFn_[i] : nodoIn_[i];
+}
+
+double Valutatore::velocitaCandidato(std::size_t i, std::size_t c) const {
+    return velocitaConPortata(candidati_[c], lunghezze_[i], rete_->portata(tubazioni_[i]),
+                              conduttanza(i, c), alfa_[c]);
+}
+
+bool Valutatore::VminRaggiungibile(std::size_t i) const {
+    return std::fabs(rete_->portata(tubazioni_[i])) >= portataPerVmin_[i];
+}
+
 std::size_t Valutatore::nNodi() const {
     return rete_->nNodi();
 }
@@ -111,10 +155,9 @@ Valutazione Valutatore::valuta(const std::vector<std::size_t>& scelta) {
     for (std::size_t i = 0; i < tubazioni_.size(); ++i) {
         const TuboCommerciale& c = candidati_[scelta[i]];
         const std::size_t t = tubazioni_[i];
-        const double Alfa = 1.0 / ValoreDaTesto(c.esponente);
         K_[t] = c.K;
         D_[t] = c.diametro / 1000.0;
-        rete_->impostaTubo(t, ConduttanzaTubo(L_[t], K_[t], D_[t], Alfa), Alfa);
+        rete_->impostaTubo(t, conduttanza(i, scelta[i]), alfa_[scelta[i]]);
         v.costo += c.costo * L_[t];
     }
     rete_->risolvi(Precisione);
@@ -128,11 +171,11 @@ Valutazione Valutatore::valuta(const std::vector<std::size_t>& scelta) {
             v.violazione += limiti_.Hmin - H[k];
         }
     }
-    for (const std::size_t t : tubazioni_) {
-        const double vt = velocita(t);
+    for (std::size_t i = 0; i < tubazioni_.size(); ++i) {
+        const double vt = velocita(tubazioni_[i]);
         if (vt > limiti_.Vmax) {
             v.violazione += vt - limiti_.Vmax;
-        } else if (vt < limiti_.Vmin) {
+        } else if (vt < limiti_.Vmin && VminRaggiungibile(i)) {
             ++v.lente;
         }
     }

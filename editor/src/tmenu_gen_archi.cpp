@@ -2,6 +2,7 @@
 #include "editor/tmenu_gen.h"
 #include "editor/testi_finestre.h"
 
+#include "area_disegno.h"
 #include "avvisi_valori.h"
 #include "common/numeri.h"
 #include "document/tracciato.h"
@@ -10,8 +11,10 @@
 #include "immagine_nodo.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 #include <algorithm>
@@ -79,6 +82,18 @@ void TmenuGEN::mostraImmaginiNodi() {
         immagine->raise();
         immaginiNodi_.append(immagine);
     }
+}
+
+// The node images are the window's children laid over the drawing, not the
+// drawing's: a right-click on one comes up to the window, which opens the
+// drawing's menu wherever the drawing lies under the pointer. On a dense
+// network the images cover most of the drawing.
+void TmenuGEN::contextMenuEvent(QContextMenuEvent* evento) {
+    if (!disegno_->geometry().contains(evento->pos())) {
+        evento->ignore();
+        return;
+    }
+    QMenu::exec(disegno_->actions(), evento->globalPos(), nullptr, disegno_);
 }
 
 void TmenuGEN::immagineNodoClick(const QString& numero) {

@@ -7,6 +7,7 @@
 #include "common/numeri.h"
 #include "document/documento.h"
 #include "document/tracciato.h"
+#include "inp_curve_pompe.h"
 #include "inp_etichette.h"
 #include "inp_idraulica.h"
 #include "inp_messaggi.h"
@@ -51,6 +52,7 @@ class ScrittoreInp {
         nodi();
         tubazioni();
         pompe();
+        curvePompe();
         etichette();
         coordinate();
         opzioni();
@@ -128,8 +130,9 @@ class ScrittoreInp {
         }
     }
 
-    // Pumps take no part in this program's hydraulics: their curves and the
-    // nodes they work at are carried as comments only.
+    // Pumps take no part in this program's hydraulics: the nodes they work at
+    // are listed here as comments for the reader, and the curves travel in
+    // [CURVES] and the nodes' tags.
     void pompe() {
         if (stato_.nPompe() == 0) {
             return;
@@ -151,7 +154,47 @@ class ScrittoreInp {
             }
             commento(inp::commentoPompa(p + 1, nodiPompa, carichi, portate));
         }
-        esito_.avvisi.push_back(inp::avvisoPompe(stato_.nPompe()));
+    }
+
+    // The pump records in the order the calculation numbers them.
+    std::vector<inp::TestiPompa> testiPompe() const {
+        std::vector<inp::TestiPompa> pompe;
+        for (std::size_t i = 0; i < documento_.size() && pompe.size() < stato_.nPompe(); ++i) {
+            if (documento_[i] == marcatore::Pompa) {
+                const RecordPompa record(documento_, i);
+                inp::TestiPompa& testi = pompe.emplace_back();
+                for (std::size_t punto = 0; punto < tracciato::pompa::Punti; ++punto) {
+                    testi.carichi[punto] = record.carico(punto);
+                    testi.portate[punto] = record.portata(punto);
+                }
+            }
+        }
+        return pompe;
+    }
+
+    void curvePompe() {
+        if (stato_.nPompe() == 0) {
+            return;
+        }
+        sezione("[CURVES]");
+        std::vector<std::size_t> soloCommento;
+        const std::vector<inp::TestiPompa> pompe = testiPompe();
+        for (std::size_t p = 0; p < pompe.size(); ++p) {
+            const std::vector<std::string> righe = inp::righeCurvaPompa(p + 1, pompe[p]);
+            if (righe.empty()) {
+                soloCommento.push_back(p + 1);
+            }
+            for (const std::string& riga : righe) {
+                aggiungi(riga);
+            }
+        }
+        if (soloCommento.size() < pompe.size()) {
+            esito_.avvisi.push_back(inp::avvisoPompe(pompe.size() - soloCommento.size()));
+        }
+        if (!soloCommento.empty()) {
+            esito_.avvisi.push_back(inp::avvisoCurveNonCrescenti(soloCommento));
+            commento(esito_.avvisi.back());
+        }
     }
 
     // Each node's and pipe's number, pump, material and K, as tags EPANET keeps.

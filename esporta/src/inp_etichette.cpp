@@ -2,9 +2,9 @@
 // pattern exactly is someone else's and is left alone.
 #include "inp_etichette.h"
 
-#include "common/errori.h"
 #include "common/numeri.h"
 #include "document/tracciato.h"
+#include "inp_numeri.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,6 +15,14 @@ namespace {
 constexpr std::string_view Prefisso = "brennvale:";
 constexpr std::string_view Pompa = "pompa";
 constexpr std::string_view Strickler = "K";
+
+// A number written as this program writes it: digits, no leading zero.
+std::optional<std::size_t> numeroScritto(std::string_view testo) {
+    const bool cifre =
+        !testo.empty() && testo.size() < 10 && testo.front() != '0' &&
+        std::all_of(testo.begin(), testo.end(), [](unsigned char c) { return std::isdigit(c); });
+    return cifre ? std::optional(std::stoul(std::string(testo))) : std::nullopt;
+}
 
 // Splits "brennvale:a:b" into its fields after the prefix, and reads the
 // number; none when the tag is not this program's.
@@ -33,29 +41,17 @@ campiEtichetta(std::string_view etichetta) {
         }
         inizio = fine + 1;
     }
-    const std::string_view numero = campi.front();
-    const bool cifre =
-        !numero.empty() && numero.size() < 10 && numero.front() != '0' &&
-        std::all_of(numero.begin(), numero.end(), [](unsigned char c) { return std::isdigit(c); });
-    if (!cifre) {
+    const std::optional<std::size_t> numero = numeroScritto(campi.front());
+    if (!numero) {
         return std::nullopt;
     }
     campi.erase(campi.begin());
-    return std::pair{std::stoul(std::string(numero)), std::move(campi)};
-}
-
-// A number as the network file writes it ("94,5"), or none.
-std::optional<double> valore(std::string_view testo) {
-    try {
-        return testo.empty() ? std::nullopt : std::optional(ValoreDaTesto(testo));
-    } catch (const ErroreConversione&) {
-        return std::nullopt;
-    }
+    return std::pair{*numero, std::move(campi)};
 }
 
 // A pump number the calculation reads as a number other than 0.
 bool numeroPompa(std::string_view testo) {
-    const std::optional<double> numero = valore(testo);
+    const std::optional<double> numero = valoreDocumento(testo);
     return numero && *numero != 0.0;
 }
 
@@ -94,8 +90,8 @@ std::optional<EtichettaTubazione> leggiTubazione(std::string_view etichetta) {
     for (const std::string_view campo : campi->second) {
         if (const auto m = materiale(campo); m && !tubazione.materiale) {
             tubazione.materiale = m;
-        } else if (const auto K =
-                       campo.starts_with(Strickler) ? valore(campo.substr(1)) : std::nullopt;
+        } else if (const auto K = campo.starts_with(Strickler) ? valoreDocumento(campo.substr(1))
+                                                               : std::nullopt;
                    K && *K > 0.0 && !tubazione.K) {
             tubazione.K = K;
         } else {
@@ -126,6 +122,15 @@ std::string etichettaTubazione(std::size_t n, std::optional<std::size_t> materia
     }
     etichetta += ":" + std::string(Strickler) + TestoDaValore(K);
     return etichetta;
+}
+
+std::string idCurvaPompa(std::size_t pompa) {
+    return std::string(Prefisso) + std::string(Pompa) + numero(pompa);
+}
+
+std::optional<std::size_t> pompaDaIdCurva(std::string_view id) {
+    const std::string inizio = std::string(Prefisso) + std::string(Pompa);
+    return id.starts_with(inizio) ? numeroScritto(id.substr(inizio.size())) : std::nullopt;
 }
 
 EtichetteLette leggiEtichette(const std::vector<RigaDati>& righe,

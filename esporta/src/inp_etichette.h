@@ -6,6 +6,7 @@
 //   brennvale:<number>:<material>:K<K> a pipe: its number, "ghisa", "acciaio" or
 //                                      "cemento", and its Strickler K as the
 //                                      network file writes it ("K94,5")
+// A pump's curve goes to [CURVES] under the id brennvale:pompa<pump>.
 // The number is the element's number in the network the file was written
 // from (its id in the file too, unless the file was edited since). The K is
 // there because EPANET saves a Manning n with four decimals, which would
@@ -37,6 +38,10 @@ struct EtichettaTubazione {
 
 std::string etichettaNodo(std::size_t numero, const std::optional<std::string>& pompa);
 std::string etichettaTubazione(std::size_t numero, std::optional<std::size_t> materiale, double K);
+
+// The id of the curve of pump 1, 2, …, and back; none for another id.
+std::string idCurvaPompa(std::size_t pompa);
+std::optional<std::size_t> pompaDaIdCurva(std::string_view id);
 
 // The [TAGS] rows of a file read against its elements: this program's tags
 // by node and pipe index, and the rows left over.

@@ -10,6 +10,7 @@
 #include "document/documento.h"
 #include "inp_adattamento.h"
 #include "inp_collegamento.h"
+#include "inp_curve_pompe.h"
 #include "inp_etichette.h"
 #include "inp_idraulica.h"
 #include "inp_lettura.h"
@@ -168,6 +169,7 @@ class LettoreInp {
         domande();
         tubazioni();
         etichette();
+        curve_ = inp::leggiCurvePompe(sezione("CURVES"));
         coordinate();
         tralasciati();
         collegamento();
@@ -543,7 +545,7 @@ class LettoreInp {
         if (modulate_) {
             avvisi_.push_back(inp::avvisoModulazione());
         }
-        tralascia("curve", ids(sezione("CURVES")));
+        tralascia("curve", curve_.altre);
         tralascia("stati iniziali", ids(sezione("STATUS")));
         tralascia("erogatori", ids(sezione("EMITTERS")));
         if (!sezione("CONTROLS").empty() || !sezione("RULES").empty()) {
@@ -612,7 +614,12 @@ class LettoreInp {
         }
         Documento doc;
         doc.scriviIntestazione(testoNonMarcatore(nome), testoNonMarcatore(progettista),
-                               std::nullopt, "0");
+                               std::nullopt,
+                               TestoDaIntero(static_cast<long long>(curve_.pompe.size())));
+        for (std::size_t p = 0; p < curve_.pompe.size(); ++p) {
+            doc.aggiungiPompa(TestoDaIntero(static_cast<long long>(p + 1)), curve_.pompe[p].carichi,
+                              curve_.pompe[p].portate);
+        }
         doc.aggiungi(std::string(marcatore::DatiRete));
         for (std::size_t posto = 0; posto < nodi_.size(); ++posto) {
             const std::size_t k = nodoAlPosto[posto];
@@ -675,6 +682,7 @@ class LettoreInp {
     std::vector<std::string> valvoleRitegno_;
     std::vector<std::string> perditeLocalizzate_;
     std::vector<std::string> etichetteEstranee_;
+    inp::CurvePompeLette curve_;
     std::vector<std::size_t> staccatiInterni_;
     std::vector<std::string> avvisi_;
     MappaImportazione mappa_;

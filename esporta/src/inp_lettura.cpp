@@ -68,6 +68,7 @@ std::string maiuscolo(std::string_view testo) {
 FileInp leggiSezioni(const std::vector<std::string>& righe) {
     FileInp file;
     std::string sezione;
+    std::string commento;
     for (std::size_t i = 0; i < righe.size(); ++i) {
         const std::string_view riga = senzaSpaziAiLati(righe[i]);
         if (riga.starts_with('[')) {
@@ -84,6 +85,7 @@ FileInp leggiSezioni(const std::vector<std::string>& righe) {
                                                                    : riga.substr(0, chiusa + 1))));
             }
             sezione = nome;
+            commento.clear();
             continue;
         }
         if (sezione == "TITLE") {
@@ -94,12 +96,15 @@ FileInp leggiSezioni(const std::vector<std::string>& righe) {
         }
         std::vector<std::string> valori = campi(riga);
         if (valori.empty()) {
+            const std::size_t inizio = riga.find(';');
+            commento = inizio == std::string_view::npos ? "" : riga.substr(inizio + 1);
             continue;
         }
         if (sezione.empty()) {
             throw Errore(erroreRiga(i + 1, motivoFuoriSezione()));
         }
-        file.sezioni[sezione].push_back({i + 1, std::move(valori)});
+        file.sezioni[sezione].push_back({i + 1, std::move(valori), std::move(commento)});
+        commento.clear();
     }
     return file;
 }

@@ -13,6 +13,9 @@ namespace bv::inp {
 struct RigaDati {
     std::size_t numero = 0; // line of the file, from 1
     std::vector<std::string> campi;
+    // The comment of the line just before, when that line holds only a
+    // comment: EPANET keeps it with a curve or a pattern when it saves.
+    std::string commento;
 };
 
 struct FileInp {

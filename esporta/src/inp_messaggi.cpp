@@ -62,10 +62,17 @@ std::string commentoPompa(std::size_t pompa, const std::vector<std::size_t>& nod
 }
 
 std::string avvisoPompe(std::size_t numero) {
-    return numero == 1
-               ? "La pompa è scritta solo come commento: EPANET non la usa nel calcolo"
-               : "Le " + TestoDaIntero(static_cast<long long>(numero)) +
-                     " pompe sono scritte solo come commento: EPANET non le usa nel calcolo";
+    return numero == 1 ? "La pompa è scritta come curva di EPANET che nessuna pompa usa: EPANET la "
+                         "conserva ma non la usa nel calcolo"
+                       : "Le " + TestoDaIntero(static_cast<long long>(numero)) +
+                             " pompe sono scritte come curve di EPANET che nessuna pompa usa: "
+                             "EPANET le conserva ma non le usa nel calcolo";
+}
+
+std::string avvisoCurveNonCrescenti(const std::vector<std::size_t>& pompe) {
+    return (pompe.size() == 1 ? "Pompa " : "Pompe ") + elenco(pompe) +
+           ": portate non crescenti da un punto al successivo, che EPANET non accetta in una "
+           "curva; la curva è scritta solo come commento";
 }
 
 std::string erroreRiga(std::size_t riga, std::string_view motivo) {

@@ -21,6 +21,7 @@ std::string commentoPompa(std::size_t pompa, const std::vector<std::size_t>& nod
                           const std::vector<std::string>& carichi,
                           const std::vector<std::string>& portate);
 std::string avvisoPompe(std::size_t numero);
+std::string avvisoCurveNonCrescenti(const std::vector<std::size_t>& pompe);
 
 // Import: errors name the line of the file (counted from 1).
 std::string erroreRiga(std::size_t riga, std::string_view motivo);

@@ -1,6 +1,7 @@
 // Locale-free number texts of .inp files, through to_chars / from_chars.
 #include "inp_numeri.h"
 
+#include "common/errori.h"
 #include "common/numeri.h"
 
 #include <algorithm>
@@ -24,6 +25,14 @@ std::string numeroDecimale(double valore) {
 
 std::string numeroIntero(long long valore) {
     return TestoDaIntero(valore);
+}
+
+std::optional<double> valoreDocumento(std::string_view testo) {
+    try {
+        return testo.empty() ? std::nullopt : std::optional(ValoreDaTesto(testo));
+    } catch (const ErroreConversione&) {
+        return std::nullopt;
+    }
 }
 
 std::optional<double> leggiNumero(std::string_view testo) {

@@ -76,6 +76,11 @@ std::vector<std::string> NoteProgetto(const EsitoProgetto& esito, const LimitiPr
         note.push_back("Tubazioni sotto la velocità minima con ogni diametro (v < " +
                        TestoDaValore(limiti.Vmin) + " m/s): " + elenco(esito.tubiLenti));
     }
+    if (esito.fattibile && !esito.tubiLentiRimediabili.empty()) {
+        note.push_back("Tubazioni sotto la velocità minima che un diametro minore alzerebbe, "
+                       "lasciate più grandi per i carichi (v < " +
+                       TestoDaValore(limiti.Vmin) + " m/s): " + elenco(esito.tubiLentiRimediabili));
+    }
     if (!esito.nodiAlti.empty()) {
         note.push_back("Nodi con carico troppo alto, che i diametri non abbassano (> " +
                        TestoDaValore(limiti.Hmax) + " m): " + elenco(esito.nodiAlti));
@@ -139,6 +144,7 @@ void ScriviJsonProgetto(std::ostream& uscita, const EsitoProgetto& esito) {
     json["nodi_non_serviti"] = esito.nodiNonServiti;
     json["tubazioni_troppo_veloci"] = esito.tubiVeloci;
     json["tubazioni_lente"] = esito.tubiLenti;
+    json["tubazioni_lente_rimediabili"] = esito.tubiLentiRimediabili;
     json["nodi_troppo_alti"] = esito.nodiAlti;
     uscita << json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

@@ -51,11 +51,18 @@ struct ReteVariabile::Dati {
     SistemaLineare sistema;
     std::vector<double> H;      // per node
     std::vector<double> Hp, B;  // per unknown node
+    std::vector<double> Qt;     // per pipe, the flows of the last residuo
+    bool flussiCorrenti = false; // Qt and that residuo are of the heads in H
+    std::vector<double> Fappoggio;
     bool caldo = false;         // H holds the heads of a previous solve
 
     double dh(std::size_t t) const { return H[nodoIn[t]] - H[nodoFn[t]]; }
+    // y |dH|^(Alfa-1), from the flow of the last residuo at the same heads
+    // (Q / |dH|) when the head difference is not below the least.
     double Y(std::size_t t) const {
-        return y[t] * std::pow(std::max(std::fabs(dh(t)), DislivelloMinimo), Alfa[t] - 1.0);
+        const double d = std::fabs(dh(t));
+        return d >= DislivelloMinimo ? std::fabs(Qt[t]) / d
+                                     : y[t] * std::pow(DislivelloMinimo, Alfa[t] - 1.0);
     }
     double q(std::size_t t) const {
         const double d = dh(t);
@@ -80,11 +87,15 @@ struct ReteVariabile::Dati {
         }
     }
 
-    // F at every unknown node: flows leaving through the pipes plus the outflow.
-    double residuo(std::vector<double>& F) const {
+    // F at every unknown node: flows leaving through the pipes plus the
+    // outflow; keeps each pipe's flow in Qt.
+    double residuo(std::vector<double>& F) {
         F.assign(Qu.begin(), Qu.end());
+        Qt.resize(y.size());
         for (std::size_t t = 0; t < y.size(); ++t) {
             const double Q = q(t);
+            Qt[t] = Q;
+            flussiCorrenti = true;
             if (estremi[t].a != EstremiNodali::NessunaIncognita) {
                 F[estremi[t].a] += Q;
             }
@@ -112,12 +123,16 @@ struct ReteVariabile::Dati {
                 H[k] = nuovo;
             }
         }
+        flussiCorrenti = false;
         return scarto;
     }
 
     // C H = B of the linear analysis: Y H = -Qu + what the reservoirs push in;
     // the first step takes every head difference as 1 m.
     double passoLineare(bool primo) {
+        if (!primo && !flussiCorrenti) {
+            residuo(Fappoggio);
+        }
         assembla([this, primo](std::size_t t) { return primo ? y[t] : Y(t); }, B);
         for (std::size_t i = 0; i < B.size(); ++i) {
             B[i] -= Qu[i];
@@ -126,9 +141,12 @@ struct ReteVariabile::Dati {
         return aggiorna();
     }
 
-    // J dH = -F, J the Jacobian of F (Alfa Y per pipe), reservoirs fixed.
+    // J dH = -F, J the Jacobian of F (Alfa Y per pipe), reservoirs fixed; F
+    // is the residuo at the present heads when the flows are current.
     double passoNewton(std::vector<double>& F) {
-        residuo(F);
+        if (!flussiCorrenti) {
+            residuo(F);
+        }
         assembla([this](std::size_t t) { return Alfa[t] * Y(t); }, B);
         for (std::size_t i = 0; i < B.size(); ++i) {
             B[i] = -F[i];
@@ -192,6 +210,7 @@ bool ReteVariabile::serbatoio(std::size_t k) const {
 void ReteVariabile::impostaTubo(std::size_t t, double y, double Alfa) {
     d_->y[t] = y;
     d_->Alfa[t] = Alfa;
+    d_->flussiCorrenti = false;
 }
 
 bool ReteVariabile::risolvi(double precisione) {
@@ -215,6 +234,7 @@ bool ReteVariabile::risolvi(double precisione) {
         // replaced by the slower but steady linear-analysis step.
         if (newton && residuoDopo > residuoPrima) {
             d.H = Hprima;
+            d.flussiCorrenti = false;
             newton = false;
             continue;
         }
@@ -239,6 +259,9 @@ double ReteVariabile::portata(std::size_t t) const {
 void ReteVariabile::sensibilita(const std::vector<double>& pesi, std::vector<double>& derivate) {
     Dati& d = *d_;
     std::vector<double> nonUsato(d.B.size());
+    if (!d.flussiCorrenti) {
+        d.residuo(d.Fappoggio);
+    }
     d.assembla([&d](std::size_t t) { return d.Alfa[t] * d.Y(t); }, nonUsato);
     for (std::size_t k = 0; k < pesi.size(); ++k) {
         if (d.serbatoio[k] == 0) {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace bv {
 namespace {
 
@@ -69,13 +71,57 @@ TEST(Progetto, IlProgettoApplicatoSuPaesePassaIlCalcoloDelProgramma) {
     ASSERT_TRUE(calcolo.completato) << calcolo.errore;
     EXPECT_TRUE(calcolo.fuoriLimite[VelocitaElevate].empty());
     EXPECT_TRUE(calcolo.fuoriLimite[CarichiBassi].empty());
-    EXPECT_EQ(calcolo.fuoriLimite[VelocitaBasse], esito.tubiLenti);
+    std::vector<int> lente = esito.tubiLenti;
+    lente.insert(lente.end(), esito.tubiLentiRimediabili.begin(), esito.tubiLentiRimediabili.end());
+    std::sort(lente.begin(), lente.end());
+    EXPECT_EQ(calcolo.fuoriLimite[VelocitaBasse], lente);
     // The calculation's velocities are the design's, to the listing's decimals.
     for (const TuboProgettato& tubo : esito.tubi) {
         EXPECT_NEAR(stato.velocita(tubo.tubazione), tubo.velocitaDopo, 1e-3) << tubo.tubazione;
         EXPECT_DOUBLE_EQ(stato.DatiTubazioni(tubo.tubazione, tubo::D) * 1000.0, tubo.dopo.diametro);
         EXPECT_DOUBLE_EQ(stato.DatiTubazioni(tubo.tubazione, tubo::m), 1.78);
     }
+}
+
+struct Paese {
+    std::vector<std::string> righe;
+    Catalogo catalogo = LeggiFileCatalogo(BRENNVALE_ESEMPI "/catalogo_tubi.csv");
+    LimitiProgetto limiti;
+    std::vector<std::size_t> tutte;
+    Paese() {
+        Documento documento;
+        leggiFileRete(BRENNVALE_ESEMPI "/paese.dri", documento);
+        righe = documento.righe();
+        const ImpostazioniCalcolo imp;
+        limiti = LimitiDaTesti(imp.VminTXT, imp.VmaxTXT, imp.HminTXT, imp.HmaxTXT);
+        tutte = TubazioniDaTesto("", documento.contaMarcatori(marcatore::Arco));
+    }
+};
+
+TEST(Progetto, IlCatalogoInteroNonDaMaiUnProgettoPeggioreDiUnaSuaSerie) {
+    const Paese paese;
+    const EsitoProgetto misto = Dimensiona(paese.righe, {paese.catalogo, paese.tutte, paese.limiti});
+    ASSERT_TRUE(misto.fattibile);
+    EXPECT_TRUE(misto.tubiLentiRimediabili.empty());
+    for (const std::string& materiale : MaterialiCatalogo(paese.catalogo)) {
+        const EsitoProgetto serie = Dimensiona(
+            paese.righe, {SerieCatalogo(paese.catalogo, materiale), paese.tutte, paese.limiti});
+        EXPECT_LE(misto.costoDopo, serie.costoDopo + 1e-6) << materiale;
+    }
+}
+
+// In steel, the cheapest design within the hard limits leaves two pipes
+// below Vmin that smaller sizes would lift: the design pays for them.
+TEST(Progetto, PagaPerAlzareSopraVminLeTubazioniCheUnaMisuraAlzerebbe) {
+    const Paese paese;
+    const Catalogo acciaio = SerieCatalogo(paese.catalogo, "acciaio");
+    const EsitoProgetto esito = Dimensiona(paese.righe, {acciaio, paese.tutte, paese.limiti});
+    ASSERT_TRUE(esito.fattibile);
+    EXPECT_TRUE(esito.tubiLentiRimediabili.empty());
+    LimitiProgetto senzaVmin = paese.limiti;
+    senzaVmin.Vmin = 0.0;
+    const EsitoProgetto libero = Dimensiona(paese.righe, {acciaio, paese.tutte, senzaVmin});
+    EXPECT_LT(libero.costoDopo, esito.costoDopo);
 }
 
 } // namespace

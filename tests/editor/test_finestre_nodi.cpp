@@ -7,13 +7,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +148,26 @@ TEST_F(DialogoNodo, PortataConIlFuocoEInvioConferma) {
     }
 }
 
+// The texts of the menu that a right-click at punto of bersaglio opens, the
+// menu closed again; empty when no menu opens.
+QStringList vociMenuClickDestro(QWidget& bersaglio, QPoint punto) {
+    QStringList voci;
+    QTimer orologio;
+    orologio.setInterval(5);
+    QObject::connect(&orologio, &QTimer::timeout, [&voci] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (const QAction* azione : menu->actions()) {
+                voci.append(azione->text());
+            }
+            menu->close();
+        }
+    });
+    orologio.start();
+    QContextMenuEvent evento(QContextMenuEvent::Mouse, punto, bersaglio.mapToGlobal(punto));
+    QApplication::sendEvent(&bersaglio, &evento);
+    return voci;
+}
+
 class ImmaginiNodi : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -183,6 +206,35 @@ TEST_F(ImmaginiNodi, InizializzaRipetutoNonLasciaImmaginiVecchie) {
     const QWidget* sulNuovoNodo = finestre.menu.childAt(161 + 500, 4 + 400);
     ASSERT_NE(sulNuovoNodo, nullptr);
     EXPECT_EQ(sulNuovoNodo->objectName(), QStringLiteral("immagineNodo"));
+}
+
+// Node images cover the drawing wherever the network is dense: a right-click on
+// one opens the drawing's menu as a right-click on the bare drawing does; off
+// the drawing, on the palette, no menu opens.
+TEST_F(ImmaginiNodi, ClickDestroSuUnNodoApreIlMenuDelDisegno) {
+    clicca(finestre.menu, "InizializzaNodi");
+    QWidget& disegno = controllo<QWidget>(finestre.menu, "disegno");
+    QStringList vociDisegno;
+    for (const QAction* azione : disegno.actions()) {
+        vociDisegno.append(azione->text());
+    }
+    ASSERT_TRUE(vociDisegno.contains(QStringLiteral("Dimensiona…")));
+    QWidget* nodo = immagineNodo(finestre.menu, QStringLiteral("3"));
+    ASSERT_NE(nodo, nullptr);
+    const struct {
+        const char* dove;
+        QWidget* bersaglio;
+        QPoint punto;
+        QStringList attese;
+    } Casi[] = {
+        {"nodo", nodo, {11, 11}, vociDisegno},
+        {"disegno libero", &disegno, {400, 300}, vociDisegno},
+        {"palette", &finestre.menu, {40, 40}, {}},
+    };
+    for (const auto& caso : Casi) {
+        SCOPED_TRACE(caso.dove);
+        EXPECT_EQ(vociMenuClickDestro(*caso.bersaglio, caso.punto), caso.attese);
+    }
 }
 
 // The tooltip shows the number exactly as the file holds it, never as markup.

@@ -78,9 +78,9 @@ TEST(EsportaInp, MaterialiConAltroEsponenteEPompeSonoSegnalati) {
                                   "esponente diverso da 2 (acciaio o cemento); la "
                                   "formula di Chezy-Manning di EPANET ha esponente 2 e non ne "
                                   "riproduce esattamente le perdite di carico";
-    EXPECT_EQ(
-        inp.avvisi,
-        (Righe{esponente, "La pompa è scritta solo come commento: EPANET non la usa nel calcolo"}));
+    EXPECT_EQ(inp.avvisi, (Righe{esponente, "La pompa è scritta come curva di EPANET che nessuna "
+                                            "pompa usa: EPANET la conserva ma non la usa nel "
+                                            "calcolo"}));
     const auto trova = [&](const std::string& riga) {
         return std::find(inp.righe.begin(), inp.righe.end(), riga) != inp.righe.end();
     };
@@ -110,7 +110,9 @@ TEST(EsportaInp, TitoloProtettoERiletto) {
     };
     const std::string lungo(1500, 'x');
     const Caso casi[] = {
-        {"[Lotto 2] Via Roma", "Rossi", {"\u00A0[Lotto 2] Via Roma", "Progettista: Rossi"},
+        {"[Lotto 2] Via Roma",
+         "Rossi",
+         {"\u00A0[Lotto 2] Via Roma", "Progettista: Rossi"},
          "[Lotto 2] Via Roma"},
         {";Rete", "", {"\u00A0;Rete"}, ";Rete"},
         {"", "", {""}, ""},

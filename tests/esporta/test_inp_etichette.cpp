@@ -1,5 +1,5 @@
 // What survives a trip through EPANET: the tags that carry each element's
-// number, pump and material, the mapping of EPANET ids to the numbers of the
+// number, pump and material, the pump curves, the mapping of EPANET ids to the numbers of the
 // imported network, and the nodes that the left-out pumps and valves cut off.
 #include "esporta/inp_esporta.h"
 #include "esporta/inp_importa.h"
@@ -77,6 +77,98 @@ TEST(EtichetteInp, AndataERitornoRendeMaterialiPompeENumeri) {
     EXPECT_EQ(riletta.mappa.nodi.front(), "1");
     EXPECT_EQ(riletta.mappa.tubazioni.back(), "39");
 }
+
+// The pump block of a network: the count and every pump record.
+Righe bloccoPompe(const Righe& doc) {
+    const auto inizio = std::find(doc.begin(), doc.end(), "***DATIPOMPE***");
+    return {inizio, std::find(inizio, doc.end(), "***DATI RETE***")};
+}
+
+// Three pumps with texts as a user types them ("30,0", "0,010", flows of a
+// tenth of a litre): the first two come back line for line. The third has
+// two equal flows, which EPANET refuses in a curve: it stays a comment, and
+// the export says so.
+TEST(EtichetteInp, AndataERitornoRendeLeCurveDellePompe) {
+    const Righe rete = bv::leggiFileTesto(BRENNVALE_DATI_TEST "/tre_pompe.dri").righe;
+    Righe attese = bloccoPompe(rete);
+    ASSERT_EQ(attese.size(), 3 + 3 * 16U);
+    attese[2] = "2";
+    attese.resize(3 + 2 * 16);
+
+    const bv::InpEsportato inp = bv::esportaInp(rete);
+    EXPECT_EQ(inp.avvisi.back(),
+              "Pompa 3: portate non crescenti da un punto al successivo, che EPANET non accetta in "
+              "una curva; la curva è scritta solo come commento");
+    const bv::ReteImportata riletta = bv::importaInp(inp.righe);
+    EXPECT_EQ(bloccoPompe(riletta.righe), attese);
+    EXPECT_EQ(valori(riletta.righe).nodi, valori(rete).nodi);
+}
+
+// A curve edited in EPANET, or saved by a program that drops comments,
+// gives its points as the network file writes them; a curve that is not
+// this program's, or a pump after a missing number, is left out and named.
+struct CasoCurve {
+    const char* nome;
+    std::string curve;
+    Righe pompe; // the pump block after the count, one text per head then flow
+    Righe avvisi;
+};
+
+void PrintTo(const CasoCurve& caso, std::ostream* os) {
+    *os << caso.nome;
+}
+
+class CurveDellePompe : public ::testing::TestWithParam<CasoCurve> {};
+
+TEST_P(CurveDellePompe, LetteDaCommentoOPunti) {
+    const CasoCurve& c = GetParam();
+    const bv::ReteImportata rete = bv::importaInp(
+        righeDi("[JUNCTIONS]\n 1 0 1\n[RESERVOIRS]\n 2 50\n[PIPES]\n 1 2 1 100 100 0.011\n"
+                "[COORDINATES]\n 1 0 0\n 2 1 0\n[OPTIONS]\n Units LPS\n Headloss C-M\n"
+                "[CURVES]\n" +
+                c.curve));
+    Righe pompe;
+    const Righe blocco = bloccoPompe(rete.righe);
+    for (std::size_t i = 3; i < blocco.size(); ++i) {
+        if (blocco[i] != "---POMPA---" && blocco[i] != "H [m]" && blocco[i] != "Qp [mc/sec]") {
+            pompe.push_back(blocco[i]);
+        }
+    }
+    EXPECT_EQ(blocco.at(2), std::to_string(pompe.size() / 13));
+    EXPECT_EQ(pompe, c.pompe);
+    EXPECT_EQ(rete.avvisi, c.avvisi);
+}
+
+const std::string Pompa1 = " brennvale:pompa1 0.0000 30.0000 GENERIC\n brennvale:pompa1 0.0100 "
+                           "28.0000\n brennvale:pompa1 0.0200 25.5000\n brennvale:pompa1 0.0300 "
+                           "21.0000\n brennvale:pompa1 0.0400 15.0000\n brennvale:pompa1 0.0500 "
+                           "8.0000\n";
+const Righe PuntiPompa1{"1", "30",   "28",   "25,5", "21",   "15",  "8",
+                        "0", "0,01", "0,02", "0,03", "0,04", "0,05"};
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(EtichetteInp, CurveDellePompe, ::testing::Values(
+    CasoCurve{"TestiDelCommento",
+              ";;ID X Y\n;brennvale:pompa1 H 30,0 28 25,50 21 15 8 Qp 0 0,010 0,02 0,03 0,04 0,05\n" + Pompa1,
+              {"1", "30,0", "28", "25,50", "21", "15", "8", "0", "0,010", "0,02", "0,03", "0,04", "0,05"},
+              {}},
+    CasoCurve{"CommentoDiUnPuntoCambiato",
+              ";brennvale:pompa1 H 30 28 25,4 21 15 8 Qp 0 0,010 0,02 0,03 0,04 0,05\n" + Pompa1,
+              PuntiPompa1, {}},
+    CasoCurve{"CommentoStaccatoDaUnaRigaVuota",
+              ";brennvale:pompa1 H 30,0 28 25,50 21 15 8 Qp 0 0,010 0,02 0,03 0,04 0,05\n\n" + Pompa1,
+              PuntiPompa1, {}},
+    CasoCurve{"SenzaCommento", Pompa1, PuntiPompa1, {}},
+    CasoCurve{"NumeroMancante",
+              Pompa1 + " brennvale:pompa3 0 1\n brennvale:pompa3 1 1\n brennvale:pompa3 2 1\n"
+              " brennvale:pompa3 3 1\n brennvale:pompa3 4 1\n brennvale:pompa3 5 1\n",
+              PuntiPompa1, {"curve: brennvale:pompa3"}},
+    CasoCurve{"CurveNonDiPompe",
+              " C1 0 10\n brennvale:pompa1 0 30\n brennvale:pompa1 0.01 20\n"
+              " brennvale:pompa01 0 30\n brennvale:pompa2 x 30\n",
+              {}, {"curve: C1, brennvale:pompa1, brennvale:pompa01, brennvale:pompa2"}}),
+    [](const auto& caso) { return std::string(caso.param.nome); });
+// clang-format on
 
 // A file edited in EPANET: ids renamed, elements added. The tags' numbers
 // order what they tag, the rest follows in file order; tags that are not

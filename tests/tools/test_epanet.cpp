@@ -346,11 +346,17 @@ TEST_F(ConEpanet, ImportaDaRigaDiComando) {
 }
 
 // The lines of a network that EPANET has no field for, or saves rounded:
-// each node's pump line, each pipe's K and exponent, after the record's number.
+// the pump block (count and curves), each node's pump line, each pipe's K
+// and exponent, after the record's number.
 std::vector<std::string> pompeEMateriali(const std::vector<std::string>& rete) {
     std::vector<std::string> valori;
+    bool blocco = false;
     for (std::size_t i = 0; i + 13 < rete.size(); ++i) {
-        if (rete[i] == bv::marcatore::Nodo) {
+        blocco =
+            (blocco || rete[i] == bv::marcatore::DatiPompe) && rete[i] != bv::marcatore::DatiRete;
+        if (blocco) {
+            valori.push_back(rete[i]);
+        } else if (rete[i] == bv::marcatore::Nodo) {
             valori.push_back("nodo " + rete[i + 1] + ": " + rete[i + 11]);
         } else if (rete[i] == bv::marcatore::Arco) {
             valori.push_back("tubazione " + rete[i + 1] + ": K " + rete[i + 9] + ", " +
@@ -362,7 +368,8 @@ std::vector<std::string> pompeEMateriali(const std::vector<std::string>& rete) {
 
 // Exported, opened and saved by EPANET, imported again: the tags EPANET kept
 // give back the pump node, the steel pipes and each K (EPANET saves Manning's
-// n with four decimals); the mapping names each element.
+// n with four decimals), the curves it kept give back the pump; the mapping
+// names each element.
 TEST_F(ConEpanet, AndataERitornoAttraversoEpanet) {
     const std::vector<std::string> rete = esempio("paese.dri");
     const fs::path salvata = cartella_ / "salvata.inp";
@@ -388,6 +395,29 @@ TEST_F(ConEpanet, AndataERitornoAttraversoEpanet) {
         1);
     EXPECT_NE(bv::prova::leggiByte(err).find("scriverebbero nello stesso file"), std::string::npos)
         << bv::prova::leggiByte(err);
+}
+
+// Pump curves as the user typed them ("30,0", "0,010", tenths of a litre)
+// come back through EPANET's saving line for line; a third pump whose flows
+// do not increase stays a comment, and EPANET still reads the file.
+TEST_F(ConEpanet, CurveDellePompeAttraversoEpanet) {
+    const std::vector<std::string> rete =
+        bv::leggiFileTesto(BRENNVALE_DATI_TEST "/tre_pompe.dri").righe;
+    const fs::path salvata = cartella_ / "salvata.inp";
+    const nlohmann::json epanet = epanetSullEsportata(rete, "tre_pompe", salvata);
+    ASSERT_EQ(epanet["carichi"].size(), 3U);
+    const fs::path riletta = cartella_ / "riletta.dri";
+    ASSERT_EQ(
+        esegui(std::string("'") + BRENNVALE_IMPORTA + "' " + tra(salvata) + " " + tra(riletta),
+               cartella_ / "err.txt")
+            .codice,
+        0);
+    std::vector<std::string> attese = pompeEMateriali(rete);
+    const auto terza = std::find(attese.begin(), attese.end(), bv::marcatore::Pompa) + 2 * 16;
+    ASSERT_EQ(*terza, bv::marcatore::Pompa);
+    attese.erase(terza, terza + 16);
+    attese[2] = "2";
+    EXPECT_EQ(pompeEMateriali(bv::leggiFileTesto(riletta).righe), attese);
 }
 
 // A long list is summed up on standard error; --dettagli gives all of it.

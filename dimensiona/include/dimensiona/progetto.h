@@ -43,7 +43,10 @@ struct EsitoProgetto {
     double costoDopo = 0.0;
     std::vector<int> nodiNonServiti;       // node numbers below Hmin
     std::vector<int> tubiVeloci;           // pipe numbers above Vmax
-    std::vector<int> tubiLenti;            // pipe numbers below Vmin (no size reaches it)
+    std::vector<int> tubiLenti;            // pipe numbers below Vmin that no size lifts at their flow
+    // Pipe numbers below Vmin that a smaller size would lift, left larger
+    // because the hard limits need them so.
+    std::vector<int> tubiLentiRimediabili;
     std::vector<int> nodiAlti;             // node numbers above Hmax
     std::int64_t soluzioni = 0;            // trial solves made
 };

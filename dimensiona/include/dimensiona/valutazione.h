@@ -26,6 +26,9 @@ struct LimitiProgetto {
     double Hmax = 40.0;
 };
 
+// The velocity of a catalogue size of length L (m) carrying the flow Q (m3/s).
+double VelocitaConPortata(const TuboCommerciale& tubo, double L, double Q);
+
 // The four limit texts as the calculation window holds them.
 // Throws ErroreConversione for a text that is not a number.
 LimitiProgetto LimitiDaTesti(const std::string& Vmin, const std::string& Vmax,
@@ -36,7 +39,7 @@ LimitiProgetto LimitiDaTesti(const std::string& Vmin, const std::string& Vmax,
 // among those within, fewer pipes below Vmin, then the lower cost.
 struct Valutazione {
     double violazione = 0.0;  // sum of m below Hmin and of m/s above Vmax
-    std::size_t lente = 0;    // designed pipes below Vmin
+    std::size_t lente = 0;    // designed pipes below Vmin that some size would lift to it
     double costo = 0.0;       // sum of cost x length of the designed pipes, euro
     bool fattibile() const { return violazione == 0.0; }
 };
@@ -62,6 +65,8 @@ class Valutatore {
     const std::vector<std::size_t>& tubazioni() const { return tubazioni_; }
     const LimitiProgetto& limiti() const { return limiti_; }
     double lunghezza(std::size_t i) const { return lunghezze_[i]; }
+    // The conductance of candidate c as the i-th pipe to design.
+    double conduttanza(std::size_t i, std::size_t c) const { return conduttanze_[i * candidati_.size() + c]; }
 
     // Solves the network with the choice and measures it.
     Valutazione valuta(const std::vector<std::size_t>& scelta);
@@ -69,6 +74,13 @@ class Valutatore {
     // After valuta: heads per node, the velocity of any pipe, node kinds.
     ReteVariabile& rete() { return *rete_; }
     double velocita(std::size_t t) const;
+    // The node (index) the present flow of the i-th pipe to design enters.
+    std::size_t nodoValle(std::size_t i) const;
+    // The velocity of candidate c carrying the present flow of the i-th pipe.
+    double velocitaCandidato(std::size_t i, std::size_t c) const;
+    // Whether some candidate carries the present flow of the i-th pipe to
+    // design at Vmin or faster: only then is its slowness a fault of the design.
+    bool VminRaggiungibile(std::size_t i) const;
     std::size_t nNodi() const;
     bool serbatoio(std::size_t k) const;
     std::int64_t soluzioni() const { return soluzioni_; }
@@ -84,6 +96,9 @@ class Valutatore {
     LimitiProgetto limiti_;
     AvanzamentoProgetto avanzamento_;
     std::vector<double> lunghezze_;
+    std::vector<double> conduttanze_, alfa_; // per pipe to design and candidate; per candidate
+    std::vector<double> portataPerVmin_;
+    std::vector<std::size_t> nodoIn_, nodoFn_;    // per pipe to design, node indexes     // per pipe to design: the least flow some size carries at Vmin
     std::vector<double> K_, D_, L_; // every pipe, D in m
     std::vector<long> attuali_;
     std::vector<double> velocitaIniziali_;

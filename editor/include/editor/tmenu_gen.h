@@ -22,6 +22,7 @@ class QAbstractButton;
 class QAction;
 class QCloseEvent;
 class QComboBox;
+class QContextMenuEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -134,6 +135,7 @@ class TmenuGEN : public QWidget {
   protected:
     bool event(QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
+    void contextMenuEvent(QContextMenuEvent* evento) override;
     void FormActivate();
 
   private:

@@ -11,6 +11,9 @@ inline const QString NessunFileSelezionato = QStringLiteral("nessun file selezio
 inline const QString StampaNonAvviata = QStringLiteral("Impossibile avviare la stampa");
 inline const QString EseguirePrimaIlCalcolo =
     QStringLiteral("Eseguire prima il calcolo della rete");
+// Ends a message too long for the screen, whose whole text is in the box's details.
+inline const QString TestoCompletoNeiDettagli =
+    QStringLiteral("Il testo completo è sotto «Mostra dettagli...».");
 // Followed by the warnings of the export, one per line.
 inline const QString AvvertenzeEsportazioneInp =
     QStringLiteral("File EPANET scritto, con queste avvertenze:");

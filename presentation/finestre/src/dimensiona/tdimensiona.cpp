@@ -15,14 +15,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 
 namespace bv {
 namespace {
 
 // Within the smallest screens the windows are tried on (800 x 800).
-constexpr int Larghezza = 780;
-constexpr int Altezza = 600;
+constexpr int Larghezza = 920;
+constexpr int Altezza = 620;
 
 QString daTesto(const std::string& testo) {
     return QString::fromStdString(testo);
@@ -49,15 +50,15 @@ TDimensiona::~TDimensiona() = default;
 
 void TDimensiona::creaControlli() {
     etichetta(this, QStringLiteral("Catalogo dei tubi"), 12, 16);
-    catalogoTXT_ = campo(this, QStringLiteral("catalogoTXT"), 150, 10, 520, 28);
+    catalogoTXT_ = campo(this, QStringLiteral("catalogoTXT"), 150, 10, 660, 28);
     auto* sfoglia = pulsante(this, QStringLiteral("SfogliaCatalogo"), QStringLiteral("Sfoglia…"),
-                             680, 10, 88, 28);
+                             820, 10, 88, 28);
     etichetta(this, QStringLiteral("Serie"), 12, 52);
     serie_ = new QComboBox(this);
     serie_->setObjectName(QStringLiteral("serie"));
     serie_->setGeometry(150, 46, 260, 28);
     etichetta(this, QStringLiteral("Tubazioni"), 430, 52);
-    tubazioniTXT_ = campo(this, QStringLiteral("tubazioniTXT"), 510, 46, 258, 28);
+    tubazioniTXT_ = campo(this, QStringLiteral("tubazioniTXT"), 510, 46, 398, 28);
     tubazioniTXT_->setPlaceholderText(QStringLiteral("tutte, oppure per esempio 1,2,5-9"));
 
     const auto limite = [this](const char* nome, const QString& testo, int x) {
@@ -73,24 +74,33 @@ void TDimensiona::creaControlli() {
 
     tabella_ = new QTableWidget(this);
     tabella_->setObjectName(QStringLiteral("tabellaProgetto"));
-    tabella_->setGeometry(12, 166, 756, 300);
+    tabella_->setGeometry(12, 166, 896, 300);
     tabella_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabella_->verticalHeader()->hide();
     tabella_->verticalHeader()->setDefaultSectionSize(20);
-    // Small enough that the ten columns fit the box's width.
+    // With this font the ten columns fit the box's width.
     tabella_->setFont(carattere(QStringLiteral("Tahoma"), 11));
-    noteTXT_ = new QLabel(this);
+    // The notes scroll: a list of nodes or pipes out of the limits can run
+    // over many lines on a large network.
+    auto* scorriNote = new QScrollArea(this);
+    scorriNote->setGeometry(12, 472, 896, 92);
+    scorriNote->setFrameShape(QFrame::NoFrame);
+    scorriNote->setWidgetResizable(true);
+    scorriNote->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    noteTXT_ = new QLabel;
     noteTXT_->setObjectName(QStringLiteral("noteTXT"));
-    noteTXT_->setGeometry(12, 472, 756, 76);
     noteTXT_->setWordWrap(true);
     noteTXT_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     noteTXT_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    scorriNote->setWidget(noteTXT_);
+    scorriNote->viewport()->setAutoFillBackground(false);
+    noteTXT_->setAutoFillBackground(false);
 
-    Applica_ = pulsante(this, QStringLiteral("Applica"), QStringLiteral("Applica"), 12, 556, 160, 34);
+    Applica_ = pulsante(this, QStringLiteral("Applica"), QStringLiteral("Applica"), 12, 574, 160, 34);
     SalvaTabella_ = pulsante(this, QStringLiteral("SalvaTabella"), QStringLiteral("Salva tabella"),
-                             184, 556, 160, 34);
+                             184, 574, 160, 34);
     auto* chiudi =
-        pulsante(this, QStringLiteral("Chiudi"), QStringLiteral("Chiudi"), 668, 556, 100, 34);
+        pulsante(this, QStringLiteral("Chiudi"), QStringLiteral("Chiudi"), 808, 574, 100, 34);
 
     connect(sfoglia, &QPushButton::clicked, this,
             protetto(this, servizi_, &TDimensiona::SfogliaCatalogoClick));
