@@ -717,7 +717,12 @@ std::string riepilogoImportazione(const std::vector<std::string>& avvisi) {
              p = avviso.find(", ", p + 2)) {
             ++altri;
         }
-        testo += "\n- " + avviso.substr(0, taglio) + inp::altriElementi(altri);
+        // A list inside parentheses (a reason, a solver message) keeps them closed.
+        const std::string tenuto = avviso.substr(0, taglio);
+        const auto aperte = std::count(tenuto.begin(), tenuto.end(), '(') -
+                            std::count(tenuto.begin(), tenuto.end(), ')');
+        testo += "\n- " + tenuto + inp::altriElementi(altri) +
+                 std::string(static_cast<std::size_t>(std::max<std::ptrdiff_t>(aperte, 0)), ')');
     }
     return testo;
 }

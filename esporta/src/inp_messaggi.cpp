@@ -196,7 +196,8 @@ std::string avvisoCoordinateMancanti() {
 }
 
 std::string altriElementi(std::size_t quanti) {
-    return " … e altri " + TestoDaIntero(static_cast<long long>(quanti));
+    return quanti == 1 ? " … e un altro"
+                       : " … e altri " + TestoDaIntero(static_cast<long long>(quanti));
 }
 
 std::string intestazioneImportazione() {

@@ -61,26 +61,37 @@ TEST(ImportaInp, FileInLitriAlSecondoConHazenWilliamsRigaPerRiga) {
     EXPECT_EQ(bv::riepilogoImportazione(rete.avvisi), messaggio);
 }
 
-// In short, an item's list is cut at a separator within a line's worth and
-// says how many more there are; a short item stays whole.
-TEST(ImportaInp, RiepilogoTagliaLeListeLunghe) {
-    std::string lungo = "pompe: ";
-    for (int p = 1; p <= 50; ++p) {
-        lungo += (p > 1 ? ", P" : "P") + std::to_string(p);
+// "P1, P2, … Pn" after a prefix.
+std::string elencoDi(std::string prefisso, const char* lettera, int quanti) {
+    for (int n = 1; n <= quanti; ++n) {
+        prefisso += (n > 1 ? ", " : "") + std::string(lettera) + std::to_string(n);
     }
-    const std::string riepilogo = bv::riepilogoImportazione({"curve: C1", lungo});
-    const std::string attesa = "\n- curve: C1\n- pompe: P1, P2, P3, P4, P5, P6, P7, P8, P9, P10, "
-                               "P11, P12, P13, P14, P15, P16, P17, P18, P19, P20, P21, P22, P23, "
-                               "P24 … e altri 26";
-    EXPECT_TRUE(riepilogo.ends_with(attesa)) << riepilogo;
+    return prefisso;
+}
 
-    std::string tardi = std::string(150, 'x') + ": ";
-    for (int n = 1; n <= 40; ++n) {
-        tardi += (n > 1 ? ", N" : "N") + std::to_string(n);
+// In short, an item's list is cut at a separator within a line's worth and
+// says how many more there are, in words when only one is left out; a
+// parenthesis opened before the cut is closed after it; a short item stays whole.
+TEST(ImportaInp, RiepilogoTagliaLeListeLunghe) {
+    const std::string ventiquattro = elencoDi("", "P", 24);
+    const std::string tardi = std::string(150, 'x') + ": ";
+    const struct {
+        std::string avviso;
+        std::string fine;
+    } casi[] = {
+        {"curve: C1", "\n- curve: C1"},
+        {elencoDi("pompe: ", "P", 50), "\n- pompe: " + ventiquattro + " … e altri 26"},
+        {elencoDi("pompe: ", "P", 25), "\n- pompe: " + ventiquattro + " … e un altro"},
+        {elencoDi(tardi, "N", 40),
+         ": N1, N2, N3, N4, N5, N6, N7, N8, N9, N10, N11, N12, N13, N14 … e altri 26"},
+        {elencoDi("non si calcola (Nodi non collegati ad alcun serbatoio: ", "", 40) +
+             " (40 nodi))",
+         ", 18, 19 … e altri 21)"},
+    };
+    for (const auto& caso : casi) {
+        const std::string riepilogo = bv::riepilogoImportazione({"curve: C0", caso.avviso});
+        EXPECT_TRUE(riepilogo.ends_with(caso.fine)) << riepilogo;
     }
-    EXPECT_TRUE(bv::riepilogoImportazione({tardi}).ends_with(
-        ": N1, N2, N3, N4, N5, N6, N7, N8, N9, N10, N11, N12, N13, N14 … e altri 26"))
-        << bv::riepilogoImportazione({tardi});
 }
 
 TEST(ImportaInp, ImportaEsportaImportaDaLaStessaRete) {

@@ -469,5 +469,35 @@ TEST(EseguiCalcolo, MatricePPConPiuSerbatoi) {
                             TestoDaValore(-y(3) * 55));
 }
 
+// A reservoir that no pipe reaches (an imported source whose pumps were left
+// out) fixes only its own head: the rest of the network solves as if it were
+// not there, wherever the reservoir stands among the nodes.
+TEST(EseguiCalcolo, SerbatoioSenzaTubazioni) {
+    const Corsa senza = esegui(prova::reteEsempio().righe());
+    ASSERT_TRUE(senza.esito.completato) << senza.esito.errore;
+    for (const bool primo : {false, true}) {
+        auto rete = prova::Rete().intestazione("Prova", "Rossi");
+        if (primo) {
+            rete.serbatoio("70").nodo("0,01").nodo("0,005").serbatoio("50");
+            rete.arco("4", "2", "100").arco("2", "3", "200");
+        } else {
+            rete.nodo("0,01").nodo("0,005").serbatoio("50").serbatoio("70");
+            rete.arco("3", "1", "100").arco("1", "2", "200");
+        }
+        const Corsa c = esegui(rete.righe());
+        ASSERT_TRUE(c.esito.completato) << c.esito.errore;
+        const std::size_t isolato = primo ? 0 : 3;
+        const std::size_t spostamento = primo ? 1 : 0;
+        EXPECT_EQ(c.stato.CarichiH[isolato], 70.0);
+        for (std::size_t k = 0; k < 3; ++k) {
+            EXPECT_EQ(c.stato.CarichiH[k + spostamento], senza.stato.CarichiH[k]) << k;
+        }
+        EXPECT_EQ(c.esito.iterazioni, senza.esito.iterazioni);
+        const std::string riga = std::to_string(isolato + 1) + "  :\tsi\t70\t0\tno";
+        EXPECT_NE(std::find(c.esito.listato.begin(), c.esito.listato.end(), riga),
+                  c.esito.listato.end());
+    }
+}
+
 } // namespace
 } // namespace bv

@@ -123,32 +123,61 @@ QList<Parola> parolePdf(const QString& pdf) {
     return parole;
 }
 
-// The first matrix row (row number 1, then 30 numbers) goes on over rows
-// that leave the row numbers' column empty, so a reader sees they continue.
-TEST_F(StampaListato, RigheDiContinuazioneRientrate) {
-    const QString pdf = percorso("rientro.pdf");
-    ASSERT_TRUE(stampa(listatoLargo(), pdf));
-    const QList<Parola> parole = parolePdf(pdf);
-    const auto trova = [&](const QString& testo) {
-        const auto parola = std::find_if(parole.begin(), parole.end(),
-                                         [&](const Parola& p) { return p.testo == testo; });
-        return parola == parole.end() ? Parola{-1, -1, {}} : *parola;
-    };
-    const Parola riga1 = trova(QStringLiteral("1"));
-    const Parola riga2 = trova(QStringLiteral("2"));
-    ASSERT_GT(riga2.y, riga1.y);
-    int sullaRiga = 0;
-    int continuazione = 0;
-    for (const Parola& parola : parole) {
-        if (parola.y >= riga1.y - 0.5 && parola.y < riga1.y + 0.5) {
-            ++sullaRiga;
-        } else if (parola.y > riga1.y && parola.y < riga2.y - 0.5) {
-            ++continuazione;
-            EXPECT_GT(parola.x, riga1.x + 20) << parola.testo.toStdString();
-        }
+// A matrix row as the calculation lists it: a tab, then 30 numbers, the
+// first of them `riga`,0000.
+QString rigaMatrice(int riga) {
+    QString testo = QStringLiteral("\t%1,0000").arg(riga);
+    for (int colonna = 2; colonna <= 30; ++colonna) {
+        testo += QStringLiteral("\t-0,%1").arg(riga * 100 + colonna, 4, 10, QLatin1Char('0'));
     }
-    EXPECT_GT(continuazione, 0);
-    EXPECT_EQ(sullaRiga + continuazione, 31);
+    return testo;
+}
+
+// The first matrix row goes on over rows that start to the right of where
+// the row itself starts, so a reader sees they continue: whether the row
+// begins with its row number or, as "Matrice C" does, with a tab.
+TEST_F(StampaListato, RigheDiContinuazioneRientrate) {
+    const struct {
+        const char* nome;
+        QStringList righe;
+        QString primo;   // the first word of the first row
+        QString secondo; // the first word of the next row
+        int parole;      // of the first row, continuations included
+    } casi[] = {
+        {"numerate", listatoLargo(), QStringLiteral("1"), QStringLiteral("2"), 31},
+        {"con tabulazione",
+         {QStringLiteral("Matrice C"), QString(), rigaMatrice(1), rigaMatrice(2), QString()},
+         QStringLiteral("1,0000"),
+         QStringLiteral("2,0000"),
+         30},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        const QString pdf = percorso("rientro.pdf");
+        ASSERT_TRUE(stampa(caso.righe, pdf));
+        const QList<Parola> parole = parolePdf(pdf);
+        const auto trova = [&](const QString& testo) {
+            const auto parola = std::find_if(parole.begin(), parole.end(),
+                                             [&](const Parola& p) { return p.testo == testo; });
+            return parola == parole.end() ? Parola{-1, -1, {}} : *parola;
+        };
+        const Parola riga1 = trova(caso.primo);
+        const Parola riga2 = trova(caso.secondo);
+        ASSERT_GT(riga2.y, riga1.y);
+        int sullaRiga = 0;
+        int continuazione = 0;
+        for (const Parola& parola : parole) {
+            if (parola.y >= riga1.y - 0.5 && parola.y < riga1.y + 0.5) {
+                ++sullaRiga;
+                EXPECT_GE(parola.x, riga1.x) << parola.testo.toStdString();
+            } else if (parola.y > riga1.y && parola.y < riga2.y - 0.5) {
+                ++continuazione;
+                EXPECT_GT(parola.x, riga1.x + 20) << parola.testo.toStdString();
+            }
+        }
+        EXPECT_GT(continuazione, 0);
+        EXPECT_EQ(sullaRiga + continuazione, caso.parole);
+    }
 }
 
 TEST_F(StampaListato, SoloLePagineChiesteNelDialogo) {

@@ -25,8 +25,6 @@ constexpr qreal Margine = PuntiPerPollice * 2.0 / 2.54;
 // As many pages as the window counts while rows fit, so the last page holds
 // at most 75 listing lines plus the closing ones.
 constexpr auto RighePerPagina = static_cast<qsizetype>(RigheListatoPerPagina);
-// A continuation row starts one tab stop beyond the listing's own first column.
-constexpr qreal Rientro = 2 * MezzoPollice;
 
 // A piece of text and where it starts from the left margin.
 struct Pezzo {
@@ -49,7 +47,10 @@ QFont carattereCheSta(qreal altezzaRiga) {
 
 // A line laid out on rows of the given width: a tab moves to the next
 // half-inch stop; a field that would pass the margin starts a continuation
-// row, and a field wider than a whole row is cut between characters.
+// row, and a field wider than a whole row is cut between characters. A
+// continuation row starts one tab stop beyond where the line's own text
+// starts, so a row that begins with tabs (a matrix row) is still told from
+// the rows that continue it.
 class Impaginatore {
   public:
     Impaginatore(const QFontMetricsF& metriche, qreal larghezza)
@@ -58,6 +59,7 @@ class Impaginatore {
     std::vector<RigaStampata> righe(const QString& linea) const {
         std::vector<RigaStampata> righe(1);
         qreal x = 0;
+        qreal rientro = -1;
         const QStringList campi = linea.split(QLatin1Char('\t'));
         for (qsizetype i = 0; i < campi.size(); ++i) {
             if (i > 0) {
@@ -67,17 +69,20 @@ class Impaginatore {
             if (campo.isEmpty()) {
                 continue;
             }
+            if (rientro < 0) {
+                rientro = std::min(x + MezzoPollice, larghezza_ / 2);
+            }
             qreal ampiezza = metriche_.horizontalAdvance(campo);
             if (x + ampiezza > larghezza_ && !righe.back().empty()) {
                 righe.emplace_back();
-                x = Rientro;
+                x = rientro;
             }
             while (x + ampiezza > larghezza_) {
                 const qsizetype entrano = caratteriCheEntrano(campo, larghezza_ - x);
                 righe.back().push_back({x, campo.left(entrano)});
                 campo.remove(0, entrano);
                 righe.emplace_back();
-                x = Rientro;
+                x = rientro;
                 ampiezza = metriche_.horizontalAdvance(campo);
             }
             righe.back().push_back({x, campo});

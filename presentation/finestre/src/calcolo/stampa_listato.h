@@ -23,7 +23,7 @@ struct RigheListato {
 
 // Prints each listing line with a tab in front of it and then the closing
 // lines. A row wider than the page goes on over continuation rows, indented
-// by a further tab stop, so no number is lost; a page then holds fewer
+// a tab stop beyond where the row's own text starts, so no number is lost; a page then holds fewer
 // listing lines. Only the pages the print dialog asked for are printed, each
 // page reached is shown in the progress window, whose "Annulla" stops the
 // job. False when the user cancelled. Throws bv::Errore when the printer
