@@ -37,6 +37,10 @@ using inp::RigaDati;
 constexpr double LarghezzaDisegno = 620.0;
 constexpr double AltezzaDisegno = 540.0;
 constexpr double Margine = 20.0;
+// Below a millimetre a "pipe" is a placeholder some files use for a pipe not
+// yet laid (0.0001 in): it carries almost nothing, so the nodes it alone
+// feeds cannot receive their demand and the calculation stops there.
+constexpr double DiametroMinimoPlausibile = 0.001; // m
 
 // EPANET's flow units in m³/s; the US ones bring feet and inches with them.
 struct UnitaPortata {
@@ -401,6 +405,9 @@ class LettoreInp {
             tubo.D = diametro(positivo(riga, 4, "il diametro"));
             strickler(riga, tubo);
             avvisaSeDiventaZero(riga, tubo.id, "il diametro", tubo.D * 1000.0);
+            if (tubo.D < DiametroMinimoPlausibile && TestoDaValore(tubo.D * 1000.0) != "0") {
+                capillari_.push_back(tubo.id);
+            }
             avvisaSeDiventaZero(riga, tubo.id, "il K di Strickler", tubo.K);
             if (riga.campi.size() > 6 && numero(riga, 6) != 0.0) {
                 perditeLocalizzate_.push_back(tubo.id);
@@ -417,6 +424,9 @@ class LettoreInp {
                 valvoleRitegno_.push_back(tubo.id);
             }
             tubazioni_.push_back(std::move(tubo));
+        }
+        if (!capillari_.empty()) {
+            avvisi_.push_back(inp::avvisoDiametriCapillari(capillari_));
         }
     }
 
@@ -681,6 +691,7 @@ class LettoreInp {
     std::vector<std::string> chiuse_;
     std::vector<std::string> valvoleRitegno_;
     std::vector<std::string> perditeLocalizzate_;
+    std::vector<std::string> capillari_; // diameters below DiametroMinimoPlausibile
     std::vector<std::string> etichetteEstranee_;
     inp::CurvePompeLette curve_;
     std::vector<std::size_t> staccatiInterni_;

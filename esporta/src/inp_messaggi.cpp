@@ -153,6 +153,12 @@ std::string avvisoElementiSconosciuti(std::string_view sezione,
                        id);
 }
 
+std::string avvisoDiametriCapillari(const std::vector<std::string>& tubazioni) {
+    return tralasciati("tubazioni con diametro minore di 1 mm, che quasi non portano acqua: se "
+                       "sono le sole a servire dei nodi con portata, il calcolo si ferma",
+                       tubazioni);
+}
+
 // Vertices only bend a pipe's drawing: the drawing joins its nodes straight.
 std::string avvisoVertici(std::size_t vertici, const std::vector<std::string>& tubazioni) {
     return tralasciati("vertici delle tubazioni (" +

@@ -44,6 +44,7 @@ std::string avvisoValoreAZero(std::size_t riga, std::string_view tubazione, std:
 std::string avvisoCoordinateMancanti();
 std::string avvisoNodiSconosciuti(std::string_view sezione, const std::vector<std::string>& id);
 std::string avvisoElementiSconosciuti(std::string_view sezione, const std::vector<std::string>& id);
+std::string avvisoDiametriCapillari(const std::vector<std::string>& tubazioni);
 std::string avvisoVertici(std::size_t vertici, const std::vector<std::string>& tubazioni);
 std::string avvisoStaccatiSenzaPompeEValvole(const std::vector<std::string>& nodi);
 std::string avvisoStaccatiNelFile(const std::vector<std::string>& nodi);

@@ -268,10 +268,12 @@ TEST(ImportaInp, PortateArrotondateAZeroSonoNominate) {
 }
 
 // A diameter or a K below the file's last decimal would be stored as 0 and
-// refused by the calculation without naming where it came from.
+// refused by the calculation without naming where it came from; a diameter
+// under a millimetre (a placeholder for a pipe not laid) stops it later on.
 TEST(ImportaInp, DiametroEScabrezzaCheDiventano0SonoNominatiConLaRiga) {
     const std::string inp = "[JUNCTIONS]\n A 0 1\n[RESERVOIRS]\n R 30\n"
                             "[PIPES]\n P1 R A 100 0.00001 0.011\n P2 R A 100 100 1e12\n"
+                            " P3 R A 100 0.5 0.011\n P4 R A 100 1 0.011\n"
                             "[OPTIONS]\n Units LPS\n Headloss C-M\n";
     const bv::ReteImportata rete = bv::importaInp(righeDi(inp));
     const auto avviso = [&](std::string_view testo) {
@@ -281,6 +283,8 @@ TEST(ImportaInp, DiametroEScabrezzaCheDiventano0SonoNominatiConLaRiga) {
                        "nella rete diventa 0"));
     EXPECT_TRUE(avviso("File EPANET, riga 7: nella tubazione P2 il K di Strickler è così piccolo "
                        "che nella rete diventa 0"));
+    EXPECT_TRUE(avviso("tubazioni con diametro minore di 1 mm, che quasi non portano acqua: se "
+                       "sono le sole a servire dei nodi con portata, il calcolo si ferma: P3"));
 }
 
 TEST(ImportaInp, CoordinateAdattateAlDisegnoConLeProporzioni) {
