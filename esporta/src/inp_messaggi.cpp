@@ -153,10 +153,9 @@ std::string avvisoElementiSconosciuti(std::string_view sezione,
                        id);
 }
 
+// Short, so that the summary line keeps the list of pipes.
 std::string avvisoDiametriCapillari(const std::vector<std::string>& tubazioni) {
-    return tralasciati("tubazioni con diametro minore di 1 mm, che quasi non portano acqua: se "
-                       "sono le sole a servire dei nodi con portata, il calcolo si ferma",
-                       tubazioni);
+    return tralasciati("tubazioni sotto 1 mm di diametro, quasi chiuse", tubazioni);
 }
 
 // Vertices only bend a pipe's drawing: the drawing joins its nodes straight.

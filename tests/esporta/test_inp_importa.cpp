@@ -283,8 +283,7 @@ TEST(ImportaInp, DiametroEScabrezzaCheDiventano0SonoNominatiConLaRiga) {
                        "nella rete diventa 0"));
     EXPECT_TRUE(avviso("File EPANET, riga 7: nella tubazione P2 il K di Strickler è così piccolo "
                        "che nella rete diventa 0"));
-    EXPECT_TRUE(avviso("tubazioni con diametro minore di 1 mm, che quasi non portano acqua: se "
-                       "sono le sole a servire dei nodi con portata, il calcolo si ferma: P3"));
+    EXPECT_TRUE(avviso("tubazioni sotto 1 mm di diametro, quasi chiuse: P3"));
 }
 
 TEST(ImportaInp, CoordinateAdattateAlDisegnoConLeProporzioni) {
