@@ -70,6 +70,9 @@ inline const QString ProgettoApplicato =
 inline const QString ProgettoNonFattibile =
     QStringLiteral("Nessuna scelta del catalogo rispetta i limiti: la tabella mostra i "
                    "diametri più grandi, che non si possono applicare.");
+inline const QString ProgettoInterrotto =
+    QStringLiteral("Dimensionamento interrotto: la rete non è cambiata.");
+inline const QString SuffissoTabella = QStringLiteral(".dimensionamento.csv");
 inline const QString TitoloCatalogo = QStringLiteral("Catalogo dei tubi");
 inline const QString FiltroCatalogo = QStringLiteral("Catalogo dei tubi (*.csv)");
 inline const QString TitoloSalvaTabella = QStringLiteral("Salva la tabella del progetto");

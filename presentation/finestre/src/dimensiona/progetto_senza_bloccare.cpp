@@ -21,7 +21,7 @@ constexpr int IntervalloAggiornamentoMs = 100;
 
 } // namespace
 
-EsitoProgetto progettaSenzaBloccare(QWidget* finestra, std::vector<std::string> righe,
+std::optional<EsitoProgetto> progettaSenzaBloccare(QWidget* finestra, std::vector<std::string> righe,
                                     const RichiestaProgetto& richiesta) {
     std::atomic<std::int64_t> soluzioni{0};
     std::atomic<bool> interrompi{false};
@@ -56,10 +56,13 @@ EsitoProgetto progettaSenzaBloccare(QWidget* finestra, std::vector<std::string> 
     });
     attesa.exec();
     lavoro.join();
+    if (interrompi.load()) {
+        return std::nullopt;
+    }
     if (eccezione) {
         std::rethrow_exception(eccezione);
     }
-    return std::move(*esito);
+    return esito;
 }
 
 } // namespace bv

@@ -3,6 +3,7 @@
 // stops the search with "Interrompi".
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,8 @@ class QWidget;
 
 namespace bv {
 
-// Throws bv::Errore "Dimensionamento interrotto" when the user stops it.
-EsitoProgetto progettaSenzaBloccare(QWidget* finestra, std::vector<std::string> righe,
+// Nothing when the user stops it.
+std::optional<EsitoProgetto> progettaSenzaBloccare(QWidget* finestra, std::vector<std::string> righe,
                                     const RichiestaProgetto& richiesta);
 
 } // namespace bv
