@@ -65,6 +65,9 @@ inline const QString AnnullaStampa = QStringLiteral("Annulla");
 // The design of diameters.
 inline const QString ProgettoInCorso =
     QStringLiteral("Ricerca dei diametri in corso: %1 soluzioni di prova");
+inline const QString ProgettoPasso = QStringLiteral("Passo %1 di %2: %3");
+inline const QString ProgettoSerie = QStringLiteral("la serie %1 da sola");
+inline const QString ProgettoSerieInsieme = QStringLiteral("tutte le serie insieme");
 inline const QString ProgettoApplicato =
     QStringLiteral("Diametri applicati alla rete: %1 tubazioni cambiate. Ctrl+Z li annulla.");
 inline const QString ProgettoNonFattibile =
