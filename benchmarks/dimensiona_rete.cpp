@@ -125,8 +125,24 @@ void Progetto(benchmark::State& state) {
     state.counters["lente"] = static_cast<double>(esito.tubiLentiRimediabili.size());
 }
 
+// The same networks and limits with the whole catalogue: each series is
+// designed alone, then all of them together.
+void ProgettoTutteLeSerie(benchmark::State& state) {
+    Problema p = problema(static_cast<int>(state.range(0)));
+    p.richiesta.catalogo = bv::LeggiFileCatalogo(BRENNVALE_CATALOGO);
+    bv::EsitoProgetto esito;
+    for (auto _ : state) {
+        esito = bv::Dimensiona(p.righe, p.richiesta);
+    }
+    state.counters["soluzioni"] = static_cast<double>(esito.soluzioni);
+    state.counters["fattibile"] = esito.fattibile ? 1 : 0;
+    state.counters["costo"] = esito.costoDopo;
+    state.counters["lente"] = static_cast<double>(esito.tubiLentiRimediabili.size());
+}
+
 BENCHMARK(ContraRicercheLocali)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(Progetto)->Arg(200)->Arg(2000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(ProgettoTutteLeSerie)->Arg(200)->Arg(2000)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 

@@ -180,21 +180,23 @@ std::vector<std::size_t> TubazioniDiMateriale(const std::vector<std::string>& ri
 }
 
 EsitoProgetto Dimensiona(const std::vector<std::string>& righe, const RichiestaProgetto& richiesta,
-                         const AvanzamentoProgetto& avanzamento) {
-    // The solves of every search made so far, for the progress shown.
+                         const AvanzamentoDimensiona& avanzamento) {
+    // The solves of every search made so far and the step, for the progress shown.
+    const std::vector<std::string> materiali = MaterialiCatalogo(richiesta.catalogo);
     std::int64_t fatte = 0;
-    const auto avanzamentoDa = [&avanzamento, &fatte](std::int64_t soluzioni) {
-        return !avanzamento || avanzamento(fatte + soluzioni);
+    std::size_t passo = materiali.size() > 1 ? 0 : materiali.size();
+    const auto avanzamentoDa = [&avanzamento, &fatte, &passo](std::int64_t soluzioni) {
+        return !avanzamento || avanzamento(fatte + soluzioni, passo);
     };
     // A catalogue of several series: first the design in each series alone,
     // as a user of one material would ask it, then the search over them all
     // from those designs, so that mixing series never gives a worse design.
     std::vector<Scelta> partenze;
-    const std::vector<std::string> materiali = MaterialiCatalogo(richiesta.catalogo);
     Valutatore valutatore(righe, richiesta.catalogo, richiesta.tubazioni, richiesta.limiti,
                           avanzamentoDa);
     if (materiali.size() > 1) {
-        for (const std::string& materiale : materiali) {
+        for (; passo < materiali.size(); ++passo) {
+            const std::string& materiale = materiali[passo];
             Valutatore serie(righe, SerieCatalogo(richiesta.catalogo, materiale),
                              richiesta.tubazioni, richiesta.limiti, avanzamentoDa);
             const Scelta scelta = CercaProgetto(serie);
@@ -202,6 +204,7 @@ EsitoProgetto Dimensiona(const std::vector<std::string>& righe, const RichiestaP
             partenze.push_back(nelCatalogo(serie, scelta, valutatore));
         }
     }
+    passo = materiali.size();
     const Scelta scelta = CercaProgetto(valutatore, partenze);
     EsitoProgetto e = esito(valutatore, scelta, righe);
     e.soluzioni += fatte;

@@ -65,15 +65,21 @@ class Ricerca {
         if (!misuraMigliore_.fattibile()) {
             return migliore_;
         }
-        for (const Scelta& partenza : partenze) {
-            prova(partenza);
-        }
         const LimitiProgetto& l = v_.limiti();
-        prova(avvioEconomico(std::clamp(1.0, l.Vmin, l.Vmax)));
         if (n_ > TubiPerRipartenze) {
+            // One descent from the best design given is enough for the result
+            // never to be worse than it; each further one costs a whole descent.
+            if (!partenze.empty()) {
+                prova(laMigliore(partenze));
+            }
+            prova(avvioEconomico(std::clamp(1.0, l.Vmin, l.Vmax)));
             alzaLente(migliore_, misuraMigliore_);
             return migliore_;
         }
+        for (const Scelta& partenza : partenze) {
+            prova(partenza);
+        }
+        prova(avvioEconomico(std::clamp(1.0, l.Vmin, l.Vmax)));
         for (const double velocita : {std::sqrt(l.Vmin * l.Vmax), l.Vmax}) {
             prova(avvioEconomico(velocita));
         }
@@ -138,6 +144,20 @@ class Ricerca {
             migliore_ = s;
             misuraMigliore_ = misura;
         }
+    }
+
+    // The best of the designs by the measure of this search's catalogue.
+    const Scelta& laMigliore(const std::vector<Scelta>& partenze) {
+        const Scelta* scelta = &partenze.front();
+        Valutazione misura = valuta(*scelta);
+        for (std::size_t k = 1; k < partenze.size(); ++k) {
+            const Valutazione sua = valuta(partenze[k]);
+            if (migliore(sua, misura)) {
+                scelta = &partenze[k];
+                misura = sua;
+            }
+        }
+        return *scelta;
     }
 
     // Sizes that carry the flows of the largest design at the velocity, twice

@@ -87,12 +87,9 @@ void TmenuGEN::DimensionaClick() {
 // read is reported without a dialog for nothing.
 void TmenuGEN::EsportaInpClick() {
     const InpEsportato inp = esportaInp(datirete_.righe());
-    const QString rete = ultimoFileSalvato_.isEmpty() ? ultimoFileAperto_ : ultimoFileSalvato_;
-    const QString proposto =
-        rete.isEmpty() ? QStringLiteral("DatiRete")
-                       : QFileInfo(rete).dir().filePath(QFileInfo(rete).completeBaseName());
     const auto scelto = servizi_.scegliFileDaSalvare(
-        this, {testi::TitoloEsportaInp, testi::FiltroInp, proposto, QStringLiteral("inp")});
+        this, {testi::TitoloEsportaInp, testi::FiltroInp, percorsoSenzaEstensione(),
+               QStringLiteral("inp")});
     if (!scelto || scelto->isEmpty()) {
         return;
     }

@@ -12,6 +12,7 @@
 #include "storia_modifiche.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QToolButton>
@@ -150,6 +151,12 @@ bool TmenuGEN::salvaRete() {
     }
     reteSalvata();
     return true;
+}
+
+QString TmenuGEN::percorsoSenzaEstensione() const {
+    const QString rete = ultimoFileSalvato_.isEmpty() ? ultimoFileAperto_ : ultimoFileSalvato_;
+    return rete.isEmpty() ? QStringLiteral("DatiRete")
+                          : QFileInfo(rete).dir().filePath(QFileInfo(rete).completeBaseName());
 }
 
 // The picture is read before anything changes: one that is missing or cannot

@@ -58,7 +58,9 @@ InsiemeFinestre::InsiemeFinestre(ServiziPiattaforma& servizi)
                                               [&] { modifica(menu->datirete()); });
                       menu->ridisegnaRete();
                   },
-              .impostazioni = [this] { return calcolo_->impostazioni(); }},
+              .impostazioni = [this] { return calcolo_->impostazioni(); },
+              .percorsoSenzaEstensione =
+                  [menu = menuGEN_.get()] { return menu->percorsoSenzaEstensione(); }},
           catalogoDistribuito(), servizi, menuGEN_.get())),
       formHint_(std::make_unique<TFormHint>(menuGEN_.get())) {
     collega();

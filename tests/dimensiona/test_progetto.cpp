@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 
 namespace bv {
 namespace {
@@ -98,9 +99,29 @@ struct Paese {
     }
 };
 
+// The progress goes through each series alone, then all of them together,
+// with a count of solves that only grows and ends at the design's own.
 TEST(Progetto, IlCatalogoInteroNonDaMaiUnProgettoPeggioreDiUnaSuaSerie) {
     const Paese paese;
-    const EsitoProgetto misto = Dimensiona(paese.righe, {paese.catalogo, paese.tutte, paese.limiti});
+    const std::size_t nSerie = MaterialiCatalogo(paese.catalogo).size();
+    ASSERT_GT(nSerie, 1u);
+    std::vector<std::size_t> passi;
+    std::int64_t ultime = 0;
+    bool crescenti = true;
+    const EsitoProgetto misto = Dimensiona(paese.righe, {paese.catalogo, paese.tutte, paese.limiti},
+                                           [&](std::int64_t soluzioni, std::size_t passo) {
+                                               crescenti = crescenti && soluzioni >= ultime;
+                                               ultime = soluzioni;
+                                               if (passi.empty() || passi.back() != passo) {
+                                                   passi.push_back(passo);
+                                               }
+                                               return true;
+                                           });
+    std::vector<std::size_t> attesi(nSerie + 1);
+    std::iota(attesi.begin(), attesi.end(), 0u);
+    EXPECT_EQ(passi, attesi);
+    EXPECT_TRUE(crescenti);
+    EXPECT_EQ(ultime, misto.soluzioni);
     ASSERT_TRUE(misto.fattibile);
     EXPECT_TRUE(misto.tubiLentiRimediabili.empty());
     for (const std::string& materiale : MaterialiCatalogo(paese.catalogo)) {
@@ -108,6 +129,18 @@ TEST(Progetto, IlCatalogoInteroNonDaMaiUnProgettoPeggioreDiUnaSuaSerie) {
             paese.righe, {SerieCatalogo(paese.catalogo, materiale), paese.tutte, paese.limiti});
         EXPECT_LE(misto.costoDopo, serie.costoDopo + 1e-6) << materiale;
     }
+}
+
+TEST(Progetto, FermatoDallAvanzamentoNonDaUnProgetto) {
+    const Paese paese;
+    std::size_t ultimo = 0;
+    EXPECT_THROW(Dimensiona(paese.righe, {paese.catalogo, paese.tutte, paese.limiti},
+                            [&](std::int64_t, std::size_t passo) {
+                                ultimo = passo;
+                                return passo < 1;
+                            }),
+                 Errore);
+    EXPECT_EQ(ultimo, 1u);
 }
 
 // In steel, the cheapest design within the hard limits leaves two pipes

@@ -15,9 +15,11 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -83,6 +85,11 @@ TEST_F(Dimensiona, TabellaSalvataConPuntoEVirgolaEVirgolaDecimale) {
         controllo<QPushButton>(d, "SalvaTabella").click();
     });
     ASSERT_EQ(servizi.errori, QStringList{});
+    // Proposed beside the network, named after it, as the other files drawn
+    // from the network are.
+    ASSERT_EQ(servizi.dialoghiSalvati.size(), 1);
+    EXPECT_EQ(servizi.dialoghiSalvati.front().nomeProposto,
+              QStringLiteral(BRENNVALE_ESEMPI "/paese.dimensionamento.csv"));
     QFile salvato(file);
     ASSERT_TRUE(salvato.open(QIODevice::ReadOnly));
     const QStringList righe = QString::fromLatin1(salvato.readAll()).split(QStringLiteral("\r\n"));
@@ -93,6 +100,34 @@ TEST_F(Dimensiona, TabellaSalvataConPuntoEVirgolaEVirgolaDecimale) {
     EXPECT_TRUE(righe[1].startsWith(QStringLiteral("1;acciaio;-;150;PE100 PN16;"))) << righe[1].toStdString();
     EXPECT_TRUE(righe.contains(QStringLiteral("Tubazioni dimensionate: 4, cambiate: 4")));
     // The network is not touched by a design that is not applied.
+    EXPECT_EQ(insieme.menuGEN().datirete().righe(), originali);
+}
+
+// A stop asked with "Interrompi" is the user's choice, not a fault: it is told
+// as information, leaves no design to apply or save, and the next design
+// runs in full.
+TEST_F(Dimensiona, InterrompiNonEUnErroreELaReteNonCambia) {
+    dimensiona([&](TDimensiona& d) {
+        controllo<QComboBox>(d, "serie").setCurrentIndex(0); // every series: the longest search
+        QTimer::singleShot(0, &d, [&d] {
+            if (auto* avanzamento = d.findChild<QProgressDialog*>("avanzamentoProgetto")) {
+                avanzamento->findChild<QPushButton*>()->click(); // "Interrompi"
+            }
+        });
+        controllo<QPushButton>(d, "CalcolaProgetto").click();
+        EXPECT_FALSE(d.esito().has_value());
+        EXPECT_FALSE(controllo<QPushButton>(d, "Applica").isEnabled());
+        EXPECT_FALSE(controllo<QPushButton>(d, "SalvaTabella").isEnabled());
+        EXPECT_EQ(controllo<QTableWidget>(d, "tabellaProgetto").rowCount(), 0);
+
+        controllo<QLineEdit>(d, "tubazioniTXT").setText(QStringLiteral("1-4"));
+        controllo<QPushButton>(d, "CalcolaProgetto").click();
+        ASSERT_TRUE(d.esito().has_value());
+        EXPECT_TRUE(d.esito()->fattibile);
+    });
+    EXPECT_EQ(servizi.errori, QStringList{});
+    ASSERT_EQ(servizi.avvisi.size(), 1);
+    EXPECT_TRUE(servizi.avvisi.front().startsWith(QStringLiteral("Dimensionamento interrotto")));
     EXPECT_EQ(insieme.menuGEN().datirete().righe(), originali);
 }
 

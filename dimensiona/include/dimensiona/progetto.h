@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,11 +61,17 @@ std::vector<std::size_t> TubazioniDaTesto(std::string_view testo, std::size_t nT
 std::vector<std::size_t> TubazioniDiMateriale(const std::vector<std::string>& righe,
                                               std::string_view esponente);
 
+// Called after every trial solve with the solves made so far and the step:
+// with a catalogue of several series, first each series is designed alone
+// (step i for the i-th of MaterialiCatalogo), then all of them together
+// (step = their count). False stops the design.
+using AvanzamentoDimensiona = std::function<bool(std::int64_t soluzioni, std::size_t passo)>;
+
 // The search. Deterministic: the same network and request give the same
 // design. Throws bv::Errore when the network cannot be solved or the search
 // is stopped through `avanzamento`.
 EsitoProgetto Dimensiona(const std::vector<std::string>& righe, const RichiestaProgetto& richiesta,
-                         const AvanzamentoProgetto& avanzamento = {});
+                         const AvanzamentoDimensiona& avanzamento = {});
 
 // Writes the designed diameter, K and exponent into every changed pipe.
 void ApplicaProgetto(Documento& documento, const EsitoProgetto& esito);

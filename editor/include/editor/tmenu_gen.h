@@ -93,6 +93,10 @@ class TmenuGEN : public QWidget {
     // Opens a network file as "Apri" does after its dialog (a file named on the
     // command line); a failure is shown in a message box.
     void apriFile(const QString& percorso);
+    // The network's file without its extension, in its folder ("DatiRete"
+    // for a network never opened or saved): the name the dialogs that write
+    // something drawn from the network propose, the extension left to them.
+    QString percorsoSenzaEstensione() const;
 
     // True while a click on the drawing places a node.
     bool inserimentoNodi() const { return clickDisegno_ == &TmenuGEN::disegnoClick; }

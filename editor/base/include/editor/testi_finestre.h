@@ -68,11 +68,17 @@ inline const QString AnnullaStampa = QStringLiteral("Annulla");
 // The design of diameters.
 inline const QString ProgettoInCorso =
     QStringLiteral("Ricerca dei diametri in corso: %1 soluzioni di prova");
+inline const QString ProgettoPasso = QStringLiteral("Passo %1 di %2: %3");
+inline const QString ProgettoSerie = QStringLiteral("la serie %1 da sola");
+inline const QString ProgettoSerieInsieme = QStringLiteral("tutte le serie insieme");
 inline const QString ProgettoApplicato =
     QStringLiteral("Diametri applicati alla rete: %1 tubazioni cambiate. Ctrl+Z li annulla.");
 inline const QString ProgettoNonFattibile =
     QStringLiteral("Nessuna scelta del catalogo rispetta i limiti: la tabella mostra i "
                    "diametri più grandi, che non si possono applicare.");
+inline const QString ProgettoInterrotto =
+    QStringLiteral("Dimensionamento interrotto: la rete non è cambiata.");
+inline const QString SuffissoTabella = QStringLiteral(".dimensionamento.csv");
 inline const QString TitoloCatalogo = QStringLiteral("Catalogo dei tubi");
 inline const QString FiltroCatalogo = QStringLiteral("Catalogo dei tubi (*.csv)");
 inline const QString TitoloSalvaTabella = QStringLiteral("Salva la tabella del progetto");

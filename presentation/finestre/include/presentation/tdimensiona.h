@@ -31,6 +31,9 @@ struct AccessoProgetto {
     std::function<void(const std::function<void(Documento&)>& modifica)> modificaRete;
     // The settings of the calculation window, for its four limit texts.
     std::function<ImpostazioniCalcolo()> impostazioni;
+    // The network's file without its extension, in its folder: the saved
+    // table is proposed beside the network.
+    std::function<QString()> percorsoSenzaEstensione;
 };
 
 class TDimensiona : public QDialog {

@@ -21,9 +21,24 @@ constexpr int IntervalloAggiornamentoMs = 100;
 
 } // namespace
 
-EsitoProgetto progettaSenzaBloccare(QWidget* finestra, std::vector<std::string> righe,
-                                    const RichiestaProgetto& richiesta) {
+std::optional<EsitoProgetto> progettaSenzaBloccare(QWidget* finestra,
+                                                   std::vector<std::string> righe,
+                                                   const RichiestaProgetto& richiesta) {
     std::atomic<std::int64_t> soluzioni{0};
+    std::atomic<std::size_t> passo{0};
+    const std::vector<std::string> serie = MaterialiCatalogo(richiesta.catalogo);
+    const auto testoAvanzamento = [&] {
+        const QString prove = testi::ProgettoInCorso.arg(soluzioni.load());
+        if (serie.size() < 2) {
+            return prove;
+        }
+        const std::size_t p = passo.load();
+        const QString fase = p < serie.size()
+                                 ? testi::ProgettoSerie.arg(QString::fromStdString(serie[p]))
+                                 : testi::ProgettoSerieInsieme;
+        return testi::ProgettoPasso.arg(p + 1).arg(serie.size() + 1).arg(fase) +
+               QLatin1Char('\n') + prove;
+    };
     std::atomic<bool> interrompi{false};
     QProgressDialog dialogo(finestra);
     dialogo.setObjectName(QStringLiteral("avanzamentoProgetto"));
@@ -33,11 +48,11 @@ EsitoProgetto progettaSenzaBloccare(QWidget* finestra, std::vector<std::string> 
     dialogo.setRange(0, 0); // how many solves the search needs is not known
     dialogo.setMinimumWidth(380);
     dialogo.setMinimumDuration(AttesaPrimaDellAvanzamentoMs);
-    dialogo.setLabelText(testi::ProgettoInCorso.arg(0));
+    dialogo.setLabelText(testoAvanzamento());
     QObject::connect(&dialogo, &QProgressDialog::canceled, [&] { interrompi.store(true); });
     QTimer orologio;
     QObject::connect(&orologio, &QTimer::timeout,
-                     [&] { dialogo.setLabelText(testi::ProgettoInCorso.arg(soluzioni.load())); });
+                     [&] { dialogo.setLabelText(testoAvanzamento()); });
     orologio.start(IntervalloAggiornamentoMs);
 
     std::optional<EsitoProgetto> esito;
@@ -45,8 +60,9 @@ EsitoProgetto progettaSenzaBloccare(QWidget* finestra, std::vector<std::string> 
     QEventLoop attesa;
     std::thread lavoro([&] {
         try {
-            esito = Dimensiona(righe, richiesta, [&](std::int64_t n) {
+            esito = Dimensiona(righe, richiesta, [&](std::int64_t n, std::size_t p) {
                 soluzioni.store(n);
+                passo.store(p);
                 return !interrompi.load();
             });
         } catch (...) {
@@ -56,10 +72,13 @@ EsitoProgetto progettaSenzaBloccare(QWidget* finestra, std::vector<std::string> 
     });
     attesa.exec();
     lavoro.join();
+    if (interrompi.load()) {
+        return std::nullopt;
+    }
     if (eccezione) {
         std::rethrow_exception(eccezione);
     }
-    return std::move(*esito);
+    return esito;
 }
 
 } // namespace bv

@@ -1,8 +1,9 @@
 // The design's search on a worker thread while the windows keep repainting;
-// after half a second a progress dialog shows the trial solves made and
-// stops the search with "Interrompi".
+// after half a second a progress dialog shows the series being designed, the
+// trial solves made, and stops the search with "Interrompi".
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,9 @@ class QWidget;
 
 namespace bv {
 
-// Throws bv::Errore "Dimensionamento interrotto" when the user stops it.
-EsitoProgetto progettaSenzaBloccare(QWidget* finestra, std::vector<std::string> righe,
-                                    const RichiestaProgetto& richiesta);
+// Nothing when the user stops it.
+std::optional<EsitoProgetto> progettaSenzaBloccare(QWidget* finestra,
+                                                   std::vector<std::string> righe,
+                                                   const RichiestaProgetto& richiesta);
 
 } // namespace bv

@@ -168,6 +168,11 @@ void TDimensiona::CalcolaProgettoClick() {
     const RichiestaProgetto r = richiesta();
     righeProgettate_ = accesso_.datirete.righe();
     esito_ = progettaSenzaBloccare(this, righeProgettate_, r);
+    if (!esito_) {
+        // Stopped by the user: nothing went wrong, and the network is as it was.
+        servizi_.avviso(this, testi::ProgettoInterrotto);
+        return;
+    }
     limitiEsito_ = r.limiti;
     mostraEsito();
     if (!esito_->fattibile) {
@@ -229,8 +234,8 @@ void TDimensiona::SalvaTabellaClick() {
         return;
     }
     const auto scelto = servizi_.scegliFileDaSalvare(
-        this, {testi::TitoloSalvaTabella, testi::FiltroTabella, QStringLiteral("progetto_diametri"),
-               QStringLiteral("csv")});
+        this, {testi::TitoloSalvaTabella, testi::FiltroTabella,
+               accesso_.percorsoSenzaEstensione() + testi::SuffissoTabella, QStringLiteral("csv")});
     if (scelto && !scelto->isEmpty()) {
         ScriviCsvProgetto(scelto->toStdString(), *esito_, limitiEsito_);
     }
