@@ -149,7 +149,7 @@ EsitoRimozione TmenuGEN::rimuoviNodiRete(const std::vector<std::size_t>& nodi) {
     numeroNodi_ = static_cast<int>(datirete_.contaMarcatori(marcatore::Nodo));
     numeroArchi_ = static_cast<int>(datirete_.contaMarcatori(marcatore::Arco));
     mostraAvvisoArco({}); // it may speak of a pipe that is gone
-    if (!immaginiNodi_.isEmpty()) {
+    if (immaginiNodi().conta() > 0) {
         mostraImmaginiNodi();
     }
     ridisegnaRete();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "disegno/disegno_rete.h"
+#include "disegno/immagini_nodi.h"
 #include "disegno/tela.h"
 #include "disegno/vista_rete.h"
 #include "document/documento.h"
@@ -22,7 +23,6 @@ class QAbstractButton;
 class QAction;
 class QCloseEvent;
 class QComboBox;
-class QContextMenuEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -31,7 +31,6 @@ class QToolButton;
 namespace bv {
 
 class AreaDisegno;
-class ImmagineNodo;
 class ServiziPiattaforma;
 class StoriaModifiche;
 struct StatoRete;
@@ -98,6 +97,9 @@ class TmenuGEN : public QWidget {
     // something drawn from the network propose, the extension left to them.
     QString percorsoSenzaEstensione() const;
 
+    // The clickable images over the nodes, as the last "1. Inizializza Nodi" laid them.
+    const ImmaginiNodi& immaginiNodi() const;
+
     // True while a click on the drawing places a node.
     bool inserimentoNodi() const { return clickDisegno_ == &TmenuGEN::disegnoClick; }
 
@@ -139,7 +141,6 @@ class TmenuGEN : public QWidget {
   protected:
     bool event(QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
-    void contextMenuEvent(QContextMenuEvent* evento) override;
     void FormActivate();
 
   private:
@@ -201,7 +202,6 @@ class TmenuGEN : public QWidget {
 
     AreaDisegno* disegno_ = nullptr;
     void (TmenuGEN::*clickDisegno_)(QPoint) = &TmenuGEN::disegnoClick;
-    QList<ImmagineNodo*> immaginiNodi_;
     QList<QToolButton*> palette_;
     QToolButton* CambiaSfondoIMG_ = nullptr;
     QPushButton* MemorizzaArco_ = nullptr;
