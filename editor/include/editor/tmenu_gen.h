@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -162,8 +163,10 @@ class TmenuGEN : public QWidget {
     void dipingi(const std::function<void()>& pittura);
     void eseguiStrumento(const std::function<void()>& azione);
     void apriRete(const QString& percorso);
-    // Puts a whole new network in place of the current one.
-    void sostituisciRete(std::vector<std::string> righe, bool ultimaSenzaACapo);
+    // Puts a whole new network in place of the current one. Gives why the
+    // background could not be loaded, for the caller to say once the wait is over.
+    [[nodiscard]] std::optional<QString> sostituisciRete(std::vector<std::string> righe,
+                                                         bool ultimaSenzaACapo);
     // Removes the nodes (by number) with their pipes as one undo step; gives
     // what became of each node and pipe.
     EsitoRimozione rimuoviNodiRete(const std::vector<std::size_t>& nodi);
