@@ -74,21 +74,32 @@ void cliccaFinestra(TmenuGEN& menu, QPoint punto) {
     QTest::mouseClick(sotto, Qt::LeftButton, {}, sotto->mapFrom(&menu, punto));
 }
 
-QString suggerimentoIn(TmenuGEN& menu, QPoint punto) {
-    QWidget* sotto = menu.childAt(punto);
-    if (sotto == nullptr) {
-        return {};
-    }
-    // A tooltip left from before would linger a moment: it goes at once, so
-    // that what shows is this pointer's.
+namespace {
+
+// A tooltip that goes lingers a moment, and one shown stays for seconds: both
+// go at once, so that what shows is the pointer's just asked, and nothing is
+// left over the windows of the next test.
+void togliSuggerimenti() {
     for (QWidget* finestra : QApplication::topLevelWidgets()) {
         if (finestra->inherits("QTipLabel")) {
             finestra->hide();
         }
     }
+}
+
+} // namespace
+
+QString suggerimentoIn(TmenuGEN& menu, QPoint punto) {
+    QWidget* sotto = menu.childAt(punto);
+    if (sotto == nullptr) {
+        return {};
+    }
+    togliSuggerimenti();
     QHelpEvent richiesta(QEvent::ToolTip, sotto->mapFrom(&menu, punto), menu.mapToGlobal(punto));
     QApplication::sendEvent(sotto, &richiesta);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
+    const QString mostrato = QToolTip::isVisible() ? QToolTip::text() : QString();
+    togliSuggerimenti();
+    return mostrato;
 }
 
 int contaImmaginiNodi(TmenuGEN& menu) {
