@@ -6,6 +6,7 @@
 #include "common/errori.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -250,6 +251,27 @@ std::uint64_t decimiMillesimiInteri(double valore, bool& negativo) {
            static_cast<std::uint64_t>((resto > meta) | ((resto == meta) & (conteggio & 1U)));
 }
 
+// The fraction of every count of ten-thousandths as it is written: the
+// comma and four digits without their trailing zeros (nothing for a whole
+// number), the length of that text in the last byte. A number's fraction is
+// then one load and one store of eight bytes.
+constexpr std::array<std::array<char, 8>, DecimiMillesimiPerUnita> Frazioni = [] {
+    std::array<std::array<char, 8>, DecimiMillesimiPerUnita> tabella{};
+    for (std::size_t f = 0; f < tabella.size(); ++f) {
+        std::array<char, 8>& testo = tabella[f];
+        testo[0] = ',';
+        for (std::size_t k = 0, resto = f; k < 4; ++k, resto /= 10) {
+            testo[4 - k] = static_cast<char>('0' + resto % 10);
+        }
+        std::size_t lunghezza = 5;
+        while (lunghezza > 1 && testo[lunghezza - 1] == '0') {
+            --lunghezza;
+        }
+        testo[7] = static_cast<char>(lunghezza == 1 ? 0 : lunghezza);
+    }
+    return tabella;
+}();
+
 } // namespace
 
 char* ScriviTestoDaValore(char* destinazione, double valore) {
@@ -261,29 +283,19 @@ char* ScriviTestoDaValore(char* destinazione, double valore) {
     }
     bool negativo = false;
     const std::uint64_t assoluto = decimiMillesimiInteri(valore, negativo);
-    if (negativo && assoluto != 0) {
-        *fine++ = '-';
-    }
+    *fine = '-';
+    fine += static_cast<int>(negativo && assoluto != 0);
     const std::uint64_t unita = assoluto / DecimiMillesimiPerUnita;
     if (unita < 10) {
         *fine++ = static_cast<char>('0' + unita);
     } else {
         fine = std::to_chars(fine, fine + 20, unita).ptr;
     }
-    const auto frazione = static_cast<unsigned>(assoluto % DecimiMillesimiPerUnita);
-    if (frazione != 0) {
-        // Four digits, two at a time, then the trailing zeros dropped.
-        static constexpr char Coppie[] = "00010203040506070809101112131415161718192021222324"
-                                         "25262728293031323334353637383940414243444546474849"
-                                         "50515253545556575859606162636465666768697071727374"
-                                         "75767778798081828384858687888990919293949596979899";
-        *fine++ = ',';
-        std::memcpy(fine, Coppie + 2 * (frazione / 100), 2);
-        std::memcpy(fine + 2, Coppie + 2 * (frazione % 100), 2);
-        fine += 4 - static_cast<int>(frazione % 10 == 0) - static_cast<int>(frazione % 100 == 0) -
-                static_cast<int>(frazione % 1000 == 0);
-    }
-    return fine;
+    // Eight bytes stored, however many are kept: at most 16 characters come
+    // before the comma, within the room of MassimoCaratteriValore.
+    const std::array<char, 8>& frazione = Frazioni[assoluto - unita * DecimiMillesimiPerUnita];
+    std::memcpy(fine, frazione.data(), frazione.size());
+    return fine + frazione[7];
 }
 
 void AggiungiTestoDaValore(std::string& testo, double valore) {

@@ -107,7 +107,8 @@ TEST(TestoDaValore, FuoriDalCampoEOperazioneNonValida) {
 
 // The listing's writer appends the same text as TestoDaValore, or fails the
 // same way. Checked on dyadic values whose ten-thousandths fall exactly on a
-// rounding tie, the doubles one step either side of each, values of every
+// rounding tie, the doubles one step either side of each, every fraction of
+// ten-thousandths after one integer digit and after several, values of every
 // magnitude up to and past the fixed-point range, and the special values.
 TEST(AggiungiTestoDaValore, ComeTestoDaValore) {
     const auto risultato = [](auto&& scrivi) -> std::string {
@@ -140,6 +141,10 @@ TEST(AggiungiTestoDaValore, ComeTestoDaValore) {
         for (int j = 1; j <= 12; ++j) {
             ASSERT_TRUE(conVicini(std::ldexp(static_cast<double>(m), -j)));
         }
+    }
+    for (long long conteggio = 0; conteggio < 100000; ++conteggio) {
+        ASSERT_TRUE(conVicini(static_cast<double>(conteggio) / 10000));
+        ASSERT_TRUE(conVicini(static_cast<double>(conteggio + 1234500000) / 10000));
     }
     std::uint64_t stato = 88172645463325252ULL; // xorshift: every magnitude, both signs
     for (int i = 0; i < 250000; ++i) {
