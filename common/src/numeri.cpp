@@ -204,12 +204,10 @@ std::string TestoDaValore(double valore) {
 
 namespace {
 
-// The count of ten-thousandths nearest to valore × 10000, ties to even,
-// and its sign, in integers alone. With valore = m · 2^e (m below 2^53) the
-// product is m · 625 · 2^(e + 4), and m · 625 stays below 2^63: exact in
-// 64 bits, as it is in the extended format, so the count is the one
-// decimiMillesimiDaValore rounds. Outside the 64-bit range, and for an
-// infinity or a NaN, the operation is invalid.
+// The count of ten-thousandths nearest to valore × 10000, ties to even, and
+// its sign, in integers alone, for every double (see ScriviTestoDaValore).
+// Outside the 64-bit range, and for an infinity or a NaN, the operation is
+// invalid.
 std::uint64_t decimiMillesimiInteri(double valore, bool& negativo) {
     std::uint64_t bit = 0;
     std::memcpy(&bit, &valore, sizeof bit);
@@ -241,22 +239,15 @@ std::uint64_t decimiMillesimiInteri(double valore, bool& negativo) {
     if (spostamento >= 64) {
         return 0; // below half a ten-thousandth
     }
-    const auto s = static_cast<unsigned>(spostamento);
-    const std::uint64_t conteggio = prodotto >> s;
-    const std::uint64_t resto = prodotto & ((std::uint64_t{1} << s) - 1);
-    const std::uint64_t meta = std::uint64_t{1} << (s - 1);
-    // Up past the half, and on the half to the even count; without a branch,
-    // as either way is equally likely.
-    return conteggio +
-           static_cast<std::uint64_t>((resto > meta) | ((resto == meta) & (conteggio & 1U)));
+    return scrittura_valore::arrotondaSpostato(prodotto, static_cast<unsigned>(spostamento));
 }
 
-// The fraction of every count of ten-thousandths as it is written: the
-// comma and four digits without their trailing zeros (nothing for a whole
-// number), the length of that text in the last byte. A number's fraction is
-// then one load and one store of eight bytes.
-constexpr std::array<std::array<char, 8>, DecimiMillesimiPerUnita> Frazioni = [] {
-    std::array<std::array<char, 8>, DecimiMillesimiPerUnita> tabella{};
+} // namespace
+
+namespace scrittura_valore {
+
+constexpr std::array<std::array<char, 8>, PerUnita> Frazioni = [] {
+    std::array<std::array<char, 8>, PerUnita> tabella{};
     for (std::size_t f = 0; f < tabella.size(); ++f) {
         std::array<char, 8>& testo = tabella[f];
         testo[0] = ',';
@@ -272,31 +263,18 @@ constexpr std::array<std::array<char, 8>, DecimiMillesimiPerUnita> Frazioni = []
     return tabella;
 }();
 
-} // namespace
-
-char* ScriviTestoDaValore(char* destinazione, double valore) {
-    char* fine = destinazione;
+char* scriviValoreRaro(char* destinazione, double valore) {
     // Most entries of the listed matrices are zeros.
     if (valore == 0.0) {
-        *fine++ = '0';
-        return fine;
+        *destinazione = '0';
+        return destinazione + 1;
     }
     bool negativo = false;
-    const std::uint64_t assoluto = decimiMillesimiInteri(valore, negativo);
-    *fine = '-';
-    fine += static_cast<int>(negativo && assoluto != 0);
-    const std::uint64_t unita = assoluto / DecimiMillesimiPerUnita;
-    if (unita < 10) {
-        *fine++ = static_cast<char>('0' + unita);
-    } else {
-        fine = std::to_chars(fine, fine + 20, unita).ptr;
-    }
-    // Eight bytes stored, however many are kept: at most 16 characters come
-    // before the comma, within the room of MassimoCaratteriValore.
-    const std::array<char, 8>& frazione = Frazioni[assoluto - unita * DecimiMillesimiPerUnita];
-    std::memcpy(fine, frazione.data(), frazione.size());
-    return fine + frazione[7];
+    const std::uint64_t conteggio = decimiMillesimiInteri(valore, negativo);
+    return scriviConteggio(destinazione, negativo, conteggio);
 }
+
+} // namespace scrittura_valore
 
 void AggiungiTestoDaValore(std::string& testo, double valore) {
     char cifre[MassimoCaratteriValore];
