@@ -108,7 +108,8 @@ TEST(TestoDaValore, FuoriDalCampoEOperazioneNonValida) {
 // The listing's writer appends the same text as TestoDaValore, or fails the
 // same way. Checked on dyadic values whose ten-thousandths fall exactly on a
 // rounding tie, the doubles one step either side of each, every fraction of
-// ten-thousandths after one integer digit and after several, values of every
+// ten-thousandths after one integer digit, and after two or three (up to and
+// past a hundred), values of every
 // magnitude up to and past the fixed-point range, and the special values.
 TEST(AggiungiTestoDaValore, ComeTestoDaValore) {
     const auto risultato = [](auto&& scrivi) -> std::string {
@@ -144,7 +145,7 @@ TEST(AggiungiTestoDaValore, ComeTestoDaValore) {
     }
     for (long long conteggio = 0; conteggio < 100000; ++conteggio) {
         ASSERT_TRUE(conVicini(static_cast<double>(conteggio) / 10000));
-        ASSERT_TRUE(conVicini(static_cast<double>(conteggio + 1234500000) / 10000));
+        ASSERT_TRUE(conVicini(static_cast<double>(conteggio + 990000) / 10000));
     }
     std::uint64_t stato = 88172645463325252ULL; // xorshift: every magnitude, both signs
     for (int i = 0; i < 250000; ++i) {
