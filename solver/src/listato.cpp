@@ -45,12 +45,11 @@ void titoloMatrice(Listato& listato, std::string_view titolo) {
 void scriviMatrice(Listato& listato, std::string_view titolo, const RigheMatrice& matrice,
                    const Interruzione& fermato = {}) {
     titoloMatrice(listato, titolo);
-    std::vector<double> valori;
     for (std::size_t i = 0; i < matrice.righe(); ++i) {
         if (fermato && fermato()) {
             throw Errore(MessaggioCalcoloInterrotto);
         }
-        matrice.riga(i, valori);
+        const std::span<const double> valori = matrice.riga(i);
         listato.valori(valori.data(), valori.size());
         listato.fineRiga();
     }
