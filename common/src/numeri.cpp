@@ -351,19 +351,20 @@ long double PotenzaEstesa(long double x, long double e) {
 
 namespace {
 
-// x^(-1/2), the linearised conductance of every cast-iron pipe, as 1/sqrt(x)
-// in extended precision: a few times faster than exp(e ln x), and within
-// 2 units of the last extended place of the exact value, while exp(e ln x)
-// is within 42 of it for x in [1e-30, 1e30]. Both round to the same double
-// unless they lie near the midpoint between two doubles, i.e. unless the 11
-// extended bits that rounding drops are within 44 of 1024: there (with a
-// margin of 64, one value in sixteen) the value is left to the general
-// formula, so that every result keeps the same bits.
-std::optional<double> inversoRadice(double x) {
-    if (!(x >= 1e-30 && x <= 1e30)) {
+// x^(1/2) and x^(-1/2), the conductance of every cast-iron pipe and its
+// linearised form, as sqrt(x) and 1/sqrt(x) in extended precision: a few
+// times faster than exp(e ln x), and within 2 units of the last extended
+// place of the exact value, while exp(e ln x) is within 42 of it for x in
+// [1e-30, 1e30]. Both round to the same double unless they lie near the
+// midpoint between two doubles, i.e. unless the 11 extended bits that
+// rounding drops are within 44 of 1024: there (with a margin of 64, one
+// value in sixteen) the value is left to the general formula, so that every
+// result keeps the same bits.
+std::optional<double> perRadice(long double x, long double e) {
+    if (!((e == 0.5L || e == -0.5L) && x >= 1e-30L && x <= 1e30L)) {
         return std::nullopt;
     }
-    const long double r = 1.0L / std::sqrt(static_cast<long double>(x));
+    const long double r = e > 0.0L ? std::sqrt(x) : 1.0L / std::sqrt(x);
     std::uint64_t significando = 0;
     std::memcpy(&significando, &r, sizeof significando);
     constexpr unsigned Meta = 0x400;
@@ -377,11 +378,16 @@ std::optional<double> inversoRadice(double x) {
 
 } // namespace
 
+double PotenzaInDouble(long double x, long double e) {
+    if (const std::optional<double> veloce = perRadice(x, e)) {
+        return *veloce;
+    }
+    return static_cast<double>(PotenzaEstesa(x, e));
+}
+
 double Potenza(double x, double e) {
-    if (e == -0.5) {
-        if (const std::optional<double> veloce = inversoRadice(x)) {
-            return *veloce;
-        }
+    if (const std::optional<double> veloce = perRadice(x, e)) {
+        return *veloce;
     }
     const long double risultato = PotenzaEstesa(x, e);
     if (std::fabs(risultato) > std::numeric_limits<double>::max()) {

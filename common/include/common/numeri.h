@@ -39,6 +39,9 @@ double Potenza(double x, double e);
 // The same carried in 80-bit extended precision, for formulas that keep
 // their intermediate results extended.
 long double PotenzaEstesa(long double x, long double e);
+// PotenzaEstesa(x, e) rounded to a double (infinite beyond its range), with
+// the same bits by a quicker way for e = ±1/2.
+double PotenzaInDouble(long double x, long double e);
 
 // Strict decimal integer (optional sign, digits only, 32-bit range).
 // Throws ErroreConversione ("''%s'' is not a valid integer value").
