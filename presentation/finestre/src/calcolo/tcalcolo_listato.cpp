@@ -43,7 +43,7 @@ void Tcalcolo::SalvaRisultatiIMGClick() {
 }
 
 void Tcalcolo::StampaIMGClick() {
-    const std::unique_ptr<QPrinter> stampante = servizi_.scegliStampante(this);
+    QPrinter* const stampante = servizi_.scegliStampante(this, filePdf_());
     if (!stampante) {
         return;
     }
