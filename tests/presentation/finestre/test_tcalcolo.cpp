@@ -580,6 +580,29 @@ TEST_F(TestTcalcolo, SalvaScriveIlListatoInWindows1252) {
     EXPECT_TRUE(servizi.errori.isEmpty());
 }
 
+// The listing of a network with every iteration runs over several blocks of
+// the save: the file holds the very bytes the command-line tool writes.
+TEST_F(TestTcalcolo, SalvaGliStessiByteDelloStrumentoARigaDiComando) {
+    const QString paese = QStringLiteral(BRENNVALE_ESEMPI "/paese.dri");
+    rete.apri(paese);
+    controllo<QCheckBox>("MostraIterazioni")->setChecked(true);
+    premi("CalcolaReteIMG");
+    const QString salvato = cartella.filePath(QStringLiteral("finestra.txt"));
+    servizi.fileDaSalvare.push_back(salvato);
+    premi("SalvaRisultatiIMG");
+    ASSERT_TRUE(servizi.errori.isEmpty()) << servizi.errori.join(QLatin1Char('\n')).toStdString();
+
+    const QString riga = cartella.filePath(QStringLiteral("riga.txt"));
+    QProcess strumento;
+    strumento.start(QStringLiteral(BRENNVALE_CALCOLA),
+                    {QStringLiteral("--mostra-iterazioni"), QStringLiteral("-o"), riga, paese});
+    ASSERT_TRUE(strumento.waitForFinished(60000));
+    ASSERT_EQ(strumento.exitCode(), 0) << strumento.readAllStandardError().toStdString();
+    const QByteArray atteso = contenuto(riga);
+    EXPECT_GT(atteso.size(), 2 * 65536);
+    EXPECT_TRUE(contenuto(salvato) == atteso);
+}
+
 TEST_F(TestTcalcolo, SalvaTieneOgniCarattereDelListato) {
     apriEsempio();
     // A no-break space in the network name, which a text box turns into a blank.

@@ -35,11 +35,12 @@ void Tcalcolo::SalvaRisultatiIMGClick() {
     if (QFileInfo(percorso).suffix().isEmpty()) {
         percorso += QStringLiteral(".txt");
     }
-    // The listing's own lines, written as the command-line tool writes them.
+    // The listing's own lines, written as the command-line tool writes them,
+    // a block at a time: the listing of a large network with its iterations
+    // runs to hundreds of megabytes.
     std::string appoggio;
-    scriviFileByte(std::filesystem::path(percorso.toStdString()),
-                   byteFileTesto(listato().size(),
-                                 [&](std::size_t i) { return listato().riga(i, appoggio); }));
+    scriviFileTesto(std::filesystem::path(percorso.toStdString()), listato().size(),
+                    [&](std::size_t i) { return listato().riga(i, appoggio); });
 }
 
 void Tcalcolo::StampaIMGClick() {
