@@ -453,11 +453,12 @@ TEST_F(TestTcalcolo, UnCalcoloLungoMostraLAvanzamentoESiPuoFermare) {
         QRegularExpression(QStringLiteral("^Calcolo in corso: iterazione [1-9][0-9]*$"))))
         << avanzamento.toStdString();
     EXPECT_FALSE(calcolaAbilitato);
-    EXPECT_EQ(servizi.errori,
+    // A stop asked for is told as information, not as an error.
+    EXPECT_EQ(servizi.avvisi,
               QStringList{QStringLiteral("Calcolo interrotto: i risultati non sono completi")});
+    EXPECT_TRUE(servizi.errori.isEmpty());
     EXPECT_FALSE(calcolo.calcoloValido());
     EXPECT_EQ(disegno(), prima);
-    EXPECT_TRUE(servizi.avvisi.isEmpty());
     EXPECT_EQ(testo("iterazioniTXT"), QStringLiteral("iterazioni 000"));
     EXPECT_EQ(testo("Pagine"), QStringLiteral("Pagine 00"));
     EXPECT_EQ(calcolo.windowTitle(), QStringLiteral("Risoluzione Rete Idrica"));
