@@ -72,6 +72,8 @@ INSTANTIATE_TEST_SUITE_P(FileRete, Lettura, ::testing::Values(
     CasoLettura{"SenzaACapo",      "a\r\nb",                             {"a", "b"},                 true},
     CasoLettura{"FineMiste",       "\r\n\x93Via Nazionale\x94 \x96 \xE8 gi\xF9\n\n\rx\r\n\xFF",
                 {"", "“Via Nazionale” – è giù", "", "", "x", "ÿ"},                                  true},
+    CasoLettura{"CrPrimaDiCrLf",   "a\r\r\nb\n\r",                      {"a", "", "b", ""},         false},
+    CasoLettura{"AccentoInFondo",  "x\r\ny\xE0",                         {"x", "yà"},                true},
     CasoLettura{"Vuoto",           "",                                   {},                         false},
     CasoLettura{"Utf8Bom",         "\xEF\xBB\xBF" "citt\xC3\xA0\nb\n",   {"città", "b"},             false},
     CasoLettura{"Utf8BomSoltanto", "\xEF\xBB\xBF",                       {},                         false},
