@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -54,6 +55,10 @@ class StampanteSessione : public ::testing::Test {
 };
 
 TEST_F(StampanteSessione, SceltaDellUtenteTenutaEFileDellaRetePropostoAlCambioDiRete) {
+    // With a printer of the system the dialog starts on it, not on a file.
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
+        GTEST_SKIP() << "una stampante del sistema è la scelta iniziale";
+    }
     const QString acquedotto = percorso("acquedotto.pdf");
     const QString mio = percorso("mio.pdf");
 

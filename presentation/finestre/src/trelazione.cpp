@@ -103,8 +103,8 @@ void TRelazione::mostra(std::vector<std::string> paragrafi) {
     exec();
 }
 
-void TRelazione::collegaFileStampa(std::function<QString()> filePdf) {
-    filePdf_ = std::move(filePdf);
+void TRelazione::collegaReteAperta(ReteAperta reteAperta) {
+    reteAperta_ = std::move(reteAperta);
 }
 
 void TRelazione::carica(std::vector<std::string> paragrafi) {
@@ -119,7 +119,8 @@ void TRelazione::carica(std::vector<std::string> paragrafi) {
 
 void TRelazione::SalvaRisultatiIMGClick() {
     const FiltroFile filtro{testi::TitoloSalvaRisultati, testi::FiltroRelazione,
-                            QStringLiteral("Risultati"), QStringLiteral("doc")};
+                            reteAperta_().nellaCartella(QStringLiteral("Risultati")),
+                            QStringLiteral("doc")};
     const auto scelto = servizi_.scegliFileDaSalvare(this, filtro);
     if (!scelto || scelto->isEmpty()) {
         return;
@@ -132,7 +133,7 @@ void TRelazione::SalvaRisultatiIMGClick() {
 }
 
 void TRelazione::StampaIMGClick() {
-    QPrinter* const stampante = servizi_.scegliStampante(this, filePdf_());
+    QPrinter* const stampante = servizi_.scegliStampante(this, reteAperta_().pdf());
     if (!stampante) {
         return;
     }

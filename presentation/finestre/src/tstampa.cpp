@@ -156,7 +156,7 @@ void Tstampa::stampaFoglio() {
         servizi_.avviso(this, testi::EseguirePrimaIlCalcolo);
         return;
     }
-    QPrinter* const stampante = servizi_.scegliStampante(this, collegamenti_.filePdf());
+    QPrinter* const stampante = servizi_.scegliStampante(this, collegamenti_.reteAperta().pdf());
     if (!stampante) {
         return;
     }

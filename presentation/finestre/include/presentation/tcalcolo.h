@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "disegno/vista_rete.h"
+#include "editor/file_della_rete.h"
 #include "presentation/disegno_risultati.h"
 #include "presentation/listato_compatto.h"
 #include "solver/calcolo.h"
@@ -53,8 +54,9 @@ class Tcalcolo : public QDialog {
     // paragraphs modally.
     using MostraRelazione = std::function<void(std::vector<std::string> paragrafi)>;
     void collegaRelazione(MostraRelazione mostra);
-    // The file a print of the listing to PDF proposes (empty: none).
-    void collegaFileStampa(std::function<QString()> filePdf);
+    // The open network's files, where the listing is proposed to be saved
+    // and printed to PDF.
+    void collegaReteAperta(ReteAperta reteAperta);
 
     const StatoCalcolo& statoCalcolo() const { return stato_; }
     // Whether the solver state holds a completed calculation of the network
@@ -104,7 +106,7 @@ class Tcalcolo : public QDialog {
     ServiziPiattaforma& servizi_;
     StatoCalcolo stato_;
     MostraRelazione mostraRelazione_;
-    std::function<QString()> filePdf_ = [] { return QString(); };
+    ReteAperta reteAperta_ = [] { return FileDellaRete(); };
     bool calcoloInCorso_ = false;
     std::atomic<bool> interrompi_{false}; // read by the worker of a run
     bool chiudiAllaFine_ = false;

@@ -26,7 +26,8 @@ const QString PiedeStampa =
 
 void Tcalcolo::SalvaRisultatiIMGClick() {
     const FiltroFile filtro{testi::TitoloSalvaRisultati, testi::FiltroTesto,
-                            QStringLiteral("Risultati"), QStringLiteral("txt")};
+                            reteAperta_().nellaCartella(QStringLiteral("Risultati")),
+                            QStringLiteral("txt")};
     const auto scelto = servizi_.scegliFileDaSalvare(this, filtro);
     if (!scelto) {
         return;
@@ -44,7 +45,7 @@ void Tcalcolo::SalvaRisultatiIMGClick() {
 }
 
 void Tcalcolo::StampaIMGClick() {
-    QPrinter* const stampante = servizi_.scegliStampante(this, filePdf_());
+    QPrinter* const stampante = servizi_.scegliStampante(this, reteAperta_().pdf());
     if (!stampante) {
         return;
     }
