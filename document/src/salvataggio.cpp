@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -304,46 +305,91 @@ void scriviFileByte(const std::filesystem::path& percorso, std::string_view byte
 }
 
 void scriviFileABlocchi(const std::filesystem::path& percorso, const BloccoDaScrivere& prossimo) {
-    const std::filesystem::path destinazione = fileCollegato(percorso);
-    struct stat vecchio {};
-    const bool esiste = ::stat(destinazione.c_str(), &vecchio) == 0;
-    if (esiste) {
-        verificaSostituibile(percorso, vecchio);
+    FileInSostituzione file(percorso);
+    for (std::string_view blocco = prossimo(); !blocco.empty(); blocco = prossimo()) {
+        file.scrivi(blocco);
     }
+    file.concludi();
+}
 
-    std::string modello = modelloTemporaneo(destinazione);
-    Descrittore file(::mkstemp(modello.data()));
-    if (file.fd() < 0) {
+struct FileInSostituzione::Stato {
+    std::filesystem::path percorso;
+    std::filesystem::path destinazione;
+    struct stat vecchio {};
+    bool esiste = false;
+    std::optional<Descrittore> file;
+    // Declared after the descriptor, so the name goes before the file closes.
+    std::optional<Temporaneo> temporaneo;
+};
+
+FileInSostituzione::FileInSostituzione(const std::filesystem::path& percorso)
+    : stato_(std::make_unique<Stato>()) {
+    Stato& s = *stato_;
+    s.percorso = percorso;
+    s.destinazione = fileCollegato(percorso);
+    s.esiste = ::stat(s.destinazione.c_str(), &s.vecchio) == 0;
+    if (s.esiste) {
+        verificaSostituibile(percorso, s.vecchio);
+    }
+    std::string modello = modelloTemporaneo(s.destinazione);
+    s.file.emplace(::mkstemp(modello.data()));
+    if (s.file->fd() < 0) {
         const int codice = errno;
         throw erroreScrittura(percorso,
-                              codice == EACCES && esiste ? CartellaNonScrivibile : motivo(codice));
+                              codice == EACCES && s.esiste ? CartellaNonScrivibile : motivo(codice));
     }
-    Temporaneo temporaneo(modello);
-    if (const std::string perche = comeIlVecchio(file.fd(), esiste ? &vecchio : nullptr);
+    s.temporaneo.emplace(modello);
+    if (const std::string perche = comeIlVecchio(s.file->fd(), s.esiste ? &s.vecchio : nullptr);
         !perche.empty()) {
         throw erroreScrittura(percorso, perche);
     }
-    int errore = 0;
-    for (std::string_view blocco = prossimo(); errore == 0 && !blocco.empty();
-         blocco = prossimo()) {
-        errore = scriviTutto(file.fd(), blocco);
+}
+
+FileInSostituzione::~FileInSostituzione() = default;
+
+void FileInSostituzione::scrivi(std::string_view byte) {
+    if (const int errore = scriviTutto(stato_->file->fd(), byte); errore != 0) {
+        throw erroreScrittura(stato_->percorso, motivo(errore));
     }
-    if (errore == 0 && ::fsync(file.fd()) != 0) {
+}
+
+void FileInSostituzione::rileggi(const std::function<void(std::string_view)>& blocco) const {
+    std::string spazio(std::size_t{1} << 16, '\0');
+    for (off_t dove = 0;;) {
+        const ssize_t letti = ::pread(stato_->file->fd(), spazio.data(), spazio.size(), dove);
+        if (letti < 0 && errno == EINTR) {
+            continue;
+        }
+        if (letti < 0) {
+            throw erroreLettura(stato_->temporaneo->nome(), motivo(errno));
+        }
+        if (letti == 0) {
+            return;
+        }
+        blocco(std::string_view(spazio.data(), static_cast<std::size_t>(letti)));
+        dove += letti;
+    }
+}
+
+void FileInSostituzione::concludi() {
+    Stato& s = *stato_;
+    int errore = 0;
+    if (::fsync(s.file->fd()) != 0) {
         errore = errno;
     }
     if (errore == 0) {
-        errore = file.chiudi();
+        errore = s.file->chiudi();
     }
     if (errore != 0) {
-        throw erroreScrittura(percorso, motivo(errore));
+        throw erroreScrittura(s.percorso, motivo(errore));
     }
-    if (::rename(temporaneo.nome().c_str(), destinazione.c_str()) != 0) {
-        throw erroreScrittura(percorso,
-                              motivoRinomina(errno, destinazione, esiste ? &vecchio : nullptr));
+    if (::rename(s.temporaneo->nome().c_str(), s.destinazione.c_str()) != 0) {
+        throw erroreScrittura(s.percorso,
+                              motivoRinomina(errno, s.destinazione, s.esiste ? &s.vecchio : nullptr));
     }
-    temporaneo.rinominato();
-    if (const int sincronia = sincronizzaCartella(destinazione); sincronia != 0) {
-        throw erroreScrittura(percorso, motivo(sincronia));
+    s.temporaneo->rinominato();
+    if (const int sincronia = sincronizzaCartella(s.destinazione); sincronia != 0) {
+        throw erroreScrittura(s.percorso, motivo(sincronia));
     }
 }
 
