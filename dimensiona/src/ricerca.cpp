@@ -33,8 +33,8 @@ constexpr double QuotaMargine = 0.5;
 // get it searched in full (8 pipes with 5 sizes: 700).
 constexpr std::size_t VicinatoCompleto = 1000;
 constexpr int Perturbazioni = 3;
-// Beyond this many pipes one start is made, from the economical velocity:
-// each further descent costs as much as the first.
+// Beyond this many pipes one start is made: each further descent costs as
+// much as the first.
 constexpr std::size_t TubiPerRipartenze = 500;
 
 double quadrato(double x) {
@@ -70,12 +70,12 @@ class Ricerca {
         }
         const LimitiProgetto& l = v_.limiti();
         if (n_ > TubiPerRipartenze) {
-            // One descent from the best design given is enough for the result
-            // never to be worse than it; each further one costs a whole descent.
-            if (!partenze.empty()) {
-                prova(laMigliore(partenze));
-            }
-            prova(avvioEconomico(std::clamp(1.0, l.Vmin, l.Vmax)));
+            // One descent, each costing as much as a whole design: from the
+            // best design given, which the result is then never worse than
+            // (the designs given come from the economical start in each
+            // series), or else from the economical start.
+            prova(partenze.empty() ? avvioEconomico(std::clamp(1.0, l.Vmin, l.Vmax))
+                                   : laMigliore(partenze));
             alzaLente(migliore_, misuraMigliore_);
             return migliore_;
         }
