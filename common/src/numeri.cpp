@@ -6,6 +6,7 @@
 #include "common/errori.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -203,12 +204,10 @@ std::string TestoDaValore(double valore) {
 
 namespace {
 
-// The count of ten-thousandths nearest to valore × 10000, ties to even,
-// and its sign, in integers alone. With valore = m · 2^e (m below 2^53) the
-// product is m · 625 · 2^(e + 4), and m · 625 stays below 2^63: exact in
-// 64 bits, as it is in the extended format, so the count is the one
-// decimiMillesimiDaValore rounds. Outside the 64-bit range, and for an
-// infinity or a NaN, the operation is invalid.
+// The count of ten-thousandths nearest to valore × 10000, ties to even, and
+// its sign, in integers alone, for every double (see ScriviTestoDaValore).
+// Outside the 64-bit range, and for an infinity or a NaN, the operation is
+// invalid.
 std::uint64_t decimiMillesimiInteri(double valore, bool& negativo) {
     std::uint64_t bit = 0;
     std::memcpy(&bit, &valore, sizeof bit);
@@ -240,51 +239,42 @@ std::uint64_t decimiMillesimiInteri(double valore, bool& negativo) {
     if (spostamento >= 64) {
         return 0; // below half a ten-thousandth
     }
-    const auto s = static_cast<unsigned>(spostamento);
-    const std::uint64_t conteggio = prodotto >> s;
-    const std::uint64_t resto = prodotto & ((std::uint64_t{1} << s) - 1);
-    const std::uint64_t meta = std::uint64_t{1} << (s - 1);
-    // Up past the half, and on the half to the even count; without a branch,
-    // as either way is equally likely.
-    return conteggio +
-           static_cast<std::uint64_t>((resto > meta) | ((resto == meta) & (conteggio & 1U)));
+    return scrittura_valore::arrotondaSpostato(prodotto, static_cast<unsigned>(spostamento));
 }
 
 } // namespace
 
-char* ScriviTestoDaValore(char* destinazione, double valore) {
-    char* fine = destinazione;
+namespace scrittura_valore {
+
+constexpr std::array<std::array<char, 8>, PerUnita> Frazioni = [] {
+    std::array<std::array<char, 8>, PerUnita> tabella{};
+    for (std::size_t f = 0; f < tabella.size(); ++f) {
+        std::array<char, 8>& testo = tabella[f];
+        testo[0] = ',';
+        for (std::size_t k = 0, resto = f; k < 4; ++k, resto /= 10) {
+            testo[4 - k] = static_cast<char>('0' + resto % 10);
+        }
+        std::size_t lunghezza = 5;
+        while (lunghezza > 1 && testo[lunghezza - 1] == '0') {
+            --lunghezza;
+        }
+        testo[7] = static_cast<char>(lunghezza == 1 ? 0 : lunghezza);
+    }
+    return tabella;
+}();
+
+char* scriviValoreRaro(char* destinazione, double valore) {
     // Most entries of the listed matrices are zeros.
     if (valore == 0.0) {
-        *fine++ = '0';
-        return fine;
+        *destinazione = '0';
+        return destinazione + 1;
     }
     bool negativo = false;
-    const std::uint64_t assoluto = decimiMillesimiInteri(valore, negativo);
-    if (negativo && assoluto != 0) {
-        *fine++ = '-';
-    }
-    const std::uint64_t unita = assoluto / DecimiMillesimiPerUnita;
-    if (unita < 10) {
-        *fine++ = static_cast<char>('0' + unita);
-    } else {
-        fine = std::to_chars(fine, fine + 20, unita).ptr;
-    }
-    const auto frazione = static_cast<unsigned>(assoluto % DecimiMillesimiPerUnita);
-    if (frazione != 0) {
-        // Four digits, two at a time, then the trailing zeros dropped.
-        static constexpr char Coppie[] = "00010203040506070809101112131415161718192021222324"
-                                         "25262728293031323334353637383940414243444546474849"
-                                         "50515253545556575859606162636465666768697071727374"
-                                         "75767778798081828384858687888990919293949596979899";
-        *fine++ = ',';
-        std::memcpy(fine, Coppie + 2 * (frazione / 100), 2);
-        std::memcpy(fine + 2, Coppie + 2 * (frazione % 100), 2);
-        fine += 4 - static_cast<int>(frazione % 10 == 0) - static_cast<int>(frazione % 100 == 0) -
-                static_cast<int>(frazione % 1000 == 0);
-    }
-    return fine;
+    const std::uint64_t conteggio = decimiMillesimiInteri(valore, negativo);
+    return scriviConteggio(destinazione, negativo, conteggio);
 }
+
+} // namespace scrittura_valore
 
 void AggiungiTestoDaValore(std::string& testo, double valore) {
     char cifre[MassimoCaratteriValore];
@@ -361,19 +351,20 @@ long double PotenzaEstesa(long double x, long double e) {
 
 namespace {
 
-// x^(-1/2), the linearised conductance of every cast-iron pipe, as 1/sqrt(x)
-// in extended precision: a few times faster than exp(e ln x), and within
-// 2 units of the last extended place of the exact value, while exp(e ln x)
-// is within 42 of it for x in [1e-30, 1e30]. Both round to the same double
-// unless they lie near the midpoint between two doubles, i.e. unless the 11
-// extended bits that rounding drops are within 44 of 1024: there (with a
-// margin of 64, one value in sixteen) the value is left to the general
-// formula, so that every result keeps the same bits.
-std::optional<double> inversoRadice(double x) {
-    if (!(x >= 1e-30 && x <= 1e30)) {
+// x^(1/2) and x^(-1/2), the conductance of every cast-iron pipe and its
+// linearised form, as sqrt(x) and 1/sqrt(x) in extended precision: a few
+// times faster than exp(e ln x), and within 2 units of the last extended
+// place of the exact value, while exp(e ln x) is within 42 of it for x in
+// [1e-30, 1e30]. Both round to the same double unless they lie near the
+// midpoint between two doubles, i.e. unless the 11 extended bits that
+// rounding drops are within 44 of 1024: there (with a margin of 64, one
+// value in sixteen) the value is left to the general formula, so that every
+// result keeps the same bits.
+std::optional<double> perRadice(long double x, long double e) {
+    if (!((e == 0.5L || e == -0.5L) && x >= 1e-30L && x <= 1e30L)) {
         return std::nullopt;
     }
-    const long double r = 1.0L / std::sqrt(static_cast<long double>(x));
+    const long double r = e > 0.0L ? std::sqrt(x) : 1.0L / std::sqrt(x);
     std::uint64_t significando = 0;
     std::memcpy(&significando, &r, sizeof significando);
     constexpr unsigned Meta = 0x400;
@@ -387,11 +378,16 @@ std::optional<double> inversoRadice(double x) {
 
 } // namespace
 
+double PotenzaInDouble(long double x, long double e) {
+    if (const std::optional<double> veloce = perRadice(x, e)) {
+        return *veloce;
+    }
+    return static_cast<double>(PotenzaEstesa(x, e));
+}
+
 double Potenza(double x, double e) {
-    if (e == -0.5) {
-        if (const std::optional<double> veloce = inversoRadice(x)) {
-            return *veloce;
-        }
+    if (const std::optional<double> veloce = perRadice(x, e)) {
+        return *veloce;
     }
     const long double risultato = PotenzaEstesa(x, e);
     if (std::fabs(risultato) > std::numeric_limits<double>::max()) {

@@ -92,7 +92,15 @@ TestoLetto righeDecodificate(std::string_view byte, VerificaRighe&& verificaRigh
         return dividi(byte, copia);
     }
     // CR and LF are single bytes in Windows-1252 as in UTF-8: the lines of
-    // the bytes are the lines of the text.
+    // the bytes are the lines of the text. Plain ASCII, nearly every network
+    // file, is the same in both, and is found once for the whole file.
+    unsigned char unione = 0;
+    for (const char b : byte) {
+        unione |= static_cast<unsigned char>(b);
+    }
+    if (unione < 0x80) {
+        return dividi(byte, copia);
+    }
     return dividi(byte, [](std::string_view riga) { return daCp1252(riga); });
 }
 

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "descrittore.h"
@@ -227,26 +228,48 @@ int sincronizzaCartella(const std::filesystem::path& destinazione) {
 
 } // namespace
 
-std::string byteFileTesto(std::size_t quante, const RigaDaScrivere& riga, bool ultimaSenzaACapo) {
-    std::string byte;
-    for (std::size_t i = 0; i < quante; ++i) {
+namespace {
+
+// Lines from `prima` on, encoded and each followed by CR LF (but the last
+// when ultimaSenzaACapo), appended to `byte` until it holds `almeno` bytes or
+// the lines end; returns the next line to encode.
+std::size_t aggiungiRighe(std::string& byte, std::size_t prima, std::size_t quante,
+                          const RigaDaScrivere& riga, bool ultimaSenzaACapo, std::size_t almeno) {
+    std::size_t i = prima;
+    for (; i < quante && byte.size() < almeno; ++i) {
         byte += aCp1252(riga(i));
         if (i + 1 < quante || !ultimaSenzaACapo) {
             byte += "\r\n";
         }
     }
-    return byte;
+    return i;
 }
 
+} // namespace
+
 std::string byteFileTesto(const std::vector<std::string>& righe, bool ultimaSenzaACapo) {
-    return byteFileTesto(
-        righe.size(), [&righe](std::size_t i) { return std::string_view(righe[i]); },
-        ultimaSenzaACapo);
+    std::string byte;
+    aggiungiRighe(
+        byte, 0, righe.size(), [&righe](std::size_t i) { return std::string_view(righe[i]); },
+        ultimaSenzaACapo, std::string::npos);
+    return byte;
 }
 
 void scriviFileTesto(const std::filesystem::path& percorso, const std::vector<std::string>& righe,
                      bool ultimaSenzaACapo) {
     scriviFileByte(percorso, byteFileTesto(righe, ultimaSenzaACapo));
+}
+
+void scriviFileTesto(const std::filesystem::path& percorso, std::size_t quante,
+                     const RigaDaScrivere& riga, bool ultimaSenzaACapo) {
+    constexpr std::size_t Blocco = std::size_t{1} << 16;
+    std::string blocco;
+    std::size_t prossima = 0;
+    scriviFileABlocchi(percorso, [&]() -> std::string_view {
+        blocco.clear();
+        prossima = aggiungiRighe(blocco, prossima, quante, riga, ultimaSenzaACapo, Blocco);
+        return blocco;
+    });
 }
 
 bool stessoFile(const std::filesystem::path& a, const std::filesystem::path& b) {
@@ -277,6 +300,10 @@ void rimuoviTemporaneoInCorso() noexcept {
 }
 
 void scriviFileByte(const std::filesystem::path& percorso, std::string_view byte) {
+    scriviFileABlocchi(percorso, [byte]() mutable { return std::exchange(byte, {}); });
+}
+
+void scriviFileABlocchi(const std::filesystem::path& percorso, const BloccoDaScrivere& prossimo) {
     const std::filesystem::path destinazione = fileCollegato(percorso);
     struct stat vecchio {};
     const bool esiste = ::stat(destinazione.c_str(), &vecchio) == 0;
@@ -296,7 +323,11 @@ void scriviFileByte(const std::filesystem::path& percorso, std::string_view byte
         !perche.empty()) {
         throw erroreScrittura(percorso, perche);
     }
-    int errore = scriviTutto(file.fd(), byte);
+    int errore = 0;
+    for (std::string_view blocco = prossimo(); errore == 0 && !blocco.empty();
+         blocco = prossimo()) {
+        errore = scriviTutto(file.fd(), blocco);
+    }
     if (errore == 0 && ::fsync(file.fd()) != 0) {
         errore = errno;
     }

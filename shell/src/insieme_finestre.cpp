@@ -81,6 +81,15 @@ void InsiemeFinestre::collega() {
         .reteSostituita = [this] { calcolo_->dimenticaCalcolo(); },
     });
     nuova_->collegaCurvePompe(*curvePompe_);
+    // A print to a file proposes the network's own name with ".pdf", in its
+    // folder, as "Salva" proposes the network's file; a network never opened
+    // or saved proposes nothing.
+    const auto filePdf = [menu = menuGEN_.get()] {
+        const QString rete = menu->percorsoSenzaEstensione();
+        return QFileInfo(rete).isAbsolute() ? rete + QStringLiteral(".pdf") : QString();
+    };
+    calcolo_->collegaFileStampa(filePdf);
+    relazione_->collegaFileStampa(filePdf);
     stampa_->collega({
         .mostraProprieta = [this] { menuGEN_->MostraProprietaIMGClick(); },
         .calcoloValido = [this] { return calcolo_->calcoloValido(); },
@@ -89,6 +98,7 @@ void InsiemeFinestre::collega() {
         .testoIterazioni = [this] { return calcolo_->testoIterazioni(); },
         .testoPrecisione =
             [this] { return QString::fromStdString(calcolo_->impostazioni().PrecisioneTXT); },
+        .filePdf = filePdf,
     });
     calcolo_->collegaRelazione(
         [this](std::vector<std::string> paragrafi) { relazione_->mostra(std::move(paragrafi)); });

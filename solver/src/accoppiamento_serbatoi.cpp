@@ -65,11 +65,12 @@ std::size_t AccoppiamentoSerbatoi::Vista::righe() const {
     return pp->inizioRiga_.size() - 1;
 }
 
-void AccoppiamentoSerbatoi::Vista::riga(std::size_t i, std::vector<double>& valori) const {
+std::span<const double> AccoppiamentoSerbatoi::Vista::riga(std::size_t i) const {
     valori.assign(pp->nSerbatoi_, 0.0);
     for (std::size_t e = pp->inizioRiga_[i]; e < pp->inizioRiga_[i + 1]; ++e) {
         valori[pp->colonna_[e]] = pp->valore_[e];
     }
+    return valori;
 }
 
 } // namespace bv

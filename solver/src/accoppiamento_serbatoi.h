@@ -38,7 +38,8 @@ class AccoppiamentoSerbatoi {
     struct Vista : RigheMatrice {
         const AccoppiamentoSerbatoi* pp = nullptr;
         std::size_t righe() const override;
-        void riga(std::size_t i, std::vector<double>& valori) const override;
+        std::span<const double> riga(std::size_t i) const override;
+        mutable std::vector<double> valori;
     };
 
     std::size_t nSerbatoi_;

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace bv {
 namespace {
@@ -171,19 +173,29 @@ void FattoreLDLT::risolvi(const double* B, double* H) {
 // them. The operations on each right-hand side are those above, in the same order.
 void FattoreLDLT::righeInversa(std::size_t prima, std::size_t quante, std::vector<double>& righe) {
     blocco_.assign(n_ * Q, 0.0);
+    // Rows of y above the first 1 stay zero: L y = P b starts there.
+    std::size_t inizio = n_;
     for (std::size_t r = 0; r < quante; ++r) {
-        blocco_[static_cast<std::size_t>(posizione_[prima + r]) * Q + r] = 1.0;
+        const auto riga = static_cast<std::size_t>(posizione_[prima + r]);
+        blocco_[riga * Q + r] = 1.0;
+        inizio = std::min(inizio, riga);
     }
     const int* Lp = inizioL_.data();
     const int* Li = rigaL_.data();
     const double* Lx = valoreL_.data();
     double* x = blocco_.data();
 
-    // L y = P b, column by column; a row of y still all zero changes nothing.
-    for (std::size_t j = 0; j < n_; ++j) {
+    // L y = P b, column by column; a row of y still all zero (±0 in every
+    // lane: no bit but the signs set) changes nothing.
+    for (std::size_t j = inizio; j < n_; ++j) {
         std::array<double, Q> yj;
         std::copy_n(x + j * Q, Q, yj.begin());
-        if (std::all_of(yj.begin(), yj.end(), [](double v) { return v == 0.0; })) {
+        const auto bit = std::bit_cast<std::array<std::uint64_t, Q>>(yj);
+        std::uint64_t unione = 0;
+        for (const std::uint64_t b : bit) {
+            unione |= b;
+        }
+        if ((unione << 1U) == 0) {
             continue;
         }
         for (int p = Lp[j]; p < Lp[j + 1]; ++p) {
@@ -193,15 +205,13 @@ void FattoreLDLT::righeInversa(std::size_t prima, std::size_t quante, std::vecto
             }
         }
     }
-    for (std::size_t j = 0; j < n_; ++j) {
-        for (std::size_t r = 0; r < Q; ++r) {
-            x[j * Q + r] = inversoD_[j] * x[j * Q + r];
-        }
-    }
-    // L^T z = y, from the last unknown up.
+    // D^-1 y, then L^T z = D^-1 y from the last unknown up: row j is scaled
+    // just before it is worked, as no later row reads it before then.
     for (std::size_t j = n_; j-- > 0;) {
         std::array<double, Q> zj;
-        std::copy_n(x + j * Q, Q, zj.begin());
+        for (std::size_t r = 0; r < Q; ++r) {
+            zj[r] = inversoD_[j] * x[j * Q + r];
+        }
         for (int p = Lp[j]; p < Lp[j + 1]; ++p) {
             const double* zr = x + static_cast<std::size_t>(Li[p]) * Q;
             for (std::size_t r = 0; r < Q; ++r) {

@@ -8,6 +8,7 @@
 #include "solver/verifiche.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <utility>
 
@@ -44,12 +45,11 @@ void titoloMatrice(Listato& listato, std::string_view titolo) {
 void scriviMatrice(Listato& listato, std::string_view titolo, const RigheMatrice& matrice,
                    const Interruzione& fermato = {}) {
     titoloMatrice(listato, titolo);
-    std::vector<double> valori;
     for (std::size_t i = 0; i < matrice.righe(); ++i) {
         if (fermato && fermato()) {
             throw Errore(MessaggioCalcoloInterrotto);
         }
-        matrice.riga(i, valori);
+        const std::span<const double> valori = matrice.riga(i);
         listato.valori(valori.data(), valori.size());
         listato.fineRiga();
     }
@@ -149,13 +149,29 @@ void Listato::valore(double numero) {
 }
 
 void Listato::valori(const double* numeri, std::size_t n) {
+    // Most entries of C and PP are zeros: a run of them is copied whole.
+    static constexpr std::size_t ZeriInsieme = 64;
+    static constexpr auto Zeri = [] {
+        std::array<char, 2 * ZeriInsieme> zeri{};
+        for (std::size_t k = 0; k < zeri.size(); k += 2) {
+            zeri[k] = '\t';
+            zeri[k + 1] = '0';
+        }
+        return zeri;
+    }();
     char* fine = spazio(n * (1 + MassimoCaratteriValore));
-    for (std::size_t c = 0; c < n; ++c) {
-        *fine++ = '\t';
-        // Nearly every entry of C is 0: written here without a call.
-        if (numeri[c] == 0.0) {
-            *fine++ = '0';
-        } else {
+    for (std::size_t c = 0; c < n;) {
+        std::size_t zeri = 0;
+        while (c + zeri < n && numeri[c + zeri] == 0.0) {
+            ++zeri;
+        }
+        c += zeri;
+        for (; zeri >= ZeriInsieme; zeri -= ZeriInsieme) {
+            fine = std::copy_n(Zeri.data(), Zeri.size(), fine);
+        }
+        fine = std::copy_n(Zeri.data(), 2 * zeri, fine);
+        for (; c < n && numeri[c] != 0.0; ++c) {
+            *fine++ = '\t';
             fine = ScriviTestoDaValore(fine, numeri[c]);
         }
     }

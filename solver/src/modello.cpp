@@ -145,8 +145,7 @@ void leggiTubazioni(const std::vector<std::string>& righe, StatoCalcolo& stato) 
         tubo[tubo::R] = static_cast<double>(
             dividi(tubo[tubo::L] * quattroAllaDieciTerzi,
                    piQuadro * K * K * allaSediciTerzi(tubo[tubo::D])));
-        tubo[tubo::y] =
-            static_cast<double>(PotenzaEstesa(dividi(1.0L, tubo[tubo::R]), tubo[tubo::Alfa]));
+        tubo[tubo::y] = PotenzaInDouble(dividi(1.0L, tubo[tubo::R]), tubo[tubo::Alfa]);
         ++t;
     }
 }

@@ -147,8 +147,8 @@ void SistemaLineare::risolvi(const std::vector<double>& B, std::vector<double>& 
 void SistemaLineare::invertiDensa(const std::vector<double>& B, std::vector<double>& H) {
     inversaDensa_ = Matrice(n_, n_);
     for (std::size_t i = 0; i < n_; ++i) {
-        vistaC_.riga(i, colonnaDensa_);
-        std::copy(colonnaDensa_.begin(), colonnaDensa_.end(), inversaDensa_.riga(i));
+        const std::span<const double> riga = vistaC_.riga(i);
+        std::copy(riga.begin(), riga.end(), inversaDensa_.riga(i));
     }
     InvertiGaussJordan(inversaDensa_);
     for (std::size_t i = 0; i < n_; ++i) {
@@ -163,40 +163,46 @@ void SistemaLineare::invertiDensa(const std::vector<double>& B, std::vector<doub
 
 // The listing asks for the rows in order: a group of them is worked out
 // at the first one's request.
-void SistemaLineare::rigaInversa(std::size_t i, std::vector<double>& valori) {
-    valori.resize(n_);
+std::span<const double> SistemaLineare::rigaInversa(std::size_t i) {
     if (densa_) {
-        std::copy_n(inversaDensa_.riga(i), n_, valori.begin());
-        return;
+        return {inversaDensa_.riga(i), n_};
     }
     if (i < primaInversa_ || i >= primaInversa_ + quanteInversa_) {
         primaInversa_ = i;
         quanteInversa_ = std::min(FattoreLDLT::RigheInsieme, n_ - i);
         fattore_->righeInversa(i, quanteInversa_, righeInversa_);
     }
-    const double* riga = righeInversa_.data() + (i - primaInversa_) * n_;
-    std::copy_n(riga, n_, valori.begin());
+    return {righeInversa_.data() + (i - primaInversa_) * n_, n_};
 }
 
 std::size_t SistemaLineare::VistaC::righe() const {
     return sistema->n_;
 }
 
-void SistemaLineare::VistaC::riga(std::size_t i, std::vector<double>& valori) const {
-    valori.assign(sistema->n_, 0.0);
+std::span<const double> SistemaLineare::VistaC::riga(std::size_t i) const {
+    if (valori.size() != sistema->n_) {
+        valori.assign(sistema->n_, 0.0);
+        posate.clear();
+    }
+    for (const std::size_t colonna : posate) {
+        valori[colonna] = 0.0;
+    }
+    posate.clear();
     const Eigen::SparseMatrix<double>& C = sistema->C_;
     for (Eigen::SparseMatrix<double>::InnerIterator voce(C, static_cast<Eigen::Index>(i)); voce;
          ++voce) {
-        valori[static_cast<std::size_t>(voce.row())] = voce.value();
+        posate.push_back(static_cast<std::size_t>(voce.row()));
+        valori[posate.back()] = voce.value();
     }
+    return valori;
 }
 
 std::size_t SistemaLineare::VistaInversa::righe() const {
     return sistema->n_;
 }
 
-void SistemaLineare::VistaInversa::riga(std::size_t i, std::vector<double>& valori) const {
-    sistema->rigaInversa(i, valori);
+std::span<const double> SistemaLineare::VistaInversa::riga(std::size_t i) const {
+    return sistema->rigaInversa(i);
 }
 
 } // namespace bv

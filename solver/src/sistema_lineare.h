@@ -51,15 +51,19 @@ class SistemaLineare {
     const RigheMatrice& Cinversa() const { return vistaInversa_; }
 
   private:
+    // A row of C spread over all columns; only the entries the row before
+    // set are cleared.
     struct VistaC : RigheMatrice {
         const SistemaLineare* sistema = nullptr;
         std::size_t righe() const override;
-        void riga(std::size_t i, std::vector<double>& valori) const override;
+        std::span<const double> riga(std::size_t i) const override;
+        mutable std::vector<double> valori;
+        mutable std::vector<std::size_t> posate;
     };
     struct VistaInversa : RigheMatrice {
         SistemaLineare* sistema = nullptr;
         std::size_t righe() const override;
-        void riga(std::size_t i, std::vector<double>& valori) const override;
+        std::span<const double> riga(std::size_t i) const override;
     };
 
     // Where a pipe's four contributions live among the stored values.
@@ -72,7 +76,7 @@ class SistemaLineare {
 
     bool gruppiAncoratiDaCapo();
     void invertiDensa(const std::vector<double>& B, std::vector<double>& H);
-    void rigaInversa(std::size_t i, std::vector<double>& valori);
+    std::span<const double> rigaInversa(std::size_t i);
 
     std::size_t n_;
     MetodoRisoluzione metodo_;
@@ -85,7 +89,6 @@ class SistemaLineare {
     std::vector<double> righeInversa_;
     std::size_t primaInversa_ = 0;
     std::size_t quanteInversa_ = 0;
-    std::vector<double> colonnaDensa_;
     std::vector<std::size_t> radice_;
     std::vector<char> ancorato_;
     std::optional<bool> ancoratiConTuttiITubi_; // the answer when every Y > 0

@@ -107,7 +107,9 @@ TEST(TestoDaValore, FuoriDalCampoEOperazioneNonValida) {
 
 // The listing's writer appends the same text as TestoDaValore, or fails the
 // same way. Checked on dyadic values whose ten-thousandths fall exactly on a
-// rounding tie, the doubles one step either side of each, values of every
+// rounding tie, the doubles one step either side of each, every fraction of
+// ten-thousandths after one integer digit, and after two or three (up to and
+// past a hundred), values of every
 // magnitude up to and past the fixed-point range, and the special values.
 TEST(AggiungiTestoDaValore, ComeTestoDaValore) {
     const auto risultato = [](auto&& scrivi) -> std::string {
@@ -140,6 +142,10 @@ TEST(AggiungiTestoDaValore, ComeTestoDaValore) {
         for (int j = 1; j <= 12; ++j) {
             ASSERT_TRUE(conVicini(std::ldexp(static_cast<double>(m), -j)));
         }
+    }
+    for (long long conteggio = 0; conteggio < 100000; ++conteggio) {
+        ASSERT_TRUE(conVicini(static_cast<double>(conteggio) / 10000));
+        ASSERT_TRUE(conVicini(static_cast<double>(conteggio + 990000) / 10000));
     }
     std::uint64_t stato = 88172645463325252ULL; // xorshift: every magnitude, both signs
     for (int i = 0; i < 250000; ++i) {
@@ -213,14 +219,20 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoPotenza{4, 0.5, 2},    CasoPotenza{0.025, 2.0 / 3.0, 0.085498797333834853}));
 // clang-format on
 
-// The square-root path of x^(-1/2) keeps the bits of the general extended
-// formula, for results near a rounding midpoint and outside its range too.
-TEST(Potenza, AllaMenoUnMezzoComeLaFormulaEstesa) {
+// The square-root path of x^(±1/2) keeps the bits of the general extended
+// formula, for results near a rounding midpoint and outside its range too,
+// from a double and from an extended base alike.
+TEST(Potenza, AllaPiuEMenoUnMezzoComeLaFormulaEstesa) {
     std::mt19937_64 caso(5);
     std::uniform_real_distribution<double> logaritmo(-75.0, 75.0);
-    for (int i = 0; i < 300000; ++i) {
-        const double x = std::exp(logaritmo(caso));
-        ASSERT_EQ(Potenza(x, -0.5), static_cast<double>(PotenzaEstesa(x, -0.5L))) << x;
+    for (const double e : {-0.5, 0.5}) {
+        for (int i = 0; i < 150000; ++i) {
+            const double x = std::exp(logaritmo(caso));
+            ASSERT_EQ(Potenza(x, e), static_cast<double>(PotenzaEstesa(x, e))) << x << "^" << e;
+            const long double esteso = 1.0L / static_cast<long double>(x);
+            ASSERT_EQ(PotenzaInDouble(esteso, e), static_cast<double>(PotenzaEstesa(esteso, e)))
+                << "1/" << x << "^" << e;
+        }
     }
 }
 

@@ -169,6 +169,31 @@ TEST_F(Relazione, StampataSottoIlTitoloRelazioneESalvataggioAnnullatoNonScrive) 
     EXPECT_TRUE(servizi.errori.isEmpty()) << servizi.errori.join(QLatin1Char('\n')).toStdString();
 }
 
+// Every print dialog (listing, report, sheet) proposes the open network's own
+// name with ".pdf" in its folder; before any network is opened, none.
+TEST_F(Relazione, OgniStampaProponeIlPdfDellaReteNellaSuaCartella) {
+    servizi.stampeSuPdf.push_back(std::nullopt);
+    controllo<QToolButton>(insieme.calcolo(), "StampaIMG").click();
+
+    const QString rete = cartella.filePath(QStringLiteral("studio Rossi.dri"));
+    ASSERT_TRUE(QFile::copy(Esempio, rete));
+    apriECalcola(rete);
+    servizi.stampeSuPdf.push_back(std::nullopt);
+    controllo<QToolButton>(insieme.calcolo(), "StampaIMG").click();
+    quandoAperto<TRelazione>([&](TRelazione& finestra) {
+        servizi.stampeSuPdf.push_back(std::nullopt);
+        controllo<QToolButton>(finestra, "StampaIMG").click();
+        finestra.reject();
+    });
+    premiRelazione();
+    servizi.stampeSuPdf.push_back(std::nullopt);
+    controllo<QToolButton>(insieme.menuGEN(), "StampaReteIMG").click();
+
+    const QString pdf = cartella.filePath(QStringLiteral("studio Rossi.pdf"));
+    EXPECT_EQ(servizi.pdfProposti, (QStringList{QString(), pdf, pdf, pdf}));
+    EXPECT_TRUE(servizi.errori.isEmpty()) << servizi.errori.join(QLatin1Char('\n')).toStdString();
+}
+
 // The dialog's page range is honoured, each page is shown as reached, and
 // "Annulla" stops the job without leaving a file.
 TEST_F(Relazione, StampaDellePagineChiesteEAnnullata) {

@@ -32,7 +32,8 @@ Corsa corri(const std::vector<std::string>& righe, MetodoRisoluzione metodo,
     const auto copia = [](const RigheMatrice& m, std::vector<std::vector<double>>& copiate) {
         copiate.resize(m.righe());
         for (std::size_t i = 0; i < m.righe(); ++i) {
-            m.riga(i, copiate[i]);
+            const std::span<const double> riga = m.riga(i);
+            copiate[i].assign(riga.begin(), riga.end());
         }
     };
     try {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/scrittura_valore.h"
+
 namespace bv {
 
 // Text to a count of ten-thousandths: blanks around, optional sign, digits with an
@@ -21,12 +23,9 @@ double ValoreDaTesto(std::string_view testo);
 // at least one integer digit, the fraction without trailing zeros. 0.5 -> "0,5".
 // Throws ErroreAritmetico ("Invalid floating point operation") outside the range.
 std::string TestoDaValore(double valore);
-// The same text appended to `testo`, or written at `destinazione` (room for
-// MassimoCaratteriValore characters; the end of the text is returned),
-// without a string of its own: for the long tables of the listing.
-inline constexpr std::size_t MassimoCaratteriValore = 24; // "-922337203685477,5808" and more
+// The same text appended to `testo` without a string of its own; written
+// at a place by ScriviTestoDaValore (scrittura_valore.h).
 void AggiungiTestoDaValore(std::string& testo, double valore);
-char* ScriviTestoDaValore(char* destinazione, double valore);
 
 // A double by one of the patterns "#.#" … "#.####": rounded to ten-thousandths,
 // then to the pattern's decimals (ties to even both times), no zero before the
@@ -40,6 +39,9 @@ double Potenza(double x, double e);
 // The same carried in 80-bit extended precision, for formulas that keep
 // their intermediate results extended.
 long double PotenzaEstesa(long double x, long double e);
+// PotenzaEstesa(x, e) rounded to a double (infinite beyond its range), with
+// the same bits by a quicker way for e = ±1/2.
+double PotenzaInDouble(long double x, long double e);
 
 // Strict decimal integer (optional sign, digits only, 32-bit range).
 // Throws ErroreConversione ("''%s'' is not a valid integer value").

@@ -69,15 +69,21 @@ void leggiFileRete(const std::filesystem::path& percorso, Documento& documento);
 void scriviFileTesto(const std::filesystem::path& percorso, const std::vector<std::string>& righe,
                      bool ultimaSenzaACapo = false);
 void scriviFileRete(const std::filesystem::path& percorso, const Documento& documento);
+// The same for `quante` lines produced one at a time, `riga(i)` giving line
+// i (valid until the next call): the file is written in blocks as the lines
+// come, so a long text is never held whole.
+using RigaDaScrivere = std::function<std::string_view(std::size_t)>;
+void scriviFileTesto(const std::filesystem::path& percorso, std::size_t quante,
+                     const RigaDaScrivere& riga, bool ultimaSenzaACapo = false);
 // The same safe replacement for bytes that are already encoded.
 void scriviFileByte(const std::filesystem::path& percorso, std::string_view byte);
+// And for bytes produced block by block: `prossimo()` gives the next block
+// (valid until the next call), an empty one after the last. A block that
+// cannot be produced (an exception) leaves the old file as it was.
+using BloccoDaScrivere = std::function<std::string_view()>;
+void scriviFileABlocchi(const std::filesystem::path& percorso, const BloccoDaScrivere& prossimo);
 // The bytes scriviFileTesto writes.
 std::string byteFileTesto(const std::vector<std::string>& righe, bool ultimaSenzaACapo = false);
-// The same for `quante` lines produced one at a time: `riga(i)` gives line
-// i, valid until the next call.
-using RigaDaScrivere = std::function<std::string_view(std::size_t)>;
-std::string byteFileTesto(std::size_t quante, const RigaDaScrivere& riga,
-                          bool ultimaSenzaACapo = false);
 
 // Windows-1252 <-> UTF-8.
 std::string daCp1252(std::string_view byte);

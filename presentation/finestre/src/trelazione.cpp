@@ -103,6 +103,10 @@ void TRelazione::mostra(std::vector<std::string> paragrafi) {
     exec();
 }
 
+void TRelazione::collegaFileStampa(std::function<QString()> filePdf) {
+    filePdf_ = std::move(filePdf);
+}
+
 void TRelazione::carica(std::vector<std::string> paragrafi) {
     paragrafi_ = std::move(paragrafi);
     righe_.clear();
@@ -128,7 +132,7 @@ void TRelazione::SalvaRisultatiIMGClick() {
 }
 
 void TRelazione::StampaIMGClick() {
-    const std::unique_ptr<QPrinter> stampante = servizi_.scegliStampante(this);
+    QPrinter* const stampante = servizi_.scegliStampante(this, filePdf_());
     if (!stampante) {
         return;
     }

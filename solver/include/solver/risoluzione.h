@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -23,8 +24,8 @@ class RigheMatrice {
   public:
     virtual ~RigheMatrice() = default;
     virtual std::size_t righe() const = 0;
-    // Fills `valori` with row i (one value per column).
-    virtual void riga(std::size_t i, std::vector<double>& valori) const = 0;
+    // Row i, one value per column; valid until the next call.
+    virtual std::span<const double> riga(std::size_t i) const = 0;
 };
 
 // The working data of one iteration, as the listing shows them.

@@ -53,6 +53,8 @@ class Tcalcolo : public QDialog {
     // paragraphs modally.
     using MostraRelazione = std::function<void(std::vector<std::string> paragrafi)>;
     void collegaRelazione(MostraRelazione mostra);
+    // The file a print of the listing to PDF proposes (empty: none).
+    void collegaFileStampa(std::function<QString()> filePdf);
 
     const StatoCalcolo& statoCalcolo() const { return stato_; }
     // Whether the solver state holds a completed calculation of the network
@@ -102,6 +104,7 @@ class Tcalcolo : public QDialog {
     ServiziPiattaforma& servizi_;
     StatoCalcolo stato_;
     MostraRelazione mostraRelazione_;
+    std::function<QString()> filePdf_ = [] { return QString(); };
     bool calcoloInCorso_ = false;
     std::atomic<bool> interrompi_{false}; // read by the worker of a run
     bool chiudiAllaFine_ = false;

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ class TRelazione : public QDialog {
     void mostra(std::vector<std::string> paragrafi);
     // Puts the paragraphs in the box without showing the window.
     void carica(std::vector<std::string> paragrafi);
+    // The file a print of the report to PDF proposes (empty: none).
+    void collegaFileStampa(std::function<QString()> filePdf);
 
   public slots:
     void SalvaRisultatiIMGClick();
@@ -35,6 +38,7 @@ class TRelazione : public QDialog {
     void creaControlli();
 
     ServiziPiattaforma& servizi_;
+    std::function<QString()> filePdf_ = [] { return QString(); };
     // Saving writes these paragraphs, the same the command-line tool writes.
     std::vector<std::string> paragrafi_;
     // The same paragraphs as the box shows and the printer prints them.

@@ -26,6 +26,7 @@ struct CollegamentiFoglio {
     std::function<void()> disegnaCarichi;     // the results drawing
     std::function<QString()> testoIterazioni; // caption of its iterations label
     std::function<QString()> testoPrecisione; // its precision box, as typed
+    std::function<QString()> filePdf;         // the file a print to PDF proposes
 };
 
 class Tstampa : public QWidget {

@@ -87,4 +87,8 @@ void Tcalcolo::collegaRelazione(MostraRelazione mostra) {
     mostraRelazione_ = std::move(mostra);
 }
 
+void Tcalcolo::collegaFileStampa(std::function<QString()> filePdf) {
+    filePdf_ = std::move(filePdf);
+}
+
 } // namespace bv
