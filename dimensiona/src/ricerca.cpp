@@ -193,12 +193,15 @@ class Ricerca {
     // enlargement with the most head per euro at the worst node.
     // When curing slow pipes (`fermi`, which keep their sizes), an enlargement
     // that would leave its pipe below Vmin at the present flow comes only when
-    // no other one helps.
-    void ripara(Scelta& s, Valutazione& misura, const std::vector<char>* fermi = nullptr) {
+    // no other one helps; the solves then end at `limite`, as a cure is
+    // worth only what it costs.
+    void ripara(Scelta& s, Valutazione& misura, const std::vector<char>* fermi = nullptr,
+                std::int64_t limite = INT64_MAX) {
         const LimitiProgetto& l = v_.limiti();
         std::vector<double> pesi(v_.nNodi());
         std::vector<double> derivate;
-        for (std::size_t passo = 0; passo < 10 * n_ * nc_ && !misura.fattibile(); ++passo) {
+        for (std::size_t passo = 0;
+             passo < 10 * n_ * nc_ && !misura.fattibile() && v_.soluzioni() < limite; ++passo) {
             bool cambiato = false;
             // A kept pipe too fast: its flow falls as the head it feeds
             // rises, by the head loss beyond what Vmax allows (j goes with v^2).
@@ -312,7 +315,7 @@ class Ricerca {
             Scelta prova = s;
             Valutazione m;
             std::vector<char> fermiProva = fermi;
-            if (!curaLente(tentativo, prova, m, fermiProva)) {
+            if (!curaLente(tentativo, prova, m, fermiProva, limite)) {
                 continue;
             }
             const bool trovato =
@@ -352,9 +355,9 @@ class Ricerca {
 
     // s with the cures, the hard limits kept (by the other pipes than those
     // in `fermi`, where the cured ones join them) and shrunk again; false when
-    // the hard limits cannot be kept.
+    // the hard limits cannot be kept within `limite` solves.
     bool curaLente(const std::vector<std::pair<std::size_t, std::size_t>>& cure, Scelta& s,
-                   Valutazione& m, std::vector<char>& fermi) {
+                   Valutazione& m, std::vector<char>& fermi, std::int64_t limite) {
         const LimitiProgetto& l = v_.limiti();
         for (const auto& [i, c] : cure) {
             s[i] = c;
@@ -373,7 +376,7 @@ class Ricerca {
                 m = valuta(s);
             }
         }
-        ripara(s, m, &fermi);
+        ripara(s, m, &fermi, limite);
         if (!m.fattibile()) {
             return false;
         }
