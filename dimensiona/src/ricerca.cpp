@@ -2,11 +2,12 @@
 // economical velocity; cure the hard limits by the enlargement that buys the
 // most head per euro at the worst node (head sensitivities from one adjoint
 // solve); then shrink pipes in batches screened by the sensitivities of the
-// critical nodes, each batch checked by a solve and halved when it fails. A
-// few restarts from other starts and from perturbed designs keep the best;
-// the best then trades cost for pipes lifted to Vmin where a size can lift
-// them, and on small problems is finished with every change of one or two
-// pipes.
+// critical nodes, each batch checked by a solve; a batch that leaves nodes
+// too low is split by those nodes' sensitivities into the moves that lowered
+// them and the others. A few restarts from other starts and from perturbed
+// designs keep the best; the best then trades cost for pipes lifted to Vmin
+// where a size can lift them. Small problems are then searched exactly, and
+// somewhat larger ones finished with every change of one or two pipes.
 #include "ricerca.h"
 
 #include "ricerca_esatta.h"
@@ -32,8 +33,8 @@ constexpr double QuotaMargine = 0.5;
 // get it searched in full (8 pipes with 5 sizes: 700).
 constexpr std::size_t VicinatoCompleto = 1000;
 constexpr int Perturbazioni = 3;
-// Beyond this many pipes one start is made, from the economical velocity:
-// each further descent costs as much as the first.
+// Beyond this many pipes one start is made: each further descent costs as
+// much as the first.
 constexpr std::size_t TubiPerRipartenze = 500;
 
 double quadrato(double x) {
@@ -69,12 +70,12 @@ class Ricerca {
         }
         const LimitiProgetto& l = v_.limiti();
         if (n_ > TubiPerRipartenze) {
-            // One descent from the best design given is enough for the result
-            // never to be worse than it; each further one costs a whole descent.
-            if (!partenze.empty()) {
-                prova(laMigliore(partenze));
-            }
-            prova(avvioEconomico(std::clamp(1.0, l.Vmin, l.Vmax)));
+            // One descent, each costing as much as a whole design: from the
+            // best design given, which the result is then never worse than
+            // (the designs given come from the economical start in each
+            // series), or else from the economical start.
+            prova(partenze.empty() ? avvioEconomico(std::clamp(1.0, l.Vmin, l.Vmax))
+                                   : laMigliore(partenze));
             alzaLente(migliore_, misuraMigliore_);
             return migliore_;
         }
@@ -107,7 +108,16 @@ class Ricerca {
     }
 
   private:
-    Valutazione valuta(const Scelta& s) { return v_.valuta(s); }
+    Valutazione valuta(const Scelta& s) {
+        valutata_ = s;
+        return v_.valuta(s);
+    }
+    // The network solved with s, as the sensitivities and flows are read.
+    void risolta(const Scelta& s) {
+        if (valutata_ != s) {
+            valuta(s);
+        }
+    }
 
     double costo(std::size_t i, std::size_t c) const {
         return v_.candidato(c).costo * v_.lunghezza(i);
@@ -183,12 +193,15 @@ class Ricerca {
     // enlargement with the most head per euro at the worst node.
     // When curing slow pipes (`fermi`, which keep their sizes), an enlargement
     // that would leave its pipe below Vmin at the present flow comes only when
-    // no other one helps.
-    void ripara(Scelta& s, Valutazione& misura, const std::vector<char>* fermi = nullptr) {
+    // no other one helps; the solves then end at `limite`, as a cure is
+    // worth only what it costs.
+    void ripara(Scelta& s, Valutazione& misura, const std::vector<char>* fermi = nullptr,
+                std::int64_t limite = INT64_MAX) {
         const LimitiProgetto& l = v_.limiti();
         std::vector<double> pesi(v_.nNodi());
         std::vector<double> derivate;
-        for (std::size_t passo = 0; passo < 10 * n_ * nc_ && !misura.fattibile(); ++passo) {
+        for (std::size_t passo = 0;
+             passo < 10 * n_ * nc_ && !misura.fattibile() && v_.soluzioni() < limite; ++passo) {
             bool cambiato = false;
             // A kept pipe too fast: its flow falls as the head it feeds
             // rises, by the head loss beyond what Vmax allows (j goes with v^2).
@@ -271,9 +284,10 @@ class Ricerca {
     // when the design is better, fewer slow pipes coming before cost. All of
     // them at once first, then one at a time, and from a cured design that
     // left another pipe slow its cures in turn; within half as many solves
-    // again as the search has made.
+    // again as the search has made, and at least one per pipe.
     void alzaLente(Scelta& s, Valutazione& misura) {
-        const std::int64_t limite = v_.soluzioni() + v_.soluzioni() / 2;
+        const std::int64_t limite =
+            v_.soluzioni() + std::max(v_.soluzioni() / 2, static_cast<std::int64_t>(n_));
         while (misura.lente > 0 &&
                provaCure(s, misura, misura, std::vector<char>(n_, 0), 2, limite)) {
         }
@@ -301,7 +315,7 @@ class Ricerca {
             Scelta prova = s;
             Valutazione m;
             std::vector<char> fermiProva = fermi;
-            if (!curaLente(tentativo, prova, m, fermiProva)) {
+            if (!curaLente(tentativo, prova, m, fermiProva, limite)) {
                 continue;
             }
             const bool trovato =
@@ -341,9 +355,9 @@ class Ricerca {
 
     // s with the cures, the hard limits kept (by the other pipes than those
     // in `fermi`, where the cured ones join them) and shrunk again; false when
-    // the hard limits cannot be kept.
+    // the hard limits cannot be kept within `limite` solves.
     bool curaLente(const std::vector<std::pair<std::size_t, std::size_t>>& cure, Scelta& s,
-                   Valutazione& m, std::vector<char>& fermi) {
+                   Valutazione& m, std::vector<char>& fermi, std::int64_t limite) {
         const LimitiProgetto& l = v_.limiti();
         for (const auto& [i, c] : cure) {
             s[i] = c;
@@ -362,7 +376,7 @@ class Ricerca {
                 m = valuta(s);
             }
         }
-        ripara(s, m, &fermi);
+        ripara(s, m, &fermi, limite);
         if (!m.fattibile()) {
             return false;
         }
@@ -403,11 +417,12 @@ class Ricerca {
 
     // Reductions, one size down per pipe and round, gathered into batches
     // that the sensitivities predict to keep every critical node within half
-    // its margin, each batch checked by a solve and halved when it fails.
+    // its margin, each batch checked by a solve and split when it fails.
     void riduci(Scelta& s, Valutazione& misura) {
         const LimitiProgetto& l = v_.limiti();
         for (bool accettata = true; accettata;) {
             accettata = false;
+            risolta(s);
             const Critici crit = critici();
             std::vector<Mossa> mosse;
             std::vector<std::vector<double>> cali;
@@ -488,8 +503,53 @@ class Ricerca {
         if (lotto.size() == 1) {
             return 0;
         }
-        const auto meta = lotto.begin() + static_cast<std::ptrdiff_t>(lotto.size() / 2);
-        return provaLotto({lotto.begin(), meta}, s, misura) + provaLotto({meta, lotto.end()}, s, misura);
+        std::vector<Mossa> sospette;
+        std::vector<Mossa> innocenti;
+        dividiPerColpa(lotto, s, sospette, innocenti);
+        if (sospette.empty() || innocenti.empty()) {
+            const auto meta = lotto.begin() + static_cast<std::ptrdiff_t>(lotto.size() / 2);
+            innocenti.assign(lotto.begin(), meta);
+            sospette.assign(meta, lotto.end());
+        }
+        const std::size_t tenute = provaLotto(innocenti, s, misura);
+        return tenute + provaLotto(sospette, s, misura);
+    }
+
+    // A batch that left nodes below Hmin, split by the sensitivities of those
+    // nodes at its solution: the moves that lowered them most, enough to
+    // account for twice their deficit, apart from the others, which are
+    // then tried together. Nothing when the batch failed otherwise.
+    void dividiPerColpa(const std::vector<Mossa>& lotto, const Scelta& s, std::vector<Mossa>& sospette,
+                        std::vector<Mossa>& innocenti) {
+        const std::vector<double>& H = v_.rete().carichi();
+        std::vector<double> pesi(H.size(), 0.0);
+        double deficit = 0.0;
+        for (std::size_t k = 0; k < H.size(); ++k) {
+            if (!v_.serbatoio(k) && H[k] < v_.limiti().Hmin) {
+                pesi[k] = 1.0;
+                deficit += v_.limiti().Hmin - H[k];
+            }
+        }
+        if (deficit == 0.0) {
+            return;
+        }
+        std::vector<double> derivate;
+        v_.rete().sensibilita(pesi, derivate);
+        std::vector<double> colpa(lotto.size());
+        for (std::size_t m = 0; m < lotto.size(); ++m) {
+            const Mossa& mossa = lotto[m];
+            colpa[m] =
+                derivate[v_.tubazioni()[mossa.tubo]] * salto(mossa.tubo, mossa.candidato, s[mossa.tubo]);
+        }
+        std::vector<std::size_t> ordine(lotto.size());
+        std::iota(ordine.begin(), ordine.end(), std::size_t{0});
+        std::stable_sort(ordine.begin(), ordine.end(),
+                         [&colpa](std::size_t a, std::size_t b) { return colpa[a] > colpa[b]; });
+        double spiegato = 0.0;
+        for (const std::size_t m : ordine) {
+            (spiegato < 2.0 * deficit && colpa[m] > 0.0 ? sospette : innocenti).push_back(lotto[m]);
+            spiegato += std::max(colpa[m], 0.0);
+        }
     }
 
     // On a small problem: the best design's neighbourhood of one and two
@@ -559,6 +619,7 @@ class Ricerca {
     std::vector<double> alfa_;
     Scelta migliore_;
     Valutazione misuraMigliore_;
+    Scelta valutata_;
 };
 
 } // namespace

@@ -37,9 +37,9 @@ class Enumerazione {
   private:
     double costo(std::size_t i, std::size_t c) const { return v_.candidato(c).costo * v_.lunghezza(i); }
 
-    // Only a design of no cost at all is cheaper than nothing: once the best
-    // known design has no pipe left slow that a size would lift, a dearer one
-    // cannot beat it.
+    // Whether no design costing at least this can beat the best known one:
+    // so once that one keeps the hard limits and leaves no pipe below Vmin
+    // that a size would lift, as a dearer design is then better in nothing.
     bool escluso(double costoMinimo) const {
         return misura_.fattibile() && misura_.lente == 0 &&
                !migliore(Valutazione{0.0, 0, costoMinimo}, misura_);

@@ -18,10 +18,9 @@ constexpr double DisegniPerRicercaEsatta = 400000.0;
 bool RicercaEsattaPossibile(const Valutatore& valutatore);
 
 // Replaces `migliore` and `misura` (a design and its measure) by the best
-// design of all, by depth-first enumeration with bounds: a design within the
-// hard limits with no pipe below Vmin that a size would lift cannot be beaten
-// by any dearer one, and a node whose pipes are all chosen must be able to
-// draw its demand through them within Vmax and the head a reservoir gives.
+// design of all, by depth-first enumeration bounded by cost: a design within
+// the hard limits with no pipe below Vmin that a size would lift cannot be
+// beaten by any dearer one. Otherwise every design is solved.
 void CercaEsatta(Valutatore& valutatore, std::vector<std::size_t>& migliore, Valutazione& misura);
 
 } // namespace bv

@@ -418,12 +418,13 @@ INSTANTIATE_TEST_SUITE_P(Progetto, OttimoEsatto, ::testing::Values(
 
 // The largest, each design of them solved (390 625 for 8 pipes with 5
 // sizes), and those whose optimum leaves a pipe a size would lift, so that
-// no design can be passed over by its cost: in two runs of their own.
+// no design can be passed over by its cost: in runs of their own.
 INSTANTIATE_TEST_SUITE_P(GrandiA, OttimoEsatto, ::testing::Values(
-    CasoPiccolo{21, 7, 8, 5, 0.3}, CasoPiccolo{22, 5, 8, 5, 0.3}, CasoPiccolo{23, 6, 8, 5, 0.8},
-    CasoPiccolo{57, 5, 7, 5, 1.8}));
+    CasoPiccolo{21, 7, 8, 5, 0.3}, CasoPiccolo{22, 5, 8, 5, 0.3}, CasoPiccolo{23, 6, 8, 5, 0.8}));
 INSTANTIATE_TEST_SUITE_P(GrandiB, OttimoEsatto, ::testing::Values(
-    CasoPiccolo{24, 4, 8, 5, 0.8}, CasoPiccolo{25, 8, 8, 5, 0.6}, CasoPiccolo{59, 6, 8, 4, 1.5}));
+    CasoPiccolo{24, 4, 8, 5, 0.8}, CasoPiccolo{25, 8, 8, 5, 0.6}));
+INSTANTIATE_TEST_SUITE_P(GrandiC, OttimoEsatto, ::testing::Values(CasoPiccolo{57, 5, 7, 5, 1.8}));
+INSTANTIATE_TEST_SUITE_P(GrandiD, OttimoEsatto, ::testing::Values(CasoPiccolo{59, 6, 8, 4, 1.5}));
 
 } // namespace
 } // namespace bv
