@@ -1,6 +1,7 @@
 // JSON text written element by element.
 #include "scrittore_json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -12,21 +13,29 @@ namespace {
 constexpr std::size_t DimensioneBlocco = 1 << 16;
 }
 
-void ScrittoreJson::scrivi(std::string_view testo) {
-    blocco_.append(testo);
-    if (blocco_.size() >= DimensioneBlocco) {
+ScrittoreJson::ScrittoreJson(std::ostream& uscita) : uscita_(uscita), blocco_(DimensioneBlocco, '\0') {}
+
+char* ScrittoreJson::spazio(std::size_t caratteri) {
+    if (fine_ + caratteri > blocco_.size()) {
         scarica();
+        if (caratteri > blocco_.size()) {
+            blocco_.resize(caratteri);
+        }
     }
+    return blocco_.data() + fine_;
 }
 
 void ScrittoreJson::scarica() {
-    uscita_.write(blocco_.data(), static_cast<std::streamsize>(blocco_.size()));
-    blocco_.clear();
+    uscita_.write(blocco_.data(), static_cast<std::streamsize>(fine_));
+    fine_ = 0;
 }
 
 void ScrittoreJson::aCapo() {
-    blocco_ += '\n';
-    blocco_.append(2 * elementi_.size(), ' ');
+    const std::size_t rientro = 2 * elementi_.size();
+    char* testo = spazio(1 + rientro);
+    *testo = '\n';
+    std::fill_n(testo + 1, rientro, ' ');
+    fine_ += 1 + rientro;
 }
 
 void ScrittoreJson::elemento() {
@@ -34,20 +43,23 @@ void ScrittoreJson::elemento() {
         return; // the outermost value
     }
     if (elementi_.back()++ > 0) {
-        blocco_ += ',';
+        scrivi(",");
     }
     aCapo();
 }
 
 void ScrittoreJson::chiave(std::string_view nome) {
     elemento();
-    blocco_ += '"';
-    blocco_.append(nome);
-    scrivi("\": ");
+    char* testo = spazio(nome.size() + 4);
+    *testo = '"';
+    std::memcpy(testo + 1, nome.data(), nome.size());
+    std::memcpy(testo + 1 + nome.size(), "\": ", 3);
+    fine_ += nome.size() + 4;
 }
 
 void ScrittoreJson::apri(char parentesi) {
-    blocco_ += parentesi;
+    *spazio(1) = parentesi;
+    ++fine_;
     elementi_.push_back(0);
 }
 
@@ -57,7 +69,8 @@ void ScrittoreJson::chiudi(char parentesi) {
     if (!vuoto) {
         aCapo();
     }
-    blocco_ += parentesi;
+    *spazio(1) = parentesi;
+    ++fine_;
 }
 
 void ScrittoreJson::valore(double numero) {
@@ -66,15 +79,15 @@ void ScrittoreJson::valore(double numero) {
         return;
     }
     // The JSON library's own shortest round-trip form ("50.0", "1e-05").
-    char testo[64];
-    const char* fine = nlohmann::detail::to_chars(testo, testo + sizeof testo, numero);
-    scrivi({testo, static_cast<std::size_t>(fine - testo)});
+    constexpr std::size_t Massimo = 64;
+    char* testo = spazio(Massimo);
+    fine_ += static_cast<std::size_t>(nlohmann::detail::to_chars(testo, testo + Massimo, numero) - testo);
 }
 
 void ScrittoreJson::valore(long long numero) {
-    char testo[24];
-    const auto fine = std::to_chars(testo, testo + sizeof testo, numero).ptr;
-    scrivi({testo, static_cast<std::size_t>(fine - testo)});
+    constexpr std::size_t Massimo = 24;
+    char* testo = spazio(Massimo);
+    fine_ += static_cast<std::size_t>(std::to_chars(testo, testo + Massimo, numero).ptr - testo);
 }
 
 void ScrittoreJson::valore(bool verita) {

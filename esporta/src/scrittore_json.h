@@ -1,7 +1,9 @@
 // A JSON text written as it is produced, indented by two blanks per level:
-// an element per line, "[]" and "{}" when empty. Buffered in large blocks.
+// an element per line, "[]" and "{}" when empty. Composed in a block of
+// fixed size that goes to the stream whenever it fills.
 #pragma once
 
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -11,7 +13,7 @@ namespace bv {
 
 class ScrittoreJson {
   public:
-    explicit ScrittoreJson(std::ostream& uscita) : uscita_(uscita) {}
+    explicit ScrittoreJson(std::ostream& uscita);
     ScrittoreJson(const ScrittoreJson&) = delete;
     ScrittoreJson& operator=(const ScrittoreJson&) = delete;
     ~ScrittoreJson() { scarica(); }
@@ -42,10 +44,16 @@ class ScrittoreJson {
     void apri(char parentesi);
     void chiudi(char parentesi);
     void aCapo();
-    void scrivi(std::string_view testo);
+    // Room for `caratteri` more characters at the end of the text.
+    char* spazio(std::size_t caratteri);
+    void scrivi(std::string_view testo) {
+        std::memcpy(spazio(testo.size()), testo.data(), testo.size());
+        fine_ += testo.size();
+    }
 
     std::ostream& uscita_;
-    std::string blocco_;
+    std::string blocco_; // the text not yet written in [0, fine_)
+    std::size_t fine_ = 0;
     std::vector<std::size_t> elementi_; // elements written so far, per open level
 };
 
