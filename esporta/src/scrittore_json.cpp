@@ -15,14 +15,11 @@ constexpr std::size_t DimensioneBlocco = 1 << 16;
 
 ScrittoreJson::ScrittoreJson(std::ostream& uscita) : uscita_(uscita), blocco_(DimensioneBlocco, '\0') {}
 
-char* ScrittoreJson::spazio(std::size_t caratteri) {
-    if (fine_ + caratteri > blocco_.size()) {
-        scarica();
-        if (caratteri > blocco_.size()) {
-            blocco_.resize(caratteri);
-        }
+void ScrittoreJson::faiSpazio(std::size_t caratteri) {
+    scarica();
+    if (caratteri > blocco_.size()) {
+        blocco_.resize(caratteri);
     }
-    return blocco_.data() + fine_;
 }
 
 void ScrittoreJson::scarica() {
@@ -30,31 +27,12 @@ void ScrittoreJson::scarica() {
     fine_ = 0;
 }
 
-void ScrittoreJson::aCapo() {
+void ScrittoreJson::aCapoProfondo() {
     const std::size_t rientro = 2 * elementi_.size();
     char* testo = spazio(1 + rientro);
     *testo = '\n';
     std::fill_n(testo + 1, rientro, ' ');
     fine_ += 1 + rientro;
-}
-
-void ScrittoreJson::elemento() {
-    if (elementi_.empty()) {
-        return; // the outermost value
-    }
-    if (elementi_.back()++ > 0) {
-        scrivi(",");
-    }
-    aCapo();
-}
-
-void ScrittoreJson::chiave(std::string_view nome) {
-    elemento();
-    char* testo = spazio(nome.size() + 4);
-    *testo = '"';
-    std::memcpy(testo + 1, nome.data(), nome.size());
-    std::memcpy(testo + 1 + nome.size(), "\": ", 3);
-    fine_ += nome.size() + 4;
 }
 
 void ScrittoreJson::apri(char parentesi) {
