@@ -7,7 +7,7 @@ namespace bv {
 
 TestoLetto dividiInRighe(std::string_view testo) {
     return dividiInRighe(testo, contaRighe(testo),
-                         [](std::string_view riga) { return std::string(riga); });
+                         [](std::string_view riga) { return riga; });
 }
 
 // Each CR and each LF ends a line, a CR LF pair only one, and a text that

@@ -57,14 +57,15 @@ template <typename PerRiga> bool scorriRighe(std::string_view testo, PerRiga&& r
 std::size_t contaRighe(std::string_view testo);
 
 // The `righe` lines of the text (as contaRighe counts them), each built once
-// from its bytes by `comeRiga` into storage reserved for all of them, and
+// from its bytes, in its place in storage reserved for all of them, from
+// what `comeRiga` gives (the bytes themselves, or a decoded string), and
 // whether the last one lacks its line break so that a save can keep the shape.
 template <typename ComeRiga>
 TestoLetto dividiInRighe(std::string_view testo, std::size_t righe, ComeRiga&& comeRiga) {
     TestoLetto letto;
     letto.righe.reserve(righe);
     letto.ultimaSenzaACapo = scorriRighe(testo, [&](std::size_t inizio, std::size_t lunghezza) {
-        letto.righe.push_back(comeRiga(testo.substr(inizio, lunghezza)));
+        letto.righe.emplace_back(comeRiga(testo.substr(inizio, lunghezza)));
     });
     return letto;
 }
