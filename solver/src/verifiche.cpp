@@ -3,6 +3,8 @@
 
 #include "common/numeri.h"
 
+#include <charconv>
+
 namespace bv {
 
 NodiMonteValle MonteValle(const StatoCalcolo& stato, std::size_t t) {
@@ -88,9 +90,14 @@ std::string RigaEsitoVerifica(Verifica quale, const std::vector<int>& numeri) {
     if (numeri.empty()) {
         return suTubazioni(quale) ? "-- nessuna" : "-- nessuno";
     }
+    // Thousands of numbers on a large network: each written in place.
+    constexpr std::string_view Separatore = " -- ";
     std::string riga;
+    riga.reserve(numeri.size() * (Separatore.size() + 6));
     for (const int n : numeri) {
-        riga += " -- " + numero(static_cast<std::size_t>(n));
+        char cifre[16];
+        riga += Separatore;
+        riga.append(cifre, std::to_chars(cifre, cifre + sizeof cifre, n).ptr);
     }
     return riga;
 }
