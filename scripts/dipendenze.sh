@@ -7,6 +7,7 @@ set -euo pipefail
 pacchetti=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n qt6-image-formats-plugins
+  qt6-l10n-tools qt6-tools-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   nlohmann-json3-dev libeigen3-dev
   poppler-utils libreoffice-writer-nogui

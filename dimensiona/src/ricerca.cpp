@@ -9,6 +9,8 @@
 // pipes.
 #include "ricerca.h"
 
+#include "ricerca_esatta.h"
+
 #include "common/numeri.h"
 #include "solver/rete_variabile.h"
 
@@ -96,7 +98,9 @@ class Ricerca {
             prova(s);
         }
         alzaLente(migliore_, misuraMigliore_);
-        if (n_ * (n_ - 1) / 2 * (nc_ - 1) * (nc_ - 1) <= VicinatoCompleto) {
+        if (RicercaEsattaPossibile(v_)) {
+            CercaEsatta(v_, migliore_, misuraMigliore_);
+        } else if (n_ * (n_ - 1) / 2 * (nc_ - 1) * (nc_ - 1) <= VicinatoCompleto) {
             scuoti();
         }
         return migliore_;

@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "descrittore.h"
@@ -227,26 +229,48 @@ int sincronizzaCartella(const std::filesystem::path& destinazione) {
 
 } // namespace
 
-std::string byteFileTesto(std::size_t quante, const RigaDaScrivere& riga, bool ultimaSenzaACapo) {
-    std::string byte;
-    for (std::size_t i = 0; i < quante; ++i) {
+namespace {
+
+// Lines from `prima` on, encoded and each followed by CR LF (but the last
+// when ultimaSenzaACapo), appended to `byte` until it holds `almeno` bytes or
+// the lines end; returns the next line to encode.
+std::size_t aggiungiRighe(std::string& byte, std::size_t prima, std::size_t quante,
+                          const RigaDaScrivere& riga, bool ultimaSenzaACapo, std::size_t almeno) {
+    std::size_t i = prima;
+    for (; i < quante && byte.size() < almeno; ++i) {
         byte += aCp1252(riga(i));
         if (i + 1 < quante || !ultimaSenzaACapo) {
             byte += "\r\n";
         }
     }
-    return byte;
+    return i;
 }
 
+} // namespace
+
 std::string byteFileTesto(const std::vector<std::string>& righe, bool ultimaSenzaACapo) {
-    return byteFileTesto(
-        righe.size(), [&righe](std::size_t i) { return std::string_view(righe[i]); },
-        ultimaSenzaACapo);
+    std::string byte;
+    aggiungiRighe(
+        byte, 0, righe.size(), [&righe](std::size_t i) { return std::string_view(righe[i]); },
+        ultimaSenzaACapo, std::string::npos);
+    return byte;
 }
 
 void scriviFileTesto(const std::filesystem::path& percorso, const std::vector<std::string>& righe,
                      bool ultimaSenzaACapo) {
     scriviFileByte(percorso, byteFileTesto(righe, ultimaSenzaACapo));
+}
+
+void scriviFileTesto(const std::filesystem::path& percorso, std::size_t quante,
+                     const RigaDaScrivere& riga, bool ultimaSenzaACapo) {
+    constexpr std::size_t Blocco = std::size_t{1} << 16;
+    std::string blocco;
+    std::size_t prossima = 0;
+    scriviFileABlocchi(percorso, [&]() -> std::string_view {
+        blocco.clear();
+        prossima = aggiungiRighe(blocco, prossima, quante, riga, ultimaSenzaACapo, Blocco);
+        return blocco;
+    });
 }
 
 bool stessoFile(const std::filesystem::path& a, const std::filesystem::path& b) {
@@ -277,42 +301,95 @@ void rimuoviTemporaneoInCorso() noexcept {
 }
 
 void scriviFileByte(const std::filesystem::path& percorso, std::string_view byte) {
-    const std::filesystem::path destinazione = fileCollegato(percorso);
-    struct stat vecchio {};
-    const bool esiste = ::stat(destinazione.c_str(), &vecchio) == 0;
-    if (esiste) {
-        verificaSostituibile(percorso, vecchio);
-    }
+    scriviFileABlocchi(percorso, [byte]() mutable { return std::exchange(byte, {}); });
+}
 
-    std::string modello = modelloTemporaneo(destinazione);
-    Descrittore file(::mkstemp(modello.data()));
-    if (file.fd() < 0) {
+void scriviFileABlocchi(const std::filesystem::path& percorso, const BloccoDaScrivere& prossimo) {
+    FileInSostituzione file(percorso);
+    for (std::string_view blocco = prossimo(); !blocco.empty(); blocco = prossimo()) {
+        file.scrivi(blocco);
+    }
+    file.concludi();
+}
+
+struct FileInSostituzione::Stato {
+    std::filesystem::path percorso;
+    std::filesystem::path destinazione;
+    struct stat vecchio {};
+    bool esiste = false;
+    std::optional<Descrittore> file;
+    // Declared after the descriptor, so the name goes before the file closes.
+    std::optional<Temporaneo> temporaneo;
+};
+
+FileInSostituzione::FileInSostituzione(const std::filesystem::path& percorso)
+    : stato_(std::make_unique<Stato>()) {
+    Stato& s = *stato_;
+    s.percorso = percorso;
+    s.destinazione = fileCollegato(percorso);
+    s.esiste = ::stat(s.destinazione.c_str(), &s.vecchio) == 0;
+    if (s.esiste) {
+        verificaSostituibile(percorso, s.vecchio);
+    }
+    std::string modello = modelloTemporaneo(s.destinazione);
+    s.file.emplace(::mkstemp(modello.data()));
+    if (s.file->fd() < 0) {
         const int codice = errno;
         throw erroreScrittura(percorso,
-                              codice == EACCES && esiste ? CartellaNonScrivibile : motivo(codice));
+                              codice == EACCES && s.esiste ? CartellaNonScrivibile : motivo(codice));
     }
-    Temporaneo temporaneo(modello);
-    if (const std::string perche = comeIlVecchio(file.fd(), esiste ? &vecchio : nullptr);
+    s.temporaneo.emplace(modello);
+    if (const std::string perche = comeIlVecchio(s.file->fd(), s.esiste ? &s.vecchio : nullptr);
         !perche.empty()) {
         throw erroreScrittura(percorso, perche);
     }
-    int errore = scriviTutto(file.fd(), byte);
-    if (errore == 0 && ::fsync(file.fd()) != 0) {
+}
+
+FileInSostituzione::~FileInSostituzione() = default;
+
+void FileInSostituzione::scrivi(std::string_view byte) {
+    if (const int errore = scriviTutto(stato_->file->fd(), byte); errore != 0) {
+        throw erroreScrittura(stato_->percorso, motivo(errore));
+    }
+}
+
+void FileInSostituzione::rileggi(const std::function<void(std::string_view)>& blocco) const {
+    std::string spazio(std::size_t{1} << 16, '\0');
+    for (off_t dove = 0;;) {
+        const ssize_t letti = ::pread(stato_->file->fd(), spazio.data(), spazio.size(), dove);
+        if (letti < 0 && errno == EINTR) {
+            continue;
+        }
+        if (letti < 0) {
+            throw erroreLettura(stato_->temporaneo->nome(), motivo(errno));
+        }
+        if (letti == 0) {
+            return;
+        }
+        blocco(std::string_view(spazio.data(), static_cast<std::size_t>(letti)));
+        dove += letti;
+    }
+}
+
+void FileInSostituzione::concludi() {
+    Stato& s = *stato_;
+    int errore = 0;
+    if (::fsync(s.file->fd()) != 0) {
         errore = errno;
     }
     if (errore == 0) {
-        errore = file.chiudi();
+        errore = s.file->chiudi();
     }
     if (errore != 0) {
-        throw erroreScrittura(percorso, motivo(errore));
+        throw erroreScrittura(s.percorso, motivo(errore));
     }
-    if (::rename(temporaneo.nome().c_str(), destinazione.c_str()) != 0) {
-        throw erroreScrittura(percorso,
-                              motivoRinomina(errno, destinazione, esiste ? &vecchio : nullptr));
+    if (::rename(s.temporaneo->nome().c_str(), s.destinazione.c_str()) != 0) {
+        throw erroreScrittura(s.percorso,
+                              motivoRinomina(errno, s.destinazione, s.esiste ? &s.vecchio : nullptr));
     }
-    temporaneo.rinominato();
-    if (const int sincronia = sincronizzaCartella(destinazione); sincronia != 0) {
-        throw erroreScrittura(percorso, motivo(sincronia));
+    s.temporaneo->rinominato();
+    if (const int sincronia = sincronizzaCartella(s.destinazione); sincronia != 0) {
+        throw erroreScrittura(s.percorso, motivo(sincronia));
     }
 }
 

@@ -11,7 +11,6 @@
 #include "editor/servizi_piattaforma.h"
 #include "editor/testi_finestre.h"
 #include "icone_palette.h"
-#include "immagine_nodo.h"
 #include "materiali.h"
 #include "storia_modifiche.h"
 
@@ -83,6 +82,8 @@ TmenuGEN::TmenuGEN(ServiziPiattaforma& servizi, QWidget* genitore)
     disegno_->setGeometry(DisegnoX, DisegnoY, Tela::Larghezza, Tela::Altezza);
     connect(disegno_, &AreaDisegno::cliccato, this,
             protetto(this, servizi_, &TmenuGEN::clickSuDisegno));
+    connect(disegno_, &AreaDisegno::nodoCliccato, this,
+            protetto(this, servizi_, &TmenuGEN::immagineNodoClick));
     creaMenuDisegno();
     creaScorciatoie();
 }
@@ -263,6 +264,7 @@ void TmenuGEN::FormActivate() {
     for (QToolButton* strumento : palette_) {
         strumento->setCursor(cursore1_);
     }
+    disegno_->impostaCursoreNodi(cursore1_);
 }
 
 void TmenuGEN::aggiornaDisegno() {

@@ -1,6 +1,6 @@
 // Placing nodes on the drawing and entering pipes between them.
-#include "editor/tmenu_gen.h"
 #include "editor/testi_finestre.h"
+#include "editor/tmenu_gen.h"
 
 #include "area_disegno.h"
 #include "avvisi_valori.h"
@@ -8,34 +8,13 @@
 #include "document/tracciato.h"
 #include "editor/gestione_errori.h"
 #include "editor/tinfo_nodi.h"
-#include "immagine_nodo.h"
 
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 
-#include <algorithm>
-#include <climits>
-
 namespace bv {
-namespace {
-
-constexpr long long DisegnoX = 161;
-constexpr long long DisegnoY = 4;
-constexpr long long MezzoLatoImmagine = 11;
-
-// A window coordinate for a node coordinate. Nodes far outside any screen
-// keep their image far outside too, without overflowing.
-int coordinataFinestra(long long origine, int coordinata) {
-    return static_cast<int>(std::clamp(origine + coordinata - MezzoLatoImmagine,
-                                       static_cast<long long>(INT_MIN),
-                                       static_cast<long long>(INT_MAX)));
-}
-
-} // namespace
 
 void TmenuGEN::disegnoClick(QPoint posizione) {
     richiediDialoghi();
@@ -63,37 +42,21 @@ void TmenuGEN::InizializzaNodiClick() {
     mostraImmaginiNodi();
 }
 
-// One clickable image over each node record.
+// One clickable image over each node record, in document order: where nodes
+// overlap, the later one takes the click.
 void TmenuGEN::mostraImmaginiNodi() {
-    liberaImmaginiNodi();
+    ImmaginiNodi& immagini = disegno_->immaginiNodi();
+    immagini.svuota();
     for (std::size_t i = 0; i < datirete_.conta(); ++i) {
-        if (datirete_.riga(i) != marcatore::Nodo) {
-            continue;
+        if (datirete_.riga(i) == marcatore::Nodo) {
+            const RecordNodo nodo(datirete_, i);
+            immagini.aggiungi(QString::fromStdString(nodo.numero()), nodo.posizione());
         }
-        const RecordNodo nodo(datirete_, i);
-        const Punto posizione = nodo.posizione();
-        auto* immagine = new ImmagineNodo(QString::fromStdString(nodo.numero()), this);
-        immagine->move(coordinataFinestra(DisegnoX, posizione.x),
-                       coordinataFinestra(DisegnoY, posizione.y));
-        immagine->setCursor(cursore1_);
-        connect(immagine, &ImmagineNodo::cliccato, this,
-                protetto(this, servizi_, &TmenuGEN::immagineNodoClick));
-        immagine->show();
-        immagine->raise();
-        immaginiNodi_.append(immagine);
     }
 }
 
-// The node images are the window's children laid over the drawing, not the
-// drawing's: a right-click on one comes up to the window, which opens the
-// drawing's menu wherever the drawing lies under the pointer. On a dense
-// network the images cover most of the drawing.
-void TmenuGEN::contextMenuEvent(QContextMenuEvent* evento) {
-    if (!disegno_->geometry().contains(evento->pos())) {
-        evento->ignore();
-        return;
-    }
-    QMenu::exec(disegno_->actions(), evento->globalPos(), nullptr, disegno_);
+const ImmaginiNodi& TmenuGEN::immaginiNodi() const {
+    return disegno_->immaginiNodi();
 }
 
 void TmenuGEN::immagineNodoClick(const QString& numero) {
@@ -156,8 +119,7 @@ void TmenuGEN::AggiungiNodiArchiClick() {
 }
 
 void TmenuGEN::liberaImmaginiNodi() {
-    qDeleteAll(immaginiNodi_);
-    immaginiNodi_.clear();
+    disegno_->immaginiNodi().svuota();
 }
 
 } // namespace bv

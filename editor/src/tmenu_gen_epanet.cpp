@@ -3,6 +3,8 @@
 // an input file read as a new network).
 #include "editor/tmenu_gen.h"
 
+#include "cursore_attesa.h"
+
 #include "area_disegno.h"
 #include "common/errori.h"
 #include "common/numeri.h"
@@ -87,9 +89,9 @@ void TmenuGEN::DimensionaClick() {
 // read is reported without a dialog for nothing.
 void TmenuGEN::EsportaInpClick() {
     const InpEsportato inp = esportaInp(datirete_.righe());
-    const auto scelto = servizi_.scegliFileDaSalvare(
-        this, {testi::TitoloEsportaInp, testi::FiltroInp, percorsoSenzaEstensione(),
-               QStringLiteral("inp")});
+    const auto scelto =
+        servizi_.scegliFileDaSalvare(this, {testi::TitoloEsportaInp, testi::FiltroInp,
+                                            percorsoSenzaEstensione(), QStringLiteral("inp")});
     if (!scelto || scelto->isEmpty()) {
         return;
     }
@@ -115,9 +117,15 @@ void TmenuGEN::ImportaInpClick() {
         return;
     }
     const QFileInfo inp(*scelto);
-    ReteImportata rete =
-        importaInp(leggiFileTestoAltroProgramma(inp.absoluteFilePath().toStdString()).righe);
-    sostituisciRete(std::move(rete.righe), false);
+    ReteImportata rete;
+    std::optional<QString> sfondoIlleggibile;
+    conCursoreAttesa([&] {
+        rete = importaInp(leggiFileTestoAltroProgramma(inp.absoluteFilePath().toStdString()).righe);
+        sfondoIlleggibile = sostituisciRete(std::move(rete.righe), false);
+    });
+    if (sfondoIlleggibile) {
+        servizi_.errore(this, *sfondoIlleggibile);
+    }
     // Not saved yet: "Salva" proposes the input file's name, as a network,
     // in its folder, never the network that was open before.
     ultimoFileSalvato_ = inp.absoluteDir().filePath(inp.completeBaseName());
@@ -126,10 +134,12 @@ void TmenuGEN::ImportaInpClick() {
     const bool resto = rete.nodiStaccati.size() < static_cast<std::size_t>(numeroNodi_);
     if (!rete.nodiStaccati.empty() && resto &&
         servizi_.domanda(this, domandaNodiStaccati(rete.nodiStaccati)) == Risposta::Si) {
-        const EsitoRimozione esito = rimuoviNodiRete(rete.nodiStaccati);
-        rete.mappa = mappaDopoRimozione(rete.mappa, esito.nodi, esito.archi);
-        note = testi::NodiStaccatiRimossi.arg(rimossi(esito.nodi)).arg(rimossi(esito.archi)) +
-               QStringLiteral("\n\n");
+        conCursoreAttesa([&] {
+            const EsitoRimozione esito = rimuoviNodiRete(rete.nodiStaccati);
+            rete.mappa = mappaDopoRimozione(rete.mappa, esito.nodi, esito.archi);
+            note = testi::NodiStaccatiRimossi.arg(rimossi(esito.nodi)).arg(rimossi(esito.archi)) +
+                   QStringLiteral("\n\n");
+        });
     }
     note += salvaMappa(inp, rete.mappa);
     const QString riepilogo = QString::fromStdString(riepilogoImportazione(rete.avvisi));
@@ -149,7 +159,7 @@ EsitoRimozione TmenuGEN::rimuoviNodiRete(const std::vector<std::size_t>& nodi) {
     numeroNodi_ = static_cast<int>(datirete_.contaMarcatori(marcatore::Nodo));
     numeroArchi_ = static_cast<int>(datirete_.contaMarcatori(marcatore::Arco));
     mostraAvvisoArco({}); // it may speak of a pipe that is gone
-    if (!immaginiNodi_.isEmpty()) {
+    if (immaginiNodi().conta() > 0) {
         mostraImmaginiNodi();
     }
     ridisegnaRete();

@@ -57,7 +57,7 @@ void TmenuGEN::ripristinaStato(StatoRete stato) {
     sfondo_ = std::move(stato.sfondo);
     aggiornaVociStoria();
     mostraAvvisoArco({}); // it spoke of a pipe that may no longer be there
-    if (!immaginiNodi_.isEmpty()) {
+    if (immaginiNodi().conta() > 0) {
         mostraImmaginiNodi();
     }
     ridisegnaRete();

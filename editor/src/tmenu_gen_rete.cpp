@@ -3,6 +3,7 @@
 #include "editor/tmenu_gen.h"
 
 #include "common/errori.h"
+#include "cursore_attesa.h"
 #include "document/file_rete.h"
 #include "document/tracciato.h"
 #include "editor/gestione_errori.h"
@@ -88,17 +89,24 @@ void TmenuGEN::apriFile(const QString& percorso) {
 // working folder becomes.
 void TmenuGEN::apriRete(const QString& scelto) {
     const QString percorso = QFileInfo(scelto).absoluteFilePath();
-    TestoLetto letto = leggiFileTesto(percorso.toStdString());
-    ultimoFileAperto_ = percorso;
-    ultimoFileSalvato_ = percorso;
-    righeSalvate_ = letto.righe; // what the file on disk holds
-    sfondo_.reteAperta(percorso);
-    sostituisciRete(std::move(letto.righe), letto.ultimaSenzaACapo);
+    std::optional<QString> sfondoIlleggibile;
+    conCursoreAttesa([&] {
+        TestoLetto letto = leggiFileTesto(percorso.toStdString());
+        ultimoFileAperto_ = percorso;
+        ultimoFileSalvato_ = percorso;
+        righeSalvate_ = letto.righe; // what the file on disk holds
+        sfondo_.reteAperta(percorso);
+        sfondoIlleggibile = sostituisciRete(std::move(letto.righe), letto.ultimaSenzaACapo);
+    });
+    if (sfondoIlleggibile) {
+        servizi_.errore(this, *sfondoIlleggibile);
+    }
 }
 
 // Once the document is replaced the counters are recounted at once: the next
 // node or pipe must never reuse a number.
-void TmenuGEN::sostituisciRete(std::vector<std::string> righe, bool ultimaSenzaACapo) {
+std::optional<QString> TmenuGEN::sostituisciRete(std::vector<std::string> righe,
+                                                 bool ultimaSenzaACapo) {
     liberaImmaginiNodi();
     svuotaPannelloArchi();
     datirete_.sostituisciTutto(std::move(righe), ultimaSenzaACapo);
@@ -114,18 +122,19 @@ void TmenuGEN::sostituisciRete(std::vector<std::string> righe, bool ultimaSenzaA
     if (const auto blocco = bloccoSfondo(datirete_)) {
         CambiaSfondoIMG_->setEnabled(RecordAltri(datirete_, *blocco).conSfondo());
     }
+    std::optional<QString> sfondoIlleggibile;
     try {
         caricaSfondoRete(tela_, datirete_, sfondo_);
     } catch (const Errore& errore) {
         // The network is still worth showing: draw it on white.
-        servizi_.errore(this, QString::fromUtf8(errore.what()));
+        sfondoIlleggibile = QString::fromUtf8(errore.what());
     }
-    aggiornaDisegno();
     disegnaRete(tela_, datirete_, puntoEtichetta_);
     aggiornaDisegno();
     if (numeroArchi_ > 0) {
         InizializzaNodiClick();
     }
+    return sfondoIlleggibile;
 }
 
 void TmenuGEN::SalvaReteIMGClick() {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace bv {
 namespace {
@@ -15,6 +16,21 @@ namespace {
 // Two decimals are what a designer reads of a velocity or a cost.
 std::string dueDecimali(double valore) {
     return TestoDaValore(std::round(valore * 100.0) / 100.0);
+}
+
+// Euro to the cent, always with both decimals.
+std::string euro(double valore, Cifre cifre) {
+    const long long centesimi = std::llround(valore * 100.0);
+    const std::string interi = std::to_string(std::llabs(centesimi) / 100);
+    std::string testo = centesimi < 0 ? "-" : "";
+    for (std::size_t k = 0; k < interi.size(); ++k) {
+        if (cifre == Cifre::Lettura && k > 0 && (interi.size() - k) % 3 == 0) {
+            testo += '.';
+        }
+        testo += interi[k];
+    }
+    const long long resto = std::llabs(centesimi) % 100;
+    return testo + ',' + static_cast<char>('0' + resto / 10) + static_cast<char>('0' + resto % 10);
 }
 
 std::string nomeMateriale(const std::string& esponente) {
@@ -32,7 +48,7 @@ std::string elenco(const std::vector<int>& numeri) {
 
 } // namespace
 
-std::vector<RigaTabella> TabellaProgetto(const EsitoProgetto& esito) {
+std::vector<RigaTabella> TabellaProgetto(const EsitoProgetto& esito, Cifre cifre) {
     std::vector<RigaTabella> righe{{"Tubazione", "Materiale prima", "DN prima", "Di prima mm",
                                     "Materiale dopo", "DN dopo", "Di dopo mm", "v prima m/s",
                                     "v dopo m/s", "Costo euro"}};
@@ -44,12 +60,13 @@ std::vector<RigaTabella> TabellaProgetto(const EsitoProgetto& esito) {
                          t.prima ? t.prima->materiale : nomeMateriale(t.esponentePrima),
                          t.prima ? t.prima->DN : "-", t.diametroPrima, t.dopo.materiale, t.dopo.DN,
                          TestoDaValore(t.dopo.diametro), dueDecimali(t.velocitaPrima),
-                         dueDecimali(t.velocitaDopo), dueDecimali(t.dopo.costo * t.lunghezza)});
+                         dueDecimali(t.velocitaDopo), euro(t.dopo.costo * t.lunghezza, cifre)});
     }
     return righe;
 }
 
-std::vector<std::string> NoteProgetto(const EsitoProgetto& esito, const LimitiProgetto& limiti) {
+std::vector<std::string> NoteProgetto(const EsitoProgetto& esito, const LimitiProgetto& limiti,
+                                      Cifre cifre) {
     std::vector<std::string> note;
     std::size_t cambiate = 0;
     for (const TuboProgettato& t : esito.tubi) {
@@ -58,9 +75,9 @@ std::vector<std::string> NoteProgetto(const EsitoProgetto& esito, const LimitiPr
     note.push_back("Tubazioni dimensionate: " + std::to_string(esito.tubi.size()) +
                    ", cambiate: " + std::to_string(cambiate));
     note.push_back("Costo totale prima: " +
-                   (esito.costoPrima ? dueDecimali(*esito.costoPrima) + " euro"
+                   (esito.costoPrima ? euro(*esito.costoPrima, cifre) + " euro"
                                      : std::string("non calcolabile (tubazioni fuori catalogo)")));
-    note.push_back("Costo totale dopo: " + dueDecimali(esito.costoDopo) + " euro");
+    note.push_back("Costo totale dopo: " + euro(esito.costoDopo, cifre) + " euro");
     if (!esito.fattibile) {
         note.push_back("Nessuna scelta del catalogo rispetta i limiti: i diametri sono i più grandi");
         if (!esito.nodiNonServiti.empty()) {
@@ -92,9 +109,9 @@ namespace {
 
 // The table's rows with their cells joined by the separator, then the notes.
 std::vector<std::string> righeUnite(const EsitoProgetto& esito, const LimitiProgetto& limiti,
-                                    std::string_view separatore) {
+                                    std::string_view separatore, Cifre cifre) {
     std::vector<std::string> righe;
-    for (const RigaTabella& riga : TabellaProgetto(esito)) {
+    for (const RigaTabella& riga : TabellaProgetto(esito, cifre)) {
         std::string testo;
         for (const std::string& cella : riga) {
             testo += (testo.empty() ? "" : std::string(separatore)) + cella;
@@ -102,7 +119,7 @@ std::vector<std::string> righeUnite(const EsitoProgetto& esito, const LimitiProg
         righe.push_back(std::move(testo));
     }
     righe.emplace_back();
-    for (std::string& nota : NoteProgetto(esito, limiti)) {
+    for (std::string& nota : NoteProgetto(esito, limiti, cifre)) {
         righe.push_back(std::move(nota));
     }
     return righe;
@@ -111,12 +128,12 @@ std::vector<std::string> righeUnite(const EsitoProgetto& esito, const LimitiProg
 } // namespace
 
 std::vector<std::string> TestoProgetto(const EsitoProgetto& esito, const LimitiProgetto& limiti) {
-    return righeUnite(esito, limiti, "\t");
+    return righeUnite(esito, limiti, "\t", Cifre::Lettura);
 }
 
 void ScriviCsvProgetto(const std::filesystem::path& percorso, const EsitoProgetto& esito,
                        const LimitiProgetto& limiti) {
-    scriviFileTesto(percorso, righeUnite(esito, limiti, ";"));
+    scriviFileTesto(percorso, righeUnite(esito, limiti, ";", Cifre::Foglio));
 }
 
 void ScriviJsonProgetto(std::ostream& uscita, const EsitoProgetto& esito) {

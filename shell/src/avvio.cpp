@@ -9,44 +9,12 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include <utility>
-
 namespace bv {
-namespace {
-
-// Texts of the file dialogs' list that Qt's Italian catalogue leaves in
-// English: the kind of each entry ("Folder", "bmp File").
-class TipiDiFile : public QTranslator {
-  public:
-    using QTranslator::QTranslator;
-
-    bool isEmpty() const override { return false; }
-
-    QString translate(const char* contesto, const char* testo, const char*, int) const override {
-        static const std::pair<const char*, const char*> Voci[] = {
-            {"Folder", "Cartella"},      {"File", "File"},        {"%1 File", "File %1"},
-            {"Drive", "Unità"},          {"Shortcut", "Collegamento"},
-            {"Unknown", "Sconosciuto"},
-        };
-        if (qstrcmp(contesto, "QAbstractFileIconProvider") != 0) {
-            return {};
-        }
-        for (const auto& [inglese, italiano] : Voci) {
-            if (qstrcmp(testo, inglese) == 0) {
-                return QString::fromUtf8(italiano);
-            }
-        }
-        return {};
-    }
-};
-
-} // namespace
 
 bool caricaTraduzioniQt(QCoreApplication& applicazione) {
     const QLocale italiano(QLocale::Italian, QLocale::Italy);
     // Dates and sizes in the file dialogs ("15 dic", "6,98 KB").
     QLocale::setDefault(italiano);
-    QCoreApplication::installTranslator(new TipiDiFile(&applicazione));
     // "qt" gathers every catalogue of Qt's modules (qtbase and the others).
     const QString cartella = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     auto* traduttore = new QTranslator(&applicazione);
@@ -55,7 +23,11 @@ bool caricaTraduzioniQt(QCoreApplication& applicazione) {
         delete traduttore;
         return false;
     }
-    return QCoreApplication::installTranslator(traduttore);
+    // The texts that Qt's catalogue leaves in English, carried by the program.
+    auto* aggiunte = new QTranslator(&applicazione);
+    return QCoreApplication::installTranslator(traduttore) &&
+           aggiunte->load(QStringLiteral(":/traduzioni/qt_aggiunte_it.qm")) &&
+           QCoreApplication::installTranslator(aggiunte);
 }
 
 void usaLocaleItaliano() {

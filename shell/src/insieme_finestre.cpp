@@ -81,6 +81,15 @@ void InsiemeFinestre::collega() {
         .reteSostituita = [this] { calcolo_->dimenticaCalcolo(); },
     });
     nuova_->collegaCurvePompe(*curvePompe_);
+    // The listing, the report and the sheet are proposed beside the network
+    // file, as "Salva" proposes the network's own file; a network never
+    // opened or saved has only the bare name the main window proposes.
+    const ReteAperta reteAperta = [menu = menuGEN_.get()] {
+        const QString rete = menu->percorsoSenzaEstensione();
+        return QFileInfo(rete).isAbsolute() ? FileDellaRete(rete) : FileDellaRete();
+    };
+    calcolo_->collegaReteAperta(reteAperta);
+    relazione_->collegaReteAperta(reteAperta);
     stampa_->collega({
         .mostraProprieta = [this] { menuGEN_->MostraProprietaIMGClick(); },
         .calcoloValido = [this] { return calcolo_->calcoloValido(); },
@@ -89,6 +98,7 @@ void InsiemeFinestre::collega() {
         .testoIterazioni = [this] { return calcolo_->testoIterazioni(); },
         .testoPrecisione =
             [this] { return QString::fromStdString(calcolo_->impostazioni().PrecisioneTXT); },
+        .reteAperta = reteAperta,
     });
     calcolo_->collegaRelazione(
         [this](std::vector<std::string> paragrafi) { relazione_->mostra(std::move(paragrafi)); });

@@ -405,21 +405,25 @@ TEST_P(OttimoEsatto, UgualeAllEnumerazioneCompleta) {
 
 // Loops, trees, two to five sizes (the fifth of another material and
 // exponent), a Vmin that few pipes miss, one that many would, and one so
-// high that the optimum pays to lift a pipe or leaves one a size would lift.
+// high (1.2 to 2 m/s) that the optimum pays to lift a pipe or leaves one a
+// size would lift, where a descent from cheap designs stops short of it.
 INSTANTIATE_TEST_SUITE_P(Progetto, OttimoEsatto, ::testing::Values(
     CasoPiccolo{1, 3, 3, 5, 0.3}, CasoPiccolo{2, 3, 4, 5, 0.3}, CasoPiccolo{3, 4, 5, 5, 0.3},
     CasoPiccolo{4, 4, 6, 5, 0.3}, CasoPiccolo{15, 5, 5, 5, 0.8}, CasoPiccolo{7, 6, 7, 3, 0.3},
     CasoPiccolo{11, 4, 8, 3, 0.3}, CasoPiccolo{13, 6, 8, 3, 0.8}, CasoPiccolo{14, 5, 7, 4, 0.8},
     CasoPiccolo{16, 7, 7, 2, 0.8}, CasoPiccolo{31, 4, 6, 5, 1.2}, CasoPiccolo{32, 4, 6, 5, 1.5},
     CasoPiccolo{33, 5, 6, 5, 1.2}, CasoPiccolo{35, 3, 5, 5, 2.0}, CasoPiccolo{36, 6, 7, 4, 1.2},
-    CasoPiccolo{37, 4, 7, 4, 1.5}, CasoPiccolo{38, 5, 7, 4, 1.0}));
+    CasoPiccolo{37, 4, 7, 4, 1.5}, CasoPiccolo{38, 5, 7, 4, 1.0}, CasoPiccolo{34, 5, 7, 4, 1.5},
+    CasoPiccolo{43, 4, 7, 4, 1.2}, CasoPiccolo{58, 6, 8, 4, 1.2}));
 
-// The largest: 8 pipes with 5 sizes, 390 625 designs each, in two runs of
-// their own.
-INSTANTIATE_TEST_SUITE_P(OttoTubiCinqueMisureA, OttimoEsatto, ::testing::Values(
-    CasoPiccolo{21, 7, 8, 5, 0.3}, CasoPiccolo{22, 5, 8, 5, 0.3}, CasoPiccolo{23, 6, 8, 5, 0.8}));
-INSTANTIATE_TEST_SUITE_P(OttoTubiCinqueMisureB, OttimoEsatto, ::testing::Values(
-    CasoPiccolo{24, 4, 8, 5, 0.8}, CasoPiccolo{25, 8, 8, 5, 0.6}));
+// The largest, each design of them solved (390 625 for 8 pipes with 5
+// sizes), and those whose optimum leaves a pipe a size would lift, so that
+// no design can be passed over by its cost: in two runs of their own.
+INSTANTIATE_TEST_SUITE_P(GrandiA, OttimoEsatto, ::testing::Values(
+    CasoPiccolo{21, 7, 8, 5, 0.3}, CasoPiccolo{22, 5, 8, 5, 0.3}, CasoPiccolo{23, 6, 8, 5, 0.8},
+    CasoPiccolo{57, 5, 7, 5, 1.8}));
+INSTANTIATE_TEST_SUITE_P(GrandiB, OttimoEsatto, ::testing::Values(
+    CasoPiccolo{24, 4, 8, 5, 0.8}, CasoPiccolo{25, 8, 8, 5, 0.6}, CasoPiccolo{59, 6, 8, 4, 1.5}));
 
 } // namespace
 } // namespace bv

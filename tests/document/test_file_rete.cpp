@@ -12,6 +12,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <new>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -126,6 +127,47 @@ TEST(FileRete, ByteScritti) {
     CartellaProva cartella;
     scriviFileTesto(cartella.file("t.txt"), {"città", "", "€ ’ ✓ \U0001F600", "Ÿ\u0081\u0080"});
     EXPECT_EQ(leggiByte(cartella.file("t.txt")), "citt\xE0\r\n\r\n\x80 \x92 ? ?\r\n\x9F\x81?\r\n");
+}
+
+// Lines handed one at a time are written in blocks: the file holds exactly
+// the bytes of the whole text, across block boundaries, with or without the
+// last line break.
+TEST(FileRete, RigheUnaAllaVoltaDanniGliStessiByteDelTestoIntero) {
+    Righe righe;
+    for (int i = 0; i < 30000; ++i) {
+        righe.push_back(std::to_string(i) + "\tvelocità €");
+    }
+    for (const Righe& caso : {Righe{}, Righe{"solo"}, righe}) {
+        for (const bool ultimaSenzaACapo : {false, true}) {
+            CartellaProva cartella;
+            std::string appoggio;
+            scriviFileTesto(
+                cartella.file("listato.txt"), caso.size(),
+                [&](std::size_t i) { return std::string_view(appoggio = caso[i]); },
+                ultimaSenzaACapo);
+            EXPECT_EQ(leggiByte(cartella.file("listato.txt")),
+                      byteFileTesto(caso, ultimaSenzaACapo))
+                << caso.size() << " righe, ultima senza a capo: " << ultimaSenzaACapo;
+        }
+    }
+}
+
+// A line that cannot be produced half-way through (memory run out) stops the
+// save: the old file stays as it was, and no temporary file is left.
+TEST(FileRete, UnaRigaCheNonSiPuoProdurreLasciaIlVecchioFile) {
+    CartellaProva cartella;
+    const auto percorso = cartella.file("listato.txt");
+    scriviByte(percorso, "vecchio\r\n");
+    const std::string lunga(1000, 'x');
+    const auto riga = [&](std::size_t i) -> std::string_view {
+        if (i == 150) {
+            throw std::bad_alloc();
+        }
+        return lunga;
+    };
+    EXPECT_THROW(scriviFileTesto(percorso, 200, riga), std::bad_alloc);
+    EXPECT_EQ(leggiByte(percorso), "vecchio\r\n");
+    EXPECT_EQ(cartella.contenuto(), (Righe{"listato.txt"}));
 }
 
 TEST(FileRete, UltimaRigaSenzaACapoRestaTaleDopoUnAggiunta) {

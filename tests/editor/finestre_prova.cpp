@@ -4,9 +4,11 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -59,24 +61,53 @@ QString numeroProposto(FinestreProva& finestre, QPoint punto) {
     return numero;
 }
 
-QWidget* immagineNodo(TmenuGEN& menu, const QString& numero) {
-    const QString suggerimento = QStringLiteral("<qt>") + numero.toHtmlEscaped();
-    for (QWidget* immagine : menu.findChildren<QWidget*>(QStringLiteral("immagineNodo"))) {
-        if (immagine->toolTip() == suggerimento) {
-            return immagine;
+QPoint puntoNodo(TmenuGEN& menu, const QString& numero) {
+    const auto posizione = menu.datirete().posizioneNodo(numero.toStdString());
+    EXPECT_TRUE(posizione.has_value()) << "nessun nodo " << numero.toStdString();
+    const Punto centro = posizione.value_or(Punto{});
+    return controllo<QWidget>(menu, "disegno").mapTo(&menu, QPoint(centro.x, centro.y));
+}
+
+void cliccaFinestra(TmenuGEN& menu, QPoint punto) {
+    QWidget* sotto = menu.childAt(punto);
+    ASSERT_NE(sotto, nullptr);
+    QTest::mouseClick(sotto, Qt::LeftButton, {}, sotto->mapFrom(&menu, punto));
+}
+
+namespace {
+
+// A tooltip that goes lingers a moment, and one shown stays for seconds: both
+// go at once, so that what shows is the pointer's just asked, and nothing is
+// left over the windows of the next test.
+void togliSuggerimenti() {
+    for (QWidget* finestra : QApplication::topLevelWidgets()) {
+        if (finestra->inherits("QTipLabel")) {
+            finestra->hide();
         }
     }
-    return nullptr;
+}
+
+} // namespace
+
+QString suggerimentoIn(TmenuGEN& menu, QPoint punto) {
+    QWidget* sotto = menu.childAt(punto);
+    if (sotto == nullptr) {
+        return {};
+    }
+    togliSuggerimenti();
+    QHelpEvent richiesta(QEvent::ToolTip, sotto->mapFrom(&menu, punto), menu.mapToGlobal(punto));
+    QApplication::sendEvent(sotto, &richiesta);
+    const QString mostrato = QToolTip::isVisible() ? QToolTip::text() : QString();
+    togliSuggerimenti();
+    return mostrato;
 }
 
 int contaImmaginiNodi(TmenuGEN& menu) {
-    return static_cast<int>(menu.findChildren<QWidget*>(QStringLiteral("immagineNodo")).size());
+    return static_cast<int>(menu.immaginiNodi().conta());
 }
 
 void cliccaImmagineNodo(TmenuGEN& menu, const QString& numero) {
-    QWidget* immagine = immagineNodo(menu, numero);
-    ASSERT_NE(immagine, nullptr) << "nessuna immagine per il nodo " << numero.toStdString();
-    QTest::mouseClick(immagine, Qt::LeftButton, {}, QPoint(11, 11));
+    cliccaFinestra(menu, puntoNodo(menu, numero));
 }
 
 void memorizzaArco(TmenuGEN& menu, const QString& da, const QString& a, const QString& lunghezza,

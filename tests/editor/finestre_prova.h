@@ -47,9 +47,16 @@ void piazzaNodo(FinestreProva& finestre, QPoint punto, StileNodo stile);
 // Clicks the drawing at punto and confirms the node dialog; the number it proposed.
 QString numeroProposto(FinestreProva& finestre, QPoint punto);
 
-// The node image showing numero, or nullptr.
-QWidget* immagineNodo(TmenuGEN& menu, const QString& numero);
+// Where the centre of node numero's circle lies in the main window (the last
+// record with that number, as pipes find their ends).
+QPoint puntoNodo(TmenuGEN& menu, const QString& numero);
+// A left click at punto of the main window, on whatever lies there.
+void cliccaFinestra(TmenuGEN& menu, QPoint punto);
+// The tooltip shown when the pointer rests at punto of the main window;
+// empty when none comes up.
+QString suggerimentoIn(TmenuGEN& menu, QPoint punto);
 int contaImmaginiNodi(TmenuGEN& menu);
+// A click at the centre of node numero, where the user clicks to pick it.
 void cliccaImmagineNodo(TmenuGEN& menu, const QString& numero);
 
 // A pipe between two node images with its values, stored by "2. Memorizza Arco".

@@ -224,9 +224,19 @@ TEST_F(Modifiche, InvioCercaDalNumeroSoltanto) {
 }
 
 // A dialog's keys reach it once it is the active window.
-void attiva(QDialog& dialogo) {
-    dialogo.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+void attiva(QWidget& finestra) {
+    finestra.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&finestra));
+    // On a busy machine a window closed just before may hand its activation
+    // over late, to another window: the keys would then miss this one.
+    EXPECT_TRUE(QTest::qWaitFor([&finestra] {
+        QCoreApplication::processEvents();
+        if (QGuiApplication::focusWindow() != finestra.windowHandle()) {
+            finestra.activateWindow();
+            return false;
+        }
+        return QApplication::activeWindow() == &finestra;
+    }));
 }
 
 // The dialog closed by the keys; left open, it is closed here and fails.
@@ -259,7 +269,8 @@ TEST_F(Modifiche, CtrlInvioConfermaDaOgniCampo) {
         chiusoDaSe(dialogo);
     });
     const Documento& documento = finestre.menu.datirete();
-    EXPECT_EQ(RecordNodo(documento, static_cast<std::size_t>(documento.cercaNodo("2"))).carico(), "50");
+    EXPECT_EQ(RecordNodo(documento, static_cast<std::size_t>(documento.cercaNodo("2"))).carico(),
+              "50");
     EXPECT_EQ(documento.righe().at(documento.cercaArchi("2", "3").front() + 11), "350");
 }
 
@@ -324,8 +335,7 @@ TEST_F(Modifiche, CtrlZDallaCasellaVuotaAnnullaLaRete) {
     EXPECT_FALSE(ripristina.isEnabled());
 
     menu.show();
-    menu.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+    attiva(menu);
     QLineEdit& lunghezza = testo(menu, "Lunghezza");
     lunghezza.setFocus();
     QTest::keyClick(&lunghezza, Qt::Key_Z, Qt::ControlModifier);

@@ -186,8 +186,6 @@ class ImmaginiNodi : public ::testing::Test {
 TEST_F(ImmaginiNodi, PrimoClickNodoInizialePoiSempreNodoFinale) {
     clicca(finestre.menu, "InizializzaNodi");
     ASSERT_EQ(contaImmaginiNodi(finestre.menu), 7);
-    EXPECT_EQ(immagineNodo(finestre.menu, QStringLiteral("3"))->geometry(),
-              QRect(161 + 180 - 11, 4 + 100 - 11, 22, 22));
     for (const char* numero : {"2", "5", "7"}) {
         cliccaImmagineNodo(finestre.menu, QString::fromLatin1(numero));
     }
@@ -199,13 +197,43 @@ TEST_F(ImmaginiNodi, InizializzaRipetutoNonLasciaImmaginiVecchie) {
     clicca(finestre.menu, "InizializzaNodi");
     clicca(finestre.menu, "AggiungiNodiArchi");
     EXPECT_TRUE(finestre.menu.inserimentoNodi());
-    piazzaNodo(finestre, {500, 400}, StileNodo::Ordinario);
+    const QString nuovo = numeroProposto(finestre, {500, 400});
     EXPECT_EQ(contaImmaginiNodi(finestre.menu), 7);
     clicca(finestre.menu, "InizializzaNodi");
     EXPECT_EQ(contaImmaginiNodi(finestre.menu), 8);
-    const QWidget* sulNuovoNodo = finestre.menu.childAt(161 + 500, 4 + 400);
-    ASSERT_NE(sulNuovoNodo, nullptr);
-    EXPECT_EQ(sulNuovoNodo->objectName(), QStringLiteral("immagineNodo"));
+    cliccaFinestra(finestre.menu, QPoint(161 + 500, 4 + 400));
+    EXPECT_EQ(testo("NodoIniziale"), nuovo);
+}
+
+// Each node takes the clicks on the 22 x 22 square over its circle, and where
+// two squares overlap the node entered later lies on top, in either mode: the
+// click picks a node, never places a new one over it nor falls to the drawing.
+TEST_F(ImmaginiNodi, ClickSulQuadratoDelNodoIlPiuRecenteSopra) {
+    aggiungiNodo(finestre.menu.datirete(), 8, 190, 100); // over node 3's right half
+    clicca(finestre.menu, "InizializzaNodi");
+    clicca(finestre.menu, "AggiungiNodiArchi");
+    const Righe prima = finestre.menu.datirete().righe();
+    const struct {
+        QPoint nelDisegno;
+        const char* preso;
+    } Casi[] = {
+        {{180 - 11, 100 - 11}, "3"}, {{178, 110}, "3"},     {{179, 100}, "8"},
+        {{190 + 10, 100 + 10}, "8"}, {{190 + 11, 100}, ""}, {{180, 100 - 12}, ""},
+    };
+    for (const auto& caso : Casi) {
+        SCOPED_TRACE(caso.preso);
+        controllo<QLineEdit>(finestre.menu, "NodoIniziale").clear();
+        const QPoint punto = caso.nelDisegno + QPoint(161, 4);
+        if (*caso.preso == '\0') {
+            // Off every node the drawing places a node: the dialog is closed unconfirmed.
+            quandoAperto<QDialog>([](QDialog& dialogo) { dialogo.reject(); });
+        }
+        cliccaFinestra(finestre.menu, punto);
+        EXPECT_EQ(testo("NodoIniziale"), QString::fromLatin1(caso.preso));
+        EXPECT_EQ(suggerimentoIn(finestre.menu, punto),
+                  *caso.preso == '\0' ? QString() : QStringLiteral("<qt>") + caso.preso);
+    }
+    EXPECT_EQ(finestre.menu.datirete().righe(), prima);
 }
 
 // Node images cover the drawing wherever the network is dense: a right-click on
@@ -219,7 +247,8 @@ TEST_F(ImmaginiNodi, ClickDestroSuUnNodoApreIlMenuDelDisegno) {
         vociDisegno.append(azione->text());
     }
     ASSERT_TRUE(vociDisegno.contains(QStringLiteral("Dimensiona…")));
-    QWidget* nodo = immagineNodo(finestre.menu, QStringLiteral("3"));
+    const QPoint sulNodo = puntoNodo(finestre.menu, QStringLiteral("3"));
+    QWidget* nodo = finestre.menu.childAt(sulNodo);
     ASSERT_NE(nodo, nullptr);
     const struct {
         const char* dove;
@@ -227,7 +256,7 @@ TEST_F(ImmaginiNodi, ClickDestroSuUnNodoApreIlMenuDelDisegno) {
         QPoint punto;
         QStringList attese;
     } Casi[] = {
-        {"nodo", nodo, {11, 11}, vociDisegno},
+        {"nodo", nodo, nodo->mapFrom(&finestre.menu, sulNodo), vociDisegno},
         {"disegno libero", &disegno, {400, 300}, vociDisegno},
         {"palette", &finestre.menu, {40, 40}, {}},
     };
@@ -242,9 +271,8 @@ TEST_F(ImmaginiNodi, NumeroDelNodoMostratoComeTestoSemplice) {
     aggiungiNodo(finestre.menu.datirete(), 99, 300, 300);
     finestre.menu.datirete().sostituisci(finestre.menu.datirete().cercaNodo("99") + 1, "<b>7</b>");
     clicca(finestre.menu, "InizializzaNodi");
-    QWidget* immagine = immagineNodo(finestre.menu, QStringLiteral("<b>7</b>"));
-    ASSERT_NE(immagine, nullptr);
-    EXPECT_EQ(immagine->toolTip(), QStringLiteral("<qt>&lt;b&gt;7&lt;/b&gt;"));
+    EXPECT_EQ(suggerimentoIn(finestre.menu, puntoNodo(finestre.menu, QStringLiteral("<b>7</b>"))),
+              QStringLiteral("<qt>&lt;b&gt;7&lt;/b&gt;"));
     cliccaImmagineNodo(finestre.menu, QStringLiteral("<b>7</b>"));
     EXPECT_EQ(testo("NodoIniziale"), QStringLiteral("<b>7</b>"));
 }
@@ -291,13 +319,12 @@ TEST_F(ImmaginiNodi, ValoriDaRifiutareSegnalatiMentreSiScrivonoEDopo) {
         EXPECT_EQ(righe[righe.size() - 9], caso.a) << "stored as typed";
     }
     // Readable, and whole inside the pipe panel, the longest warning included.
-    EXPECT_TRUE(controllo<QWidget>(finestre.menu, "contenitore5")
-                    .geometry()
-                    .contains(avviso.geometry()));
+    EXPECT_TRUE(
+        controllo<QWidget>(finestre.menu, "contenitore5").geometry().contains(avviso.geometry()));
     EXPECT_GE(QFontInfo(avviso.font()).pixelSize(), 11);
-    EXPECT_LE(QFontMetrics(avviso.font()).horizontalAdvance(
-                  QStringLiteral("scabrezza: non è un numero")),
-              avviso.width());
+    EXPECT_LE(
+        QFontMetrics(avviso.font()).horizontalAdvance(QStringLiteral("scabrezza: non è un numero")),
+        avviso.width());
 }
 
 // Where a check box's box is drawn, in its window's pixels.

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -270,6 +271,30 @@ TEST_F(AperturaRete, SfondoMancanteSegnalatoEReteDisegnataSulBianco) {
     QTest::mouseClick(&controllo<QWidget>(finestre.menu, "disegno"), Qt::LeftButton, {},
                       QPoint(500, 500));
     EXPECT_EQ(numeroProposto, QStringLiteral("5"));
+}
+
+// While a network is read and drawn the pointer says to wait; never while a
+// message is on screen, and it is the ordinary one again afterwards, also
+// when the file could not be read at all.
+TEST_F(AperturaRete, PuntatoreDiAttesaSoloMentreSiCarica) {
+    const auto puntatore = [] {
+        const QCursor* sopra = QGuiApplication::overrideCursor();
+        return QString::fromLatin1(
+            sopra != nullptr && sopra->shape() == Qt::WaitCursor ? "attesa" : "normale");
+    };
+    QStringList visti;
+    finestre.menu.collega({.infoNODI = &finestre.infoNODI,
+                           .nuova = &finestre.nuova,
+                           .reteSostituita = [&] { visti.append("rete: " + puntatore()); }});
+    finestre.servizi.duranteErrore = [&](const QString&) {
+        visti.append("errore: " + puntatore());
+    };
+    Documento senzaSfondo = reteVuota(std::string("manca.bmp"));
+    aggiungiNodo(senzaSfondo, 1, 100, 100);
+    apri(scrivi(QStringLiteral("senza_sfondo.dri"), senzaSfondo));
+    apri(percorso(QStringLiteral("manca.dri")));
+    EXPECT_EQ(visti, (QStringList{"rete: attesa", "errore: normale", "errore: normale"}));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 // Node numbers or values left in the pipe panel would belong to the network

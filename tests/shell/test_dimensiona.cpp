@@ -111,6 +111,10 @@ TEST_F(Dimensiona, InterrompiNonEUnErroreELaReteNonCambia) {
         controllo<QComboBox>(d, "serie").setCurrentIndex(0); // every series: the longest search
         QTimer::singleShot(0, &d, [&d] {
             if (auto* avanzamento = d.findChild<QProgressDialog*>("avanzamentoProgetto")) {
+                // Of a fixed size that holds its text: a window manager
+                // draws a resizing grip under a resizable dialog's button.
+                EXPECT_EQ(avanzamento->minimumSize(), avanzamento->maximumSize());
+                EXPECT_GE(avanzamento->height(), avanzamento->sizeHint().height());
                 avanzamento->findChild<QPushButton*>()->click(); // "Interrompi"
             }
         });

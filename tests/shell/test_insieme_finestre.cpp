@@ -15,9 +15,12 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileSystemModel>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QScreen>
@@ -232,6 +235,26 @@ TEST(Traduzioni, PulsantiStandardInItaliano) {
     const QModelIndex radice = modello.setRootPath(cartella.path());
     QTRY_COMPARE(modello.rowCount(radice), 1);
     EXPECT_EQ(modello.index(0, 2, radice).data().toString(), QStringLiteral("Cartella"));
+}
+
+// The print dialog's page choice and double-sided printing, which Qt's own
+// Italian catalogue lacks.
+TEST(Traduzioni, DialogoDiStampaInItaliano) {
+    ASSERT_TRUE(caricaTraduzioniQt(applicazioneWidget()));
+    QPrinter stampante;
+    QPrintDialog dialogo(&stampante);
+    const auto testo = [&dialogo](const char* nome) {
+        return controllo<QAbstractButton>(dialogo, nome).text();
+    };
+    EXPECT_EQ(testo("pagesRadioButton"), QStringLiteral("Pagine"));
+    EXPECT_EQ(testo("noDuplex"), QStringLiteral("No"));
+    EXPECT_EQ(testo("duplexLong"), QStringLiteral("Rilegatura sul lato lungo"));
+    EXPECT_EQ(controllo<QGroupBox>(dialogo, "duplex").title(), QStringLiteral("Stampa fronte/retro"));
+    EXPECT_TRUE(controllo<QLineEdit>(dialogo, "pagesLineEdit")
+                    .toolTip()
+                    .startsWith(QStringLiteral("Indicare pagine o intervalli")));
+    // Texts that Qt's catalogue has stay Qt's.
+    EXPECT_EQ(testo("printAll"), QStringLiteral("Stampa tutto"));
 }
 
 } // namespace

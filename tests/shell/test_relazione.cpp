@@ -92,7 +92,7 @@ TEST_F(Relazione, SalvataUgualeBytePerByteAQuellaDelloStrumentoARigaDiComando) {
     const FiltroFile& dialogo = servizi.dialoghiSalvati.constFirst();
     EXPECT_EQ(dialogo.titolo, QStringLiteral("Brennvale Modellizzatore di Reti Stradali"));
     EXPECT_EQ(dialogo.filtro, QStringLiteral("Microsoft Word (*.doc)"));
-    EXPECT_EQ(dialogo.nomeProposto, QStringLiteral("Risultati"));
+    EXPECT_EQ(dialogo.nomeProposto, cartella.filePath(QStringLiteral("Risultati")));
 
     // The box shows the report's text, markup and all, as plain text.
     const QStringList paragrafi = mostrato.split(QLatin1Char('\n'));
@@ -166,6 +166,45 @@ TEST_F(Relazione, StampataSottoIlTitoloRelazioneESalvataggioAnnullatoNonScrive) 
     EXPECT_TRUE(stampato.contains(QStringLiteral("calcolo eseguito con Brennvale")));
     EXPECT_TRUE(esegui(QStringLiteral("pdfinfo"), {pdf})
                     .contains(QRegularExpression(QStringLiteral("Title:\\s+Relazione\\n"))));
+    EXPECT_TRUE(servizi.errori.isEmpty()) << servizi.errori.join(QLatin1Char('\n')).toStdString();
+}
+
+// The listing and the report are proposed as "Risultati" in the open
+// network's folder, and every print (listing, report, sheet) as the
+// network's own name with ".pdf" there; before any network is opened, the
+// bare name and no file.
+TEST_F(Relazione, FilePropostiNellaCartellaDellaRete) {
+    const auto salvaEStampaIlListato = [&] {
+        servizi.fileDaSalvare.push_back(std::nullopt);
+        controllo<QToolButton>(insieme.calcolo(), "SalvaRisultatiIMG").click();
+        servizi.stampeSuPdf.push_back(std::nullopt);
+        controllo<QToolButton>(insieme.calcolo(), "StampaIMG").click();
+    };
+    salvaEStampaIlListato();
+
+    const QString rete = cartella.filePath(QStringLiteral("studio Rossi.dri"));
+    ASSERT_TRUE(QFile::copy(Esempio, rete));
+    apriECalcola(rete);
+    salvaEStampaIlListato();
+    quandoAperto<TRelazione>([&](TRelazione& finestra) {
+        servizi.fileDaSalvare.push_back(std::nullopt);
+        controllo<QToolButton>(finestra, "SalvaRisultatiIMG").click();
+        servizi.stampeSuPdf.push_back(std::nullopt);
+        controllo<QToolButton>(finestra, "StampaIMG").click();
+        finestra.reject();
+    });
+    premiRelazione();
+    servizi.stampeSuPdf.push_back(std::nullopt);
+    controllo<QToolButton>(insieme.menuGEN(), "StampaReteIMG").click();
+
+    const QString risultati = cartella.filePath(QStringLiteral("Risultati"));
+    QStringList salvati;
+    for (const FiltroFile& dialogo : servizi.dialoghiSalvati) {
+        salvati.append(dialogo.nomeProposto);
+    }
+    EXPECT_EQ(salvati, (QStringList{QStringLiteral("Risultati"), risultati, risultati}));
+    const QString pdf = cartella.filePath(QStringLiteral("studio Rossi.pdf"));
+    EXPECT_EQ(servizi.pdfProposti, (QStringList{QString(), pdf, pdf, pdf}));
     EXPECT_TRUE(servizi.errori.isEmpty()) << servizi.errori.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -73,12 +73,14 @@ Risposta ServiziFinti::domanda(QWidget*, const QString& testo) {
     return risposta;
 }
 
-std::unique_ptr<QPrinter> ServiziFinti::scegliStampante(QWidget*) {
+QPrinter* ServiziFinti::scegliStampante(QWidget*, const QString& filePdfProposto) {
+    pdfProposti.append(filePdfProposto);
     const auto pdf = prossima(stampeSuPdf, "stampa");
     if (!pdf) {
         return nullptr;
     }
-    auto stampante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    stampante_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrinter* stampante = stampante_.get();
     stampante->setOutputFormat(QPrinter::PdfFormat);
     stampante->setOutputFileName(*pdf);
     if (daPagina > 0) {

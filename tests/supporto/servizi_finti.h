@@ -4,11 +4,13 @@
 
 #include "editor/servizi_piattaforma.h"
 
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace bv::test {
@@ -20,6 +22,8 @@ class ServiziFinti final : public ServiziPiattaforma {
     std::deque<std::optional<QString>> fileDaSalvare;
     // Answers for the next print dialogs: a PDF file to print to, or nullopt to cancel.
     std::deque<std::optional<QString>> stampeSuPdf;
+    // The file each print dialog proposed, in order (empty: none).
+    QStringList pdfProposti;
     // The page range chosen in the print dialogs, first and last page; 0 and 0:
     // all pages.
     int daPagina = 0;
@@ -56,8 +60,11 @@ class ServiziFinti final : public ServiziPiattaforma {
     bool avvisoConCasella(QWidget*, const QString& testo, const QString& casella) override;
     void avvisoConDettagli(QWidget*, const QString& testo, const QString& dettagli) override;
     Risposta domanda(QWidget*, const QString& testo) override;
-    std::unique_ptr<QPrinter> scegliStampante(QWidget*) override;
+    QPrinter* scegliStampante(QWidget*, const QString& filePdfProposto) override;
     std::unique_ptr<Avanzamento> avviaAvanzamento(QWidget*, const QString& titolo) override;
+
+  private:
+    std::unique_ptr<QPrinter> stampante_; // a fresh one for each print
 };
 
 } // namespace bv::test

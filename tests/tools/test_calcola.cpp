@@ -198,10 +198,12 @@ TEST_F(Calcolatore, NessunaRelazioneSenzaCalcoloCompletato) {
 
 // One node and no reservoir: the calculation stops on a division by zero
 // after listing the input data.
-void scriviReteSenzaSerbatoio(const fs::path& rete) {
-    std::ofstream(rete, std::ios::binary)
-        << "---NODO---\r\n1\r\nX\r\n1\r\nY\r\n1\r\nPort. Usc\r\n0,01\r\n"
-           "Serbatoio\r\nno\r\nPompa\r\nno\r\n";
+void scriviReteSenzaSerbatoio(const fs::path& rete, int nodi = 1) {
+    std::ofstream file(rete, std::ios::binary);
+    for (int i = 1; i <= nodi; ++i) {
+        file << "---NODO---\r\n" << i << "\r\nX\r\n" << i << "\r\nY\r\n1\r\nPort. Usc\r\n0,01\r\n"
+             << "Serbatoio\r\nno\r\nPompa\r\nno\r\n";
+    }
 }
 
 // A run stopped by the iteration limit completes, says so after the notices
@@ -352,13 +354,26 @@ INSTANTIATE_TEST_SUITE_P(Casi, UsoOstile, ::testing::Values(
     [](const auto& caso) { return caso.param.nome; });
 // clang-format on
 
+// The lines a failed run wrote into the temporary file of -o come back on
+// standard output as the run without -o writes them, also when they span
+// many blocks of the file.
 TEST_F(Calcolatore, CalcoloFallitoConUscitaMetteLeRigheSuStdout) {
-    scriviReteSenzaSerbatoio(cartella_ / "fallisce.dri");
-    const Uscita u = esegui("-o '" + (cartella_ / "listato.txt").string() + "' '" +
-                            (cartella_ / "fallisce.dri").string() + "'");
-    EXPECT_EQ(u.codice, 1);
-    EXPECT_NE(u.out.find("----------DATI TUBAZIONE-----"), std::string::npos);
-    EXPECT_FALSE(fs::exists(cartella_ / "listato.txt"));
+    for (const int nodi : {1, 6000}) {
+        const fs::path rete = cartella_ / "fallisce.dri";
+        scriviReteSenzaSerbatoio(rete, nodi);
+        const auto fileNellaCartella = [this] {
+            return std::distance(fs::directory_iterator(cartella_), fs::directory_iterator{});
+        };
+        const Uscita senzaFile = esegui("'" + rete.string() + "'");
+        const auto prima = fileNellaCartella(); // with out.txt and err.txt
+        const Uscita u = esegui("-o '" + (cartella_ / "listato.txt").string() + "' '" +
+                                rete.string() + "'");
+        EXPECT_EQ(u.codice, 1);
+        EXPECT_NE(u.out.find("----------DATI TUBAZIONE-----"), std::string::npos);
+        EXPECT_EQ(u.out, senzaFile.out) << nodi;
+        EXPECT_FALSE(fs::exists(cartella_ / "listato.txt"));
+        EXPECT_EQ(fileNellaCartella(), prima) << "no temporary file left";
+    }
 }
 
 struct CasoUso {

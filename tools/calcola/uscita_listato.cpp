@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <iterator>
 #include <iostream>
 
 namespace bv {
@@ -43,13 +44,58 @@ void suStandardOutput(std::string_view blocco) {
     verificaStandardOutput();
 }
 
+// The lines of a failed run, read back from the bytes of the file, go to
+// standard output as the run made them: whole lines, without CR, in UTF-8.
+class RigheDalFile {
+  public:
+    void aggiungi(std::string_view byte) {
+        resto_.append(byte);
+        const std::size_t ultima = resto_.rfind('\n');
+        if (ultima != std::string::npos) {
+            suStandardOutput(testo(std::string_view(resto_).substr(0, ultima + 1)));
+            resto_.erase(0, ultima + 1);
+        }
+    }
+    void concludi() {
+        if (!resto_.empty()) {
+            suStandardOutput(testo(resto_) + '\n');
+        }
+    }
+
+  private:
+    static std::string testo(std::string_view byte) {
+        std::string senzaCr;
+        senzaCr.reserve(byte.size());
+        std::copy_if(byte.begin(), byte.end(), std::back_inserter(senzaCr),
+                     [](char c) { return c != '\r'; });
+        return daCp1252(senzaCr);
+    }
+
+    std::string resto_;
+};
+
 } // namespace
+
+UscitaListato::UscitaListato(std::optional<std::string> file) : file_(std::move(file)) {
+    if (file_ && !eStandardOutput(*file_)) {
+        inScrittura_ = std::make_unique<FileInSostituzione>(*file_);
+    }
+}
 
 std::function<void(std::string_view)> UscitaListato::destinazione() {
     if (!file_) {
         return suStandardOutput;
     }
-    return [this](std::string_view blocco) { testo_.append(blocco); };
+    return [this](std::string_view blocco) { ricevi(blocco); };
+}
+
+void UscitaListato::ricevi(std::string_view blocco) {
+    const std::string byte = byteDelFile(blocco);
+    if (inScrittura_) {
+        inScrittura_->scrivi(byte);
+    } else {
+        byte_ += byte;
+    }
 }
 
 void UscitaListato::concludi(bool completato) {
@@ -57,12 +103,23 @@ void UscitaListato::concludi(bool completato) {
         return;
     }
     if (completato) {
-        scriviUscita(*file_, byteDelFile(testo_));
+        if (inScrittura_) {
+            inScrittura_->concludi();
+        } else {
+            scriviUscita(*file_, byte_);
+        }
     } else {
-        suStandardOutput(testo_);
+        RigheDalFile righe;
+        if (inScrittura_) {
+            inScrittura_->rileggi([&righe](std::string_view byte) { righe.aggiungi(byte); });
+        } else {
+            righe.aggiungi(byte_);
+        }
+        righe.concludi();
     }
-    testo_.clear();
-    testo_.shrink_to_fit();
+    inScrittura_.reset();
+    byte_.clear();
+    byte_.shrink_to_fit();
 }
 
 } // namespace bv

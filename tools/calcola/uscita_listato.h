@@ -1,31 +1,38 @@
-// Where the listing of brennvale-calcola goes: standard output as it is
-// written, so that a very large network's listing is never held whole; or the
-// file of -o, held and written only when the run completes.
+// Where the listing of brennvale-calcola goes, as it is written, so that a
+// very large network's listing is never held whole: standard output; or the
+// file of -o, through a temporary file that replaces it only when the run
+// completes ("-o -" holds the bytes and writes them at the end).
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "document/file_rete.h"
 
 namespace bv {
 
 class UscitaListato {
   public:
-    explicit UscitaListato(std::optional<std::string> file) : file_(std::move(file)) {}
+    explicit UscitaListato(std::optional<std::string> file);
 
     // The destination to give the calculation.
     std::function<void(std::string_view blocco)> destinazione();
 
     // After the run: the file of -o, in Windows-1252 with CR LF like every
     // file of the program, for a completed run (an old file is replaced
-    // safely; "-" writes the bytes to standard output); the held lines of a
-    // failed run go to standard output instead.
+    // safely); the lines of a failed run go to standard output instead, and
+    // an old file stays as it was.
     void concludi(bool completato);
 
   private:
+    void ricevi(std::string_view blocco);
+
     std::optional<std::string> file_;
-    std::string testo_; // the listing for -o, UTF-8 lines each ended by "\n"
+    std::unique_ptr<FileInSostituzione> inScrittura_; // -o naming a file
+    std::string byte_; // -o -: the listing's bytes, held to the end
 };
 
 } // namespace bv

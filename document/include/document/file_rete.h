@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,15 +70,43 @@ void leggiFileRete(const std::filesystem::path& percorso, Documento& documento);
 void scriviFileTesto(const std::filesystem::path& percorso, const std::vector<std::string>& righe,
                      bool ultimaSenzaACapo = false);
 void scriviFileRete(const std::filesystem::path& percorso, const Documento& documento);
+// The same for `quante` lines produced one at a time, `riga(i)` giving line
+// i (valid until the next call): the file is written in blocks as the lines
+// come, so a long text is never held whole.
+using RigaDaScrivere = std::function<std::string_view(std::size_t)>;
+void scriviFileTesto(const std::filesystem::path& percorso, std::size_t quante,
+                     const RigaDaScrivere& riga, bool ultimaSenzaACapo = false);
 // The same safe replacement for bytes that are already encoded.
 void scriviFileByte(const std::filesystem::path& percorso, std::string_view byte);
+// And for bytes produced block by block: `prossimo()` gives the next block
+// (valid until the next call), an empty one after the last. A block that
+// cannot be produced (an exception) leaves the old file as it was.
+using BloccoDaScrivere = std::function<std::string_view()>;
+void scriviFileABlocchi(const std::filesystem::path& percorso, const BloccoDaScrivere& prossimo);
+// The same replacement for a writer that hands over its bytes as it makes
+// them: the checks of the old file and the temporary file come at
+// construction, `scrivi` appends, `concludi` puts the new file in place.
+// Destroyed before `concludi` (a failure, an exception), it removes the
+// temporary file and the old file stays as it was. Every method throws
+// bv::Errore naming the file and saying why.
+class FileInSostituzione {
+  public:
+    explicit FileInSostituzione(const std::filesystem::path& percorso);
+    FileInSostituzione(const FileInSostituzione&) = delete;
+    FileInSostituzione& operator=(const FileInSostituzione&) = delete;
+    ~FileInSostituzione();
+    void scrivi(std::string_view byte);
+    void concludi();
+    // The bytes written so far, read back from the temporary file, in
+    // blocks; for a writer that must show them elsewhere when it gives up.
+    void rileggi(const std::function<void(std::string_view)>& blocco) const;
+
+  private:
+    struct Stato;
+    std::unique_ptr<Stato> stato_;
+};
 // The bytes scriviFileTesto writes.
 std::string byteFileTesto(const std::vector<std::string>& righe, bool ultimaSenzaACapo = false);
-// The same for `quante` lines produced one at a time: `riga(i)` gives line
-// i, valid until the next call.
-using RigaDaScrivere = std::function<std::string_view(std::size_t)>;
-std::string byteFileTesto(std::size_t quante, const RigaDaScrivere& riga,
-                          bool ultimaSenzaACapo = false);
 
 // Windows-1252 <-> UTF-8.
 std::string daCp1252(std::string_view byte);

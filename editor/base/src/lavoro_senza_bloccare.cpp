@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProgressDialog>
+#include <QSize>
 #include <QTimer>
 
 #include <exception>
@@ -38,8 +39,8 @@ class Avanzamento {
         dialogo_.setWindowModality(Qt::WindowModal);
         dialogo_.setCancelButtonText(testi::InterrompiCalcolo);
         dialogo_.setRange(0, 0); // how long the work takes is not known in advance
-        dialogo_.setMinimumWidth(descrizione.larghezzaMinima);
-        dialogo_.setLabelText(testo_());
+        misura_ = QSize(descrizione.larghezzaMinima, 0);
+        mostraTesto();
         QObject::connect(&dialogo_, &QProgressDialog::canceled,
                          [&interrompi] { interrompi.store(true); });
         inizio_.start();
@@ -48,8 +49,17 @@ class Avanzamento {
     }
 
   private:
-    void aggiorna() {
+    // The dialog keeps a fixed size, grown only when a longer text needs
+    // it: a window manager draws a resizing grip under a resizable window's
+    // button, and the size would follow every change of the count's width.
+    void mostraTesto() {
         dialogo_.setLabelText(testo_());
+        misura_ = misura_.expandedTo(dialogo_.sizeHint());
+        dialogo_.setFixedSize(misura_);
+    }
+
+    void aggiorna() {
+        mostraTesto();
         if (!dialogo_.isVisible() && inizio_.elapsed() >= AttesaPrimaDellAvanzamentoMs) {
             dialogo_.show();
         }
@@ -57,6 +67,7 @@ class Avanzamento {
 
     QProgressDialog dialogo_;
     std::function<QString()> testo_;
+    QSize misura_;
     QElapsedTimer inizio_;
     QTimer orologio_;
 };

@@ -4,6 +4,7 @@
 #include "avanzamento_reale.h"
 #include "dialogo_file.h"
 #include "editor/testi_finestre.h"
+#include "stampante_sessione.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -199,21 +200,24 @@ class ServiziReali final : public ServiziPiattaforma {
         }
     }
 
-    std::unique_ptr<QPrinter> scegliStampante(QWidget* genitore) override {
-        auto stampante = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        QPrintDialog dialogo(stampante.get(), finestraMostrata(genitore));
+    QPrinter* scegliStampante(QWidget* genitore, const QString& filePdfProposto) override {
+        QPrinter& stampante = stampante_.perIlDialogo(filePdfProposto);
+        QPrintDialog dialogo(&stampante, finestraMostrata(genitore));
         dialogo.setOption(QAbstractPrintDialog::PrintToFile, true);
         dialogo.setOption(QAbstractPrintDialog::PrintPageRange, true);
         if (dialogo.exec() != QDialog::Accepted) {
             return nullptr;
         }
-        return stampante;
+        return &stampante;
     }
 
     std::unique_ptr<Avanzamento> avviaAvanzamento(QWidget* genitore,
                                                   const QString& titolo) override {
         return creaAvanzamentoReale(finestraMostrata(genitore), titolo);
     }
+
+  private:
+    StampanteSessione stampante_;
 };
 
 } // namespace

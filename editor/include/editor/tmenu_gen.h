@@ -9,10 +9,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "disegno/disegno_rete.h"
+#include "disegno/immagini_nodi.h"
 #include "disegno/tela.h"
 #include "disegno/vista_rete.h"
 #include "document/documento.h"
@@ -22,7 +24,6 @@ class QAbstractButton;
 class QAction;
 class QCloseEvent;
 class QComboBox;
-class QContextMenuEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -31,7 +32,6 @@ class QToolButton;
 namespace bv {
 
 class AreaDisegno;
-class ImmagineNodo;
 class ServiziPiattaforma;
 class StoriaModifiche;
 struct StatoRete;
@@ -98,6 +98,9 @@ class TmenuGEN : public QWidget {
     // something drawn from the network propose, the extension left to them.
     QString percorsoSenzaEstensione() const;
 
+    // The clickable images over the nodes, as the last "1. Inizializza Nodi" laid them.
+    const ImmaginiNodi& immaginiNodi() const;
+
     // True while a click on the drawing places a node.
     bool inserimentoNodi() const { return clickDisegno_ == &TmenuGEN::disegnoClick; }
 
@@ -139,7 +142,6 @@ class TmenuGEN : public QWidget {
   protected:
     bool event(QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
-    void contextMenuEvent(QContextMenuEvent* evento) override;
     void FormActivate();
 
   private:
@@ -161,8 +163,10 @@ class TmenuGEN : public QWidget {
     void dipingi(const std::function<void()>& pittura);
     void eseguiStrumento(const std::function<void()>& azione);
     void apriRete(const QString& percorso);
-    // Puts a whole new network in place of the current one.
-    void sostituisciRete(std::vector<std::string> righe, bool ultimaSenzaACapo);
+    // Puts a whole new network in place of the current one. Gives why the
+    // background could not be loaded, for the caller to say once the wait is over.
+    [[nodiscard]] std::optional<QString> sostituisciRete(std::vector<std::string> righe,
+                                                         bool ultimaSenzaACapo);
     // Removes the nodes (by number) with their pipes as one undo step; gives
     // what became of each node and pipe.
     EsitoRimozione rimuoviNodiRete(const std::vector<std::size_t>& nodi);
@@ -201,7 +205,6 @@ class TmenuGEN : public QWidget {
 
     AreaDisegno* disegno_ = nullptr;
     void (TmenuGEN::*clickDisegno_)(QPoint) = &TmenuGEN::disegnoClick;
-    QList<ImmagineNodo*> immaginiNodi_;
     QList<QToolButton*> palette_;
     QToolButton* CambiaSfondoIMG_ = nullptr;
     QPushButton* MemorizzaArco_ = nullptr;

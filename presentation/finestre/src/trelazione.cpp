@@ -103,6 +103,10 @@ void TRelazione::mostra(std::vector<std::string> paragrafi) {
     exec();
 }
 
+void TRelazione::collegaReteAperta(ReteAperta reteAperta) {
+    reteAperta_ = std::move(reteAperta);
+}
+
 void TRelazione::carica(std::vector<std::string> paragrafi) {
     paragrafi_ = std::move(paragrafi);
     righe_.clear();
@@ -115,7 +119,8 @@ void TRelazione::carica(std::vector<std::string> paragrafi) {
 
 void TRelazione::SalvaRisultatiIMGClick() {
     const FiltroFile filtro{testi::TitoloSalvaRisultati, testi::FiltroRelazione,
-                            QStringLiteral("Risultati"), QStringLiteral("doc")};
+                            reteAperta_().nellaCartella(QStringLiteral("Risultati")),
+                            QStringLiteral("doc")};
     const auto scelto = servizi_.scegliFileDaSalvare(this, filtro);
     if (!scelto || scelto->isEmpty()) {
         return;
@@ -128,7 +133,7 @@ void TRelazione::SalvaRisultatiIMGClick() {
 }
 
 void TRelazione::StampaIMGClick() {
-    const std::unique_ptr<QPrinter> stampante = servizi_.scegliStampante(this);
+    QPrinter* const stampante = servizi_.scegliStampante(this, reteAperta_().pdf());
     if (!stampante) {
         return;
     }

@@ -156,7 +156,7 @@ void Tstampa::stampaFoglio() {
         servizi_.avviso(this, testi::EseguirePrimaIlCalcolo);
         return;
     }
-    const std::unique_ptr<QPrinter> stampante = servizi_.scegliStampante(this);
+    QPrinter* const stampante = servizi_.scegliStampante(this, collegamenti_.reteAperta().pdf());
     if (!stampante) {
         return;
     }
@@ -181,7 +181,7 @@ void Tstampa::stampaFoglio() {
     }
 
     QPainter pittore;
-    if (!pittore.begin(stampante.get())) {
+    if (!pittore.begin(stampante)) {
         throw Errore(testi::StampaNonAvviata.toStdString());
     }
     pittore.scale(stampante->logicalDpiX() / PuntiPerPollice,

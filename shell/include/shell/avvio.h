@@ -10,10 +10,11 @@ namespace bv {
 
 class InsiemeFinestre;
 
-// Installs Qt's Italian translations and makes Italian the locale of Qt's
+// Installs Qt's Italian translations, and after them the program's own for
+// the few texts Qt's catalogue lacks, and makes Italian the locale of Qt's
 // texts, whatever the system locale, so the standard file, print and message
-// dialogs read "Apri", "Salva", "Annulla", "Sì", "Cartella" and Italian dates
-// and sizes.
+// dialogs read "Apri", "Salva", "Annulla", "Sì", "Cartella", "Pagine" and
+// Italian dates and sizes.
 // False when the translation files are not installed (the dialogs stay in English).
 bool caricaTraduzioniQt(QCoreApplication& applicazione);
 

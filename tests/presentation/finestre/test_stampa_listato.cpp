@@ -76,7 +76,7 @@ class StampaListato : public ::testing::Test {
     // Prints through the fake print dialog, as the window does.
     bool stampa(const QStringList& righe, const QString& pdf) {
         servizi.stampeSuPdf.push_back(pdf);
-        const std::unique_ptr<QPrinter> stampante = servizi.scegliStampante(nullptr);
+        QPrinter* const stampante = servizi.scegliStampante(nullptr, QString());
         const std::unique_ptr<Avanzamento> avanzamento =
             servizi.avviaAvanzamento(nullptr, QStringLiteral("Stampa in corso"));
         return stampaListato({righe.size(), [&righe](qsizetype i) { return righe.at(i); }},

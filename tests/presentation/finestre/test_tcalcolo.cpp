@@ -453,11 +453,12 @@ TEST_F(TestTcalcolo, UnCalcoloLungoMostraLAvanzamentoESiPuoFermare) {
         QRegularExpression(QStringLiteral("^Calcolo in corso: iterazione [1-9][0-9]*$"))))
         << avanzamento.toStdString();
     EXPECT_FALSE(calcolaAbilitato);
-    EXPECT_EQ(servizi.errori,
+    // A stop asked for is told as information, not as an error.
+    EXPECT_EQ(servizi.avvisi,
               QStringList{QStringLiteral("Calcolo interrotto: i risultati non sono completi")});
+    EXPECT_TRUE(servizi.errori.isEmpty());
     EXPECT_FALSE(calcolo.calcoloValido());
     EXPECT_EQ(disegno(), prima);
-    EXPECT_TRUE(servizi.avvisi.isEmpty());
     EXPECT_EQ(testo("iterazioniTXT"), QStringLiteral("iterazioni 000"));
     EXPECT_EQ(testo("Pagine"), QStringLiteral("Pagine 00"));
     EXPECT_EQ(calcolo.windowTitle(), QStringLiteral("Risoluzione Rete Idrica"));
@@ -578,6 +579,29 @@ TEST_F(TestTcalcolo, SalvaScriveIlListatoInWindows1252) {
     EXPECT_EQ(contenuto(cartella.filePath(QStringLiteral("Risultati.txt"))), atteso);
     EXPECT_TRUE(atteso.contains('\xE0'));
     EXPECT_TRUE(servizi.errori.isEmpty());
+}
+
+// The listing of a network with every iteration runs over several blocks of
+// the save: the file holds the very bytes the command-line tool writes.
+TEST_F(TestTcalcolo, SalvaGliStessiByteDelloStrumentoARigaDiComando) {
+    const QString paese = QStringLiteral(BRENNVALE_ESEMPI "/paese.dri");
+    rete.apri(paese);
+    controllo<QCheckBox>("MostraIterazioni")->setChecked(true);
+    premi("CalcolaReteIMG");
+    const QString salvato = cartella.filePath(QStringLiteral("finestra.txt"));
+    servizi.fileDaSalvare.push_back(salvato);
+    premi("SalvaRisultatiIMG");
+    ASSERT_TRUE(servizi.errori.isEmpty()) << servizi.errori.join(QLatin1Char('\n')).toStdString();
+
+    const QString riga = cartella.filePath(QStringLiteral("riga.txt"));
+    QProcess strumento;
+    strumento.start(QStringLiteral(BRENNVALE_CALCOLA),
+                    {QStringLiteral("--mostra-iterazioni"), QStringLiteral("-o"), riga, paese});
+    ASSERT_TRUE(strumento.waitForFinished(60000));
+    ASSERT_EQ(strumento.exitCode(), 0) << strumento.readAllStandardError().toStdString();
+    const QByteArray atteso = contenuto(riga);
+    EXPECT_GT(atteso.size(), 2 * 65536);
+    EXPECT_TRUE(contenuto(salvato) == atteso);
 }
 
 TEST_F(TestTcalcolo, SalvaTieneOgniCarattereDelListato) {

@@ -59,8 +59,13 @@ class ServiziPiattaforma {
     // the close box answer Annulla.
     virtual Risposta domanda(QWidget* genitore, const QString& testo) = 0;
 
-    // Print dialog: a printer configured by the user, or nothing when cancelled.
-    virtual std::unique_ptr<QPrinter> scegliStampante(QWidget* genitore) = 0;
+    // Print dialog over the one printer of the session, which keeps the
+    // printer, the output file and the options chosen at the last print; the
+    // page range starts at every page. Printing to a file, the dialog
+    // proposes filePdfProposto (when not empty) unless the user already
+    // chose another file in its place. The printer as the user set it up,
+    // owned by the services, or nullptr when cancelled.
+    virtual QPrinter* scegliStampante(QWidget* genitore, const QString& filePdfProposto) = 0;
     // The progress of a job that starts now, under a title; the window, if
     // it appeared, closes when the object is destroyed.
     virtual std::unique_ptr<Avanzamento> avviaAvanzamento(QWidget* genitore,

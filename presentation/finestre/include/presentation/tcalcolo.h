@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "disegno/vista_rete.h"
+#include "editor/file_della_rete.h"
 #include "presentation/disegno_risultati.h"
 #include "presentation/listato_compatto.h"
 #include "solver/calcolo.h"
@@ -53,6 +54,9 @@ class Tcalcolo : public QDialog {
     // paragraphs modally.
     using MostraRelazione = std::function<void(std::vector<std::string> paragrafi)>;
     void collegaRelazione(MostraRelazione mostra);
+    // The open network's files, where the listing is proposed to be saved
+    // and printed to PDF.
+    void collegaReteAperta(ReteAperta reteAperta);
 
     const StatoCalcolo& statoCalcolo() const { return stato_; }
     // Whether the solver state holds a completed calculation of the network
@@ -102,6 +106,7 @@ class Tcalcolo : public QDialog {
     ServiziPiattaforma& servizi_;
     StatoCalcolo stato_;
     MostraRelazione mostraRelazione_;
+    ReteAperta reteAperta_ = [] { return FileDellaRete(); };
     bool calcoloInCorso_ = false;
     std::atomic<bool> interrompi_{false}; // read by the worker of a run
     bool chiudiAllaFine_ = false;

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QStringList>
 
+#include "editor/file_della_rete.h"
+
 #include <string>
 #include <vector>
 
@@ -26,6 +28,9 @@ class TRelazione : public QDialog {
     void mostra(std::vector<std::string> paragrafi);
     // Puts the paragraphs in the box without showing the window.
     void carica(std::vector<std::string> paragrafi);
+    // The open network's files, where the report is proposed to be saved
+    // and printed to PDF.
+    void collegaReteAperta(ReteAperta reteAperta);
 
   public slots:
     void SalvaRisultatiIMGClick();
@@ -35,6 +40,7 @@ class TRelazione : public QDialog {
     void creaControlli();
 
     ServiziPiattaforma& servizi_;
+    ReteAperta reteAperta_ = [] { return FileDellaRete(); };
     // Saving writes these paragraphs, the same the command-line tool writes.
     std::vector<std::string> paragrafi_;
     // The same paragraphs as the box shows and the printer prints them.

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "disegno/vista_rete.h"
+#include "editor/file_della_rete.h"
 
 class QLabel;
 
@@ -26,6 +27,7 @@ struct CollegamentiFoglio {
     std::function<void()> disegnaCarichi;     // the results drawing
     std::function<QString()> testoIterazioni; // caption of its iterations label
     std::function<QString()> testoPrecisione; // its precision box, as typed
+    ReteAperta reteAperta;                    // where a print to PDF goes
 };
 
 class Tstampa : public QWidget {

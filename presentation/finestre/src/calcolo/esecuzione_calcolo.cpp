@@ -16,11 +16,17 @@ RisultatoCalcolo eseguiSenzaBloccare(QWidget* finestra, std::vector<std::string>
     // Only the worker touches these until it has been joined.
     RisultatoCalcolo risultato;
     ControlloCalcolo controllo;
+    // The run fails with its interruption exactly when one of these answers
+    // that it must stop.
+    const auto fermare = [&] {
+        risultato.interrotto = interrompi.load();
+        return risultato.interrotto;
+    };
     controllo.avanzamento = [&](std::int64_t n) {
         iterazione.store(n);
-        return !interrompi.load();
+        return !fermare();
     };
-    controllo.fermato = [&] { return interrompi.load(); };
+    controllo.fermato = fermare;
     // The lines are packed as they come, so that the whole text of a large
     // listing is never held at once.
     controllo.destinazioneListato = [&](std::string_view blocco) {

@@ -27,6 +27,8 @@ struct RisultatoCalcolo {
     // The event loop was left during the run (the program is quitting): the
     // run was stopped, and nothing of it is to be shown.
     bool abbandonato = false;
+    // The run ended because it was asked to stop, and for no other failure.
+    bool interrotto = false;
 };
 
 // Runs EseguiCalcolo on `righe`, a copy of the document lines, and returns

@@ -71,7 +71,13 @@ void Tcalcolo::CalcolaReteIMGClick() {
     mostraAvvisi(esito);
     mostraEtichette(etichette);
     if (!esito.errore.empty()) {
-        servizi_.errore(this, QString::fromStdString(esito.errore));
+        // A stop the user asked for is no failure: it is told as information.
+        const QString testo = QString::fromStdString(esito.errore);
+        if (risultato.interrotto) {
+            servizi_.avviso(this, testo);
+        } else {
+            servizi_.errore(this, testo);
+        }
         return;
     }
     if (esito.completato) {

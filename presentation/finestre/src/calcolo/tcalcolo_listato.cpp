@@ -26,7 +26,8 @@ const QString PiedeStampa =
 
 void Tcalcolo::SalvaRisultatiIMGClick() {
     const FiltroFile filtro{testi::TitoloSalvaRisultati, testi::FiltroTesto,
-                            QStringLiteral("Risultati"), QStringLiteral("txt")};
+                            reteAperta_().nellaCartella(QStringLiteral("Risultati")),
+                            QStringLiteral("txt")};
     const auto scelto = servizi_.scegliFileDaSalvare(this, filtro);
     if (!scelto) {
         return;
@@ -35,15 +36,16 @@ void Tcalcolo::SalvaRisultatiIMGClick() {
     if (QFileInfo(percorso).suffix().isEmpty()) {
         percorso += QStringLiteral(".txt");
     }
-    // The listing's own lines, written as the command-line tool writes them.
+    // The listing's own lines, written as the command-line tool writes them,
+    // a block at a time: the listing of a large network with its iterations
+    // runs to hundreds of megabytes.
     std::string appoggio;
-    scriviFileByte(std::filesystem::path(percorso.toStdString()),
-                   byteFileTesto(listato().size(),
-                                 [&](std::size_t i) { return listato().riga(i, appoggio); }));
+    scriviFileTesto(std::filesystem::path(percorso.toStdString()), listato().size(),
+                    [&](std::size_t i) { return listato().riga(i, appoggio); });
 }
 
 void Tcalcolo::StampaIMGClick() {
-    const std::unique_ptr<QPrinter> stampante = servizi_.scegliStampante(this);
+    QPrinter* const stampante = servizi_.scegliStampante(this, reteAperta_().pdf());
     if (!stampante) {
         return;
     }

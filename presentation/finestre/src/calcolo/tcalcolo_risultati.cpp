@@ -87,4 +87,8 @@ void Tcalcolo::collegaRelazione(MostraRelazione mostra) {
     mostraRelazione_ = std::move(mostra);
 }
 
+void Tcalcolo::collegaReteAperta(ReteAperta reteAperta) {
+    reteAperta_ = std::move(reteAperta);
+}
+
 } // namespace bv
