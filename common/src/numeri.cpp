@@ -173,9 +173,44 @@ int decimaliDelloSchema(std::string_view schema) {
     throw std::invalid_argument("schema numerico non previsto: " + std::string(schema));
 }
 
+// The text nearly every number of a network file has: an optional minus,
+// at most 14 integer digits, and a comma with at most four decimals or none,
+// nothing else. Its count of ten-thousandths is exact, below 10^18: no
+// rounding and no overflow to care for. Any other text is left to the
+// general reader.
+std::optional<std::int64_t> conteggioSemplice(std::string_view t) {
+    const bool negativo = !t.empty() && t[0] == '-';
+    std::size_t i = negativo ? 1 : 0;
+    // Unsigned: a longer text may wrap around before it is refused.
+    std::uint64_t intero = 0;
+    const std::size_t inizioIntero = i;
+    for (; i < t.size() && isCifra(t[i]); ++i) {
+        intero = intero * 10 + static_cast<unsigned>(t[i] - '0');
+    }
+    const std::size_t cifreIntere = i - inizioIntero;
+    std::uint64_t frazione = 0;
+    std::size_t decimali = 0;
+    if (i < t.size() && t[i] == ',') {
+        const std::size_t inizioFrazione = ++i;
+        for (; i < t.size() && isCifra(t[i]); ++i) {
+            frazione = frazione * 10 + static_cast<unsigned>(t[i] - '0');
+        }
+        decimali = i - inizioFrazione;
+    }
+    if (i != t.size() || cifreIntere > 14 || decimali > 4 || cifreIntere + decimali == 0) {
+        return std::nullopt;
+    }
+    constexpr std::array<std::uint64_t, 5> Scala = {10000, 1000, 100, 10, 1};
+    const auto conteggio = static_cast<std::int64_t>(intero * Scala[0] + frazione * Scala[decimali]);
+    return negativo ? -conteggio : conteggio;
+}
+
 } // namespace
 
 std::int64_t DecimiMillesimiDaTesto(std::string_view testo) {
+    if (const std::optional<std::int64_t> semplice = conteggioSemplice(testo)) {
+        return *semplice;
+    }
     NumeroDecimale numero;
     std::int64_t conteggio = 0;
     if (!leggiNumeroDecimale(senzaSpaziEsterni(testo), numero) ||

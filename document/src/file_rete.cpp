@@ -78,7 +78,7 @@ TestoLetto righeDecodificate(std::string_view byte, VerificaRighe&& verificaRigh
         verificaRighe(righe);
         return dividiInRighe(testo, righe, comeRiga);
     };
-    const auto copia = [](std::string_view riga) { return std::string(riga); };
+    const auto copia = [](std::string_view riga) { return riga; };
     if (byte.starts_with("\xEF\xBB\xBF")) {
         return dividi(utf8::valido(byte.substr(3)), copia);
     }

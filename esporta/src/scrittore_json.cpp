@@ -1,6 +1,7 @@
 // JSON text written element by element.
 #include "scrittore_json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -12,42 +13,31 @@ namespace {
 constexpr std::size_t DimensioneBlocco = 1 << 16;
 }
 
-void ScrittoreJson::scrivi(std::string_view testo) {
-    blocco_.append(testo);
-    if (blocco_.size() >= DimensioneBlocco) {
-        scarica();
+ScrittoreJson::ScrittoreJson(std::ostream& uscita) : uscita_(uscita), blocco_(DimensioneBlocco, '\0') {}
+
+void ScrittoreJson::faiSpazio(std::size_t caratteri) {
+    scarica();
+    if (caratteri > blocco_.size()) {
+        blocco_.resize(caratteri);
     }
 }
 
 void ScrittoreJson::scarica() {
-    uscita_.write(blocco_.data(), static_cast<std::streamsize>(blocco_.size()));
-    blocco_.clear();
+    uscita_.write(blocco_.data(), static_cast<std::streamsize>(fine_));
+    fine_ = 0;
 }
 
-void ScrittoreJson::aCapo() {
-    blocco_ += '\n';
-    blocco_.append(2 * elementi_.size(), ' ');
-}
-
-void ScrittoreJson::elemento() {
-    if (elementi_.empty()) {
-        return; // the outermost value
-    }
-    if (elementi_.back()++ > 0) {
-        blocco_ += ',';
-    }
-    aCapo();
-}
-
-void ScrittoreJson::chiave(std::string_view nome) {
-    elemento();
-    blocco_ += '"';
-    blocco_.append(nome);
-    scrivi("\": ");
+void ScrittoreJson::aCapoProfondo() {
+    const std::size_t rientro = 2 * elementi_.size();
+    char* testo = spazio(1 + rientro);
+    *testo = '\n';
+    std::fill_n(testo + 1, rientro, ' ');
+    fine_ += 1 + rientro;
 }
 
 void ScrittoreJson::apri(char parentesi) {
-    blocco_ += parentesi;
+    *spazio(1) = parentesi;
+    ++fine_;
     elementi_.push_back(0);
 }
 
@@ -57,7 +47,8 @@ void ScrittoreJson::chiudi(char parentesi) {
     if (!vuoto) {
         aCapo();
     }
-    blocco_ += parentesi;
+    *spazio(1) = parentesi;
+    ++fine_;
 }
 
 void ScrittoreJson::valore(double numero) {
@@ -66,15 +57,15 @@ void ScrittoreJson::valore(double numero) {
         return;
     }
     // The JSON library's own shortest round-trip form ("50.0", "1e-05").
-    char testo[64];
-    const char* fine = nlohmann::detail::to_chars(testo, testo + sizeof testo, numero);
-    scrivi({testo, static_cast<std::size_t>(fine - testo)});
+    constexpr std::size_t Massimo = 64;
+    char* testo = spazio(Massimo);
+    fine_ += static_cast<std::size_t>(nlohmann::detail::to_chars(testo, testo + Massimo, numero) - testo);
 }
 
 void ScrittoreJson::valore(long long numero) {
-    char testo[24];
-    const auto fine = std::to_chars(testo, testo + sizeof testo, numero).ptr;
-    scrivi({testo, static_cast<std::size_t>(fine - testo)});
+    constexpr std::size_t Massimo = 24;
+    char* testo = spazio(Massimo);
+    fine_ += static_cast<std::size_t>(std::to_chars(testo, testo + Massimo, numero).ptr - testo);
 }
 
 void ScrittoreJson::valore(bool verita) {

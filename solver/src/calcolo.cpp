@@ -64,6 +64,11 @@ std::string_view TestoLimite(const ImpostazioniCalcolo& impostazioni, Verifica q
 
 std::vector<AvvisoCalcolo> AvvisiDelCalcolo(const EsitoCalcolo& esito, const StatoCalcolo& stato) {
     std::vector<AvvisoCalcolo> avvisi;
+    std::size_t quanti = 0;
+    for (const Verifica quale : Verifiche) {
+        quanti += esito.fuoriLimite[quale].size();
+    }
+    avvisi.reserve(quanti);
     for (const Verifica quale : Verifiche) {
         for (const int numero : esito.fuoriLimite[quale]) {
             avvisi.push_back({AvvisoVerifica(stato, quale, numero), quale});

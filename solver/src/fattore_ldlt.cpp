@@ -1,5 +1,6 @@
 #include "fattore_ldlt.h"
 
+#include <Eigen/OrderingMethods>
 #include <Eigen/SparseCholesky>
 
 #include <algorithm>
@@ -13,9 +14,29 @@ namespace {
 
 constexpr std::size_t Q = FattoreLDLT::RigheInsieme;
 
-// Eigen's analysis, with the elimination tree and the column starts of L
-// it leaves in the protected part.
-struct Analisi : Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower> {
+using Permutazione = Eigen::PermutationMatrix<Eigen::Dynamic, Eigen::Dynamic, int>;
+
+// Eigen's SimplicialLDLT<Lower> orders C by the approximate minimum degree
+// of the pattern of C + C^T, and P is the inverse of what the ordering
+// gives. C holds both triangles of a symmetric pattern, so its own pattern
+// is that of C + C^T: the ordering runs on a copy of it (it works in the
+// copy's storage) without the conversions Eigen makes first.
+Permutazione ordinamento(const Eigen::SparseMatrix<double>& C) {
+    if (C.rows() == 0) {
+        return Permutazione(0);
+    }
+    Eigen::SparseMatrix<double> schema = C;
+    schema.makeCompressed();
+    Permutazione inversa;
+    Eigen::internal::minimum_degree_ordering(schema, inversa);
+    return inversa.inverse();
+}
+
+// Eigen's analysis of P C P^T as given (its upper triangle, no ordering of
+// its own), with the elimination tree and the column starts of L it leaves
+// in the protected part.
+struct Analisi
+    : Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Upper, Eigen::NaturalOrdering<int>> {
     const Eigen::VectorXi& genitori() const { return this->m_parent; }
     const Eigen::SparseMatrix<double>& fattoreL() const { return this->m_matrix; }
 };
@@ -23,13 +44,9 @@ struct Analisi : Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower
 } // namespace
 
 FattoreLDLT::FattoreLDLT(const Sparsa& C) : n_(static_cast<std::size_t>(C.rows())), posizione_(n_) {
-    Analisi analisi;
-    analisi.analyzePattern(C);
-    // An empty permutation is the identity.
-    const auto& indici = analisi.permutationP().indices();
+    const Permutazione P = ordinamento(C);
     for (std::size_t i = 0; i < n_; ++i) {
-        posizione_[i] =
-            indici.size() == 0 ? static_cast<int>(i) : indici[static_cast<Eigen::Index>(i)];
+        posizione_[i] = P.indices()[static_cast<Eigen::Index>(i)];
     }
 
     // C's values numbered and permuted as Eigen's factorize() permutes them:
@@ -39,8 +56,9 @@ FattoreLDLT::FattoreLDLT(const Sparsa& C) : n_(static_cast<std::size_t>(C.rows()
         numerata.valuePtr()[k] = static_cast<double>(k);
     }
     Sparsa permutata(C.rows(), C.cols());
-    permutata.selfadjointView<Eigen::Upper>() =
-        numerata.selfadjointView<Eigen::Lower>().twistedBy(analisi.permutationP());
+    permutata.selfadjointView<Eigen::Upper>() = numerata.selfadjointView<Eigen::Lower>().twistedBy(P);
+    Analisi analisi;
+    analisi.analyzePattern(permutata);
     const auto nA = static_cast<std::size_t>(permutata.nonZeros());
     inizioA_.assign(permutata.outerIndexPtr(), permutata.outerIndexPtr() + n_ + 1);
     rigaA_.assign(permutata.innerIndexPtr(), permutata.innerIndexPtr() + nA);

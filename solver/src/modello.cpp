@@ -15,33 +15,26 @@
 namespace bv {
 namespace {
 
-struct Conteggi {
-    std::size_t nNodiIncogniti = 0;
-    std::size_t nSerbatoi = 0;
-    std::size_t nTubazioni = 0;
-    std::size_t nPompe = 0;
-};
-
-Conteggi contaRecord(const std::vector<std::string>& righe) {
-    Conteggi conta;
-    std::size_t nodo = 0;
+// Counts the records, and keeps where the nodes and arcs are so that
+// reading their values needs no second pass over every line.
+void contaRecord(const std::vector<std::string>& righe, Modello& modello) {
     for (std::size_t i = 0; i < righe.size(); ++i) {
         if (righe[i] == marcatore::Nodo) {
-            ++nodo;
+            modello.righeNodi.push_back(i);
             const std::string& serbatoio = RecordNodo(righe, i).testoSerbatoio();
             if (serbatoio == "no") {
-                ++conta.nNodiIncogniti;
+                ++modello.nNodiIncogniti;
             } else if (serbatoio == "si") {
-                ++conta.nSerbatoi;
+                ++modello.nSerbatoi;
             } else {
-                throw Errore(messaggioSerbatoioNonValido(nodo));
+                throw Errore(messaggioSerbatoioNonValido(modello.righeNodi.size()));
             }
         } else if (righe[i] == marcatore::Arco) {
-            ++conta.nTubazioni;
+            modello.righeArchi.push_back(i);
         }
     }
-    conta.nPompe = numeroPompe(righe);
-    return conta;
+    modello.nTubazioni = modello.righeArchi.size();
+    modello.nPompe = numeroPompe(righe);
 }
 
 // A number read from the network, as ValoreDaTesto reads it; a bad value's
@@ -83,12 +76,10 @@ void leggiPompe(const std::vector<std::string>& righe, StatoCalcolo& stato) {
     }
 }
 
-void leggiNodi(const std::vector<std::string>& righe, StatoCalcolo& stato) {
+void leggiNodi(const std::vector<std::string>& righe, const std::vector<std::size_t>& righeNodi,
+               StatoCalcolo& stato) {
     std::size_t k = 0;
-    for (std::size_t i = 0; i < righe.size(); ++i) {
-        if (righe[i] != marcatore::Nodo) {
-            continue;
-        }
+    for (const std::size_t i : righeNodi) {
         // Pipes name nodes by their place in the document: a stored number that
         // differs would attach pipes, drawings and results to different nodes.
         const RecordNodo record(righe, i);
@@ -120,15 +111,13 @@ double nodoEstremo(const std::string& testo, std::size_t t, std::size_t nNodi,
 
 // R = L 4^(10/3) / (pi^2 K^2 D^(16/3)), the Strickler law for a full circular
 // pipe written as head loss = R Q^2; y = (1/R)^Alfa so that Q = y |dH|^Alfa.
-void leggiTubazioni(const std::vector<std::string>& righe, StatoCalcolo& stato) {
+void leggiTubazioni(const std::vector<std::string>& righe,
+                    const std::vector<std::size_t>& righeArchi, StatoCalcolo& stato) {
     const long double quattroAllaDieciTerzi = PotenzaEstesa(4.0L, 10.0L / 3.0L);
     const long double piQuadro = std::numbers::pi_v<long double> * std::numbers::pi_v<long double>;
     PotenzaRicordata allaSediciTerzi(16.0L / 3.0L);
     std::size_t t = 0;
-    for (std::size_t i = 0; i < righe.size(); ++i) {
-        if (righe[i] != marcatore::Arco) {
-            continue;
-        }
+    for (const std::size_t i : righeArchi) {
         const RecordArco arco(righe, i);
         double* tubo = stato.DatiTubazioni.riga(t);
         const auto campo = [t](const std::string& testo, std::string_view nome) {
@@ -153,15 +142,11 @@ void leggiTubazioni(const std::vector<std::string>& righe, StatoCalcolo& stato) 
 } // namespace
 
 Modello ContaModello(const std::vector<std::string>& righe) {
-    const Conteggi conta = contaRecord(righe);
-    if (conta.nNodiIncogniti + conta.nSerbatoi > NodiMassimi) {
-        throw Errore(messaggioTroppiNodi(conta.nNodiIncogniti + conta.nSerbatoi, NodiMassimi));
-    }
     Modello modello;
-    modello.nNodiIncogniti = conta.nNodiIncogniti;
-    modello.nSerbatoi = conta.nSerbatoi;
-    modello.nTubazioni = conta.nTubazioni;
-    modello.nPompe = conta.nPompe;
+    contaRecord(righe, modello);
+    if (modello.righeNodi.size() > NodiMassimi) {
+        throw Errore(messaggioTroppiNodi(modello.righeNodi.size(), NodiMassimi));
+    }
     modello.nomeRete = testoDopo(righe, marcatore::Rete);
     modello.progettista = testoDopo(righe, marcatore::Progettista);
     return modello;
@@ -177,8 +162,8 @@ void LeggiValori(const std::vector<std::string>& righe, Modello& modello, StatoC
     stato.RisultatiTubazioni = Matrice(modello.nTubazioni, risultato::colonne);
 
     leggiPompe(righe, stato);
-    leggiNodi(righe, stato);
-    leggiTubazioni(righe, stato);
+    leggiNodi(righe, modello.righeNodi, stato);
+    leggiTubazioni(righe, modello.righeArchi, stato);
 
     modello.posto.resize(nNodi);
     for (std::size_t k = 0; k < nNodi; ++k) {

@@ -3,6 +3,8 @@
 
 #include "common/numeri.h"
 
+#include <charconv>
+
 namespace bv {
 
 NodiMonteValle MonteValle(const StatoCalcolo& stato, std::size_t t) {
@@ -88,26 +90,35 @@ std::string RigaEsitoVerifica(Verifica quale, const std::vector<int>& numeri) {
     if (numeri.empty()) {
         return suTubazioni(quale) ? "-- nessuna" : "-- nessuno";
     }
+    // Thousands of numbers on a large network: each written in place.
+    constexpr std::string_view Separatore = " -- ";
     std::string riga;
+    riga.reserve(numeri.size() * (Separatore.size() + 6));
     for (const int n : numeri) {
-        riga += " -- " + numero(static_cast<std::size_t>(n));
+        char cifre[16];
+        riga += Separatore;
+        riga.append(cifre, std::to_chars(cifre, cifre + sizeof cifre, n).ptr);
     }
     return riga;
 }
 
 std::string AvvisoVerifica(const StatoCalcolo& stato, Verifica quale, int n) {
     // One per element out of its limits, thousands on a large network: the
-    // number is written straight into the text.
+    // text is composed in place, in storage taken once.
     const auto e = static_cast<std::size_t>(n - 1);
+    const bool tubazione = suTubazioni(quale);
     std::string avviso;
-    if (suTubazioni(quale)) {
-        avviso = "Tubazione " + numero(e + 1) + " con velocità ";
-        AggiungiTestoDaValore(avviso, stato.velocita(e));
-        return avviso + (massimo(quale) ? " troppo elevata" : " troppo bassa");
+    avviso.reserve(64);
+    avviso += tubazione ? "Tubazione " : "Nodo ";
+    avviso += numero(e + 1);
+    avviso += tubazione ? " con velocità " : " con carco ";
+    AggiungiTestoDaValore(avviso, tubazione ? stato.velocita(e) : stato.CarichiH[e]);
+    if (tubazione) {
+        avviso += massimo(quale) ? " troppo elevata" : " troppo bassa";
+    } else {
+        avviso += massimo(quale) ? " troppo alto" : " troppo basso";
     }
-    avviso = "Nodo " + numero(e + 1) + " con carco ";
-    AggiungiTestoDaValore(avviso, stato.CarichiH[e]);
-    return avviso + (massimo(quale) ? " troppo alto" : " troppo basso");
+    return avviso;
 }
 
 } // namespace bv

@@ -65,6 +65,41 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLettura{"---NODO---", std::nullopt}));
 // clang-format on
 
+// The short way for the plain texts of a network file ("-1234,5678") reads
+// what the general reader reads: the same text with a blank after it takes
+// the general way. Every count of integer digits up to and past 14, every
+// count of decimals up to and past 4, both signs, digits at random.
+TEST(DecimiMillesimiDaTesto, TestoSempliceComeIlLettoreGenerale) {
+    const auto letto = [](const std::string& testo) -> std::optional<std::int64_t> {
+        try {
+            return DecimiMillesimiDaTesto(testo);
+        } catch (const ErroreConversione&) {
+            return std::nullopt;
+        }
+    };
+    std::mt19937_64 caso(11);
+    const auto cifre = [&caso](std::size_t quante) {
+        std::string testo;
+        for (std::size_t k = 0; k < quante; ++k) {
+            testo += static_cast<char>('0' + caso() % 10);
+        }
+        return testo;
+    };
+    for (const char* segno : {"", "-"}) {
+        for (std::size_t intere = 0; intere <= 16; ++intere) {
+            for (int decimali = -1; decimali <= 6; ++decimali) {
+                for (int prova = 0; prova < 20; ++prova) {
+                    std::string testo = segno + cifre(intere);
+                    if (decimali >= 0) {
+                        testo += "," + cifre(static_cast<std::size_t>(decimali));
+                    }
+                    ASSERT_EQ(letto(testo), letto(testo + " ")) << testo;
+                }
+            }
+        }
+    }
+}
+
 TEST(ValoreDaTesto, DaIlDoubleDelConteggio) {
     EXPECT_EQ(ValoreDaTesto("0,001"), 0.001);
     EXPECT_EQ(ValoreDaTesto("100,00004"), 100.0);

@@ -87,6 +87,24 @@ INSTANTIATE_TEST_SUITE_P(FileRete, Lettura, ::testing::Values(
     [](const auto& caso) { return caso.param.nome; });
 // clang-format on
 
+// Line breaks at every place within the eight bytes the splitter looks at
+// together: lines of 1 to 20 characters, each ended in turn by CR LF, LF and CR.
+TEST(FileRete, RigheDiOgniLunghezzaConOgniFine) {
+    std::string byte;
+    Righe attese;
+    for (std::size_t lunghezza = 1; lunghezza <= 20; ++lunghezza) {
+        for (const char* fine : {"\r\n", "\n", "\r"}) {
+            attese.emplace_back(lunghezza, static_cast<char>('a' + attese.size() % 26));
+            byte += attese.back() + fine;
+        }
+    }
+    byte += "ultima";
+    attese.emplace_back("ultima");
+    const TestoLetto letto = testoDaByte(byte);
+    EXPECT_EQ(letto.righe, attese);
+    EXPECT_TRUE(letto.ultimaSenzaACapo);
+}
+
 TEST(FileRete, SalvaERiapreLeStesseRighe) {
     CartellaProva cartella;
     Documento d;

@@ -58,7 +58,8 @@ std::vector<std::string> griglia(int lato) {
 TEST(EsitoJson, TestoUgualeAQuelloDellaLibreria) {
     ImpostazioniCalcolo imp;
     imp.VminTXT = "0,01"; // some pipes too slow, some not
-    for (const auto& righe : {prova::reteEsempio().righe(), griglia(12)}) {
+    // The 900 nodes of the larger grid fill the writer's block several times.
+    for (const auto& righe : {prova::reteEsempio().righe(), griglia(12), griglia(30)}) {
         const std::string testo = testoJson(calcola(righe, imp));
         EXPECT_EQ(testo, nlohmann::json::parse(testo).dump(2));
     }

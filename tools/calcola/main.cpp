@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <new>
@@ -82,6 +83,17 @@ int dimensiona(const bv::OpzioniCalcola& opzioni, const bv::TestoLetto& rete) {
     return esito.fattibile ? 0 : UscitaErrore;
 }
 
+// Every output is written, flushed and checked: the run ends here, without
+// freeing the network's lines and tables one allocation at a time when the
+// system takes the whole memory back at once. std::exit still flushes and
+// closes the standard streams. Builds with the sanitizers free everything,
+// so that the leak check sees every allocation released.
+void esciSenzaLiberare() {
+#ifdef BRENNVALE_USCITA_SENZA_LIBERARE
+    std::exit(0);
+#endif
+}
+
 int calcola(const bv::OpzioniCalcola& opzioni) {
     bv::verificaUscite(uscite(opzioni), opzioni.rete);
     const bv::TestoLetto rete = bv::leggiFileTesto(opzioni.rete);
@@ -136,6 +148,7 @@ int calcola(const bv::OpzioniCalcola& opzioni) {
                               .iterazioniTXT = *bv::TestiEtichette(esito).iterazioniTXT})));
     }
     bv::verificaStandardOutput();
+    esciSenzaLiberare();
     return 0;
 }
 

@@ -27,12 +27,15 @@ struct Modello {
     std::vector<std::size_t> posto;
     std::string nomeRete;
     std::string progettista;
+    // The lines of the node and of the arc markers, in document order.
+    std::vector<std::size_t> righeNodi;
+    std::vector<std::size_t> righeArchi;
 };
 
 // Reading goes in two stages. ContaModello counts the records and takes the
 // network name and designer; LeggiValori then sizes and fills the tables of
-// `stato` and the model's vectors. Both throw bv::Errore (conversion,
-// arithmetic or network-shape errors).
+// `stato` and the model's vectors from the same lines. Both throw bv::Errore
+// (conversion, arithmetic or network-shape errors).
 Modello ContaModello(const std::vector<std::string>& righe);
 void LeggiValori(const std::vector<std::string>& righe, Modello& modello, StatoCalcolo& stato);
 
