@@ -22,6 +22,7 @@ FinestreProva::FinestreProva(std::function<void()> calcola) {
                   .calcola = std::move(calcola),
                   .stampaRete = {},
                   .informazioni = {},
+                  .dimensiona = {},
                   .reteSostituita = {}});
     nuova.collegaCurvePompe(curvepompe);
     // Clicks reach the node images through the window, as a user's would.

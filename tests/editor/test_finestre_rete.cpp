@@ -283,9 +283,11 @@ TEST_F(AperturaRete, PuntatoreDiAttesaSoloMentreSiCarica) {
             sopra != nullptr && sopra->shape() == Qt::WaitCursor ? "attesa" : "normale");
     };
     QStringList visti;
-    finestre.menu.collega({.infoNODI = &finestre.infoNODI,
-                           .nuova = &finestre.nuova,
-                           .reteSostituita = [&] { visti.append("rete: " + puntatore()); }});
+    CollegamentiMenu collegamenti;
+    collegamenti.infoNODI = &finestre.infoNODI;
+    collegamenti.nuova = &finestre.nuova;
+    collegamenti.reteSostituita = [&] { visti.append("rete: " + puntatore()); };
+    finestre.menu.collega(collegamenti);
     finestre.servizi.duranteErrore = [&](const QString&) {
         visti.append("errore: " + puntatore());
     };
