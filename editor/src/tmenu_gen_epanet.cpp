@@ -3,12 +3,11 @@
 // an input file read as a new network).
 #include "editor/tmenu_gen.h"
 
-#include "cursore_attesa.h"
-
 #include "area_disegno.h"
 #include "common/errori.h"
 #include "common/numeri.h"
 #include "document/file_rete.h"
+#include "editor/cursore_sopra.h"
 #include "editor/gestione_errori.h"
 #include "editor/servizi_piattaforma.h"
 #include "editor/testi_finestre.h"
@@ -119,10 +118,11 @@ void TmenuGEN::ImportaInpClick() {
     const QFileInfo inp(*scelto);
     ReteImportata rete;
     std::optional<QString> sfondoIlleggibile;
-    conCursoreAttesa([&] {
+    {
+        const CursoreSopra attesa(Qt::WaitCursor);
         rete = importaInp(leggiFileTestoAltroProgramma(inp.absoluteFilePath().toStdString()).righe);
         sfondoIlleggibile = sostituisciRete(std::move(rete.righe), false);
-    });
+    }
     if (sfondoIlleggibile) {
         servizi_.errore(this, *sfondoIlleggibile);
     }
@@ -134,12 +134,11 @@ void TmenuGEN::ImportaInpClick() {
     const bool resto = rete.nodiStaccati.size() < static_cast<std::size_t>(numeroNodi_);
     if (!rete.nodiStaccati.empty() && resto &&
         servizi_.domanda(this, domandaNodiStaccati(rete.nodiStaccati)) == Risposta::Si) {
-        conCursoreAttesa([&] {
-            const EsitoRimozione esito = rimuoviNodiRete(rete.nodiStaccati);
-            rete.mappa = mappaDopoRimozione(rete.mappa, esito.nodi, esito.archi);
-            note = testi::NodiStaccatiRimossi.arg(rimossi(esito.nodi)).arg(rimossi(esito.archi)) +
-                   QStringLiteral("\n\n");
-        });
+        const CursoreSopra attesa(Qt::WaitCursor);
+        const EsitoRimozione esito = rimuoviNodiRete(rete.nodiStaccati);
+        rete.mappa = mappaDopoRimozione(rete.mappa, esito.nodi, esito.archi);
+        note = testi::NodiStaccatiRimossi.arg(rimossi(esito.nodi)).arg(rimossi(esito.archi)) +
+               QStringLiteral("\n\n");
     }
     note += salvaMappa(inp, rete.mappa);
     const QString riepilogo = QString::fromStdString(riepilogoImportazione(rete.avvisi));

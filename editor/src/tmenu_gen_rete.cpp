@@ -3,9 +3,9 @@
 #include "editor/tmenu_gen.h"
 
 #include "common/errori.h"
-#include "cursore_attesa.h"
 #include "document/file_rete.h"
 #include "document/tracciato.h"
+#include "editor/cursore_sopra.h"
 #include "editor/gestione_errori.h"
 #include "editor/servizi_piattaforma.h"
 #include "editor/testi_finestre.h"
@@ -90,14 +90,15 @@ void TmenuGEN::apriFile(const QString& percorso) {
 void TmenuGEN::apriRete(const QString& scelto) {
     const QString percorso = QFileInfo(scelto).absoluteFilePath();
     std::optional<QString> sfondoIlleggibile;
-    conCursoreAttesa([&] {
+    {
+        const CursoreSopra attesa(Qt::WaitCursor);
         TestoLetto letto = leggiFileTesto(percorso.toStdString());
         ultimoFileAperto_ = percorso;
         ultimoFileSalvato_ = percorso;
         righeSalvate_ = letto.righe; // what the file on disk holds
         sfondo_.reteAperta(percorso);
         sfondoIlleggibile = sostituisciRete(std::move(letto.righe), letto.ultimaSenzaACapo);
-    });
+    }
     if (sfondoIlleggibile) {
         servizi_.errore(this, *sfondoIlleggibile);
     }

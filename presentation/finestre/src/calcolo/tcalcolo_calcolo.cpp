@@ -3,7 +3,7 @@
 // at a time, the listing, the labels and the caption.
 #include "presentation/tcalcolo.h"
 
-#include "cursore_occupato.h"
+#include "editor/cursore_sopra.h"
 #include "editor/servizi_piattaforma.h"
 #include "editor/testi_finestre.h"
 #include "esecuzione_calcolo.h"
@@ -53,7 +53,7 @@ void Tcalcolo::CalcolaReteIMGClick() {
     {
         CalcoloInCorso inCorso(calcoloInCorso_,
                                [this](bool abilitati) { abilitaStrumenti(abilitati); });
-        CursoreOccupato occupato;
+        const CursoreSopra occupato(Qt::BusyCursor);
         risultato = eseguiSenzaBloccare(this, datirete.righe(), impostazioni(),
                                         datirete.revisione(), interrompi_);
     }
@@ -108,7 +108,7 @@ void Tcalcolo::mostraAvvisi(const EsitoCalcolo& esito) {
         if (altriAvvisiNascosti) {
             continue;
         }
-        CursoreNormale normale;
+        const CursoreSopra normale(Qt::ArrowCursor);
         altriAvvisiNascosti = servizi_.avvisoConCasella(this, QString::fromStdString(avviso.testo),
                                                         testi::NonMostrareAltriAvvisi);
     }
